@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, when any is missing.
+# Quick when everything is there: it only asks dpkg.
+set -euo pipefail
+
+packages=(
+  # toolchain and test frameworks
+  build-essential cmake clang-format libgtest-dev libgmock-dev libbenchmark-dev
+  # data compiler: the dictionary sources and the reader of their compressed text
+  zlib1g-dev dict-freedict-eng-ell dict-freedict-ell-eng
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  run=()
+elif command -v sudo >/dev/null 2>&1; then
+  run=(sudo)
+else
+  echo "Cannot install packages (not root and no sudo). Please install: ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+if ! "${run[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+  "${run[@]}" apt-get update
+  "${run[@]}" apt-get install -y --no-install-recommends "${missing[@]}" || {
+    echo "Installing failed. These packages are needed: ${missing[*]}" >&2
+    exit 1
+  }
+fi
