@@ -9,7 +9,7 @@ namespace mondaro {
 // stream of nibbles (high half first). A read past the end yields 0 and sets overrun(), which
 // stays set until the next Seek, so damaged data can never make a reader leave its range.
 class BitCursor {
-  public:
+public:
     BitCursor() = default;
     BitCursor(const uint8_t* data, size_t length) : data_(data), bitLength_(uint64_t{length} * 8) {}
 
@@ -52,7 +52,7 @@ class BitCursor {
     uint32_t ReadBit() { return ReadBits(1); }
     uint32_t ReadNibble() { return ReadBits(4); }
 
-  private:
+private:
     const uint8_t* data_ = nullptr;
     uint64_t bitLength_ = 0;
     uint64_t position_ = 0;

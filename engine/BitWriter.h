@@ -7,7 +7,7 @@ namespace mondaro {
 
 // Appends bits, most significant first, the counterpart of BitCursor.
 class BitWriter {
-  public:
+public:
     void Write(uint64_t value, int bits) {
         for (int i = bits - 1; i >= 0; --i)
             WriteBit((value >> i) & 1);
@@ -21,7 +21,7 @@ class BitWriter {
     uint64_t bitCount() const { return bitCount_; }
     const std::vector<uint8_t>& bytes() const { return bytes_; }
 
-  private:
+private:
     std::vector<uint8_t> bytes_;
     uint64_t bitCount_ = 0;
 };

@@ -9,7 +9,7 @@ namespace mondaro {
 // A whole file mapped read-only. The one place where the engine touches the operating system.
 // Owns the descriptor and the mapping; moving transfers both, destruction releases both.
 class MappedFile {
-  public:
+public:
     enum class Status { Closed, Open, Missing, NotReadable, NotMappable };
 
     MappedFile() = default;
@@ -28,7 +28,7 @@ class MappedFile {
     const uint8_t* data() const { return data_; }
     size_t size() const { return size_; }
 
-  private:
+private:
     void Swap(MappedFile& other) noexcept;
 
     const uint8_t* data_ = nullptr;

@@ -13,7 +13,7 @@ constexpr int kMaxEffectiveShift = 24;
 
 // Big-endian fields read from a bounded byte range; any read past its end sets failed.
 class ByteReader {
-  public:
+public:
     ByteReader(const uint8_t* at, const uint8_t* end) : at_(at), end_(end) {}
 
     uint32_t Read(int bytes) {
@@ -38,7 +38,7 @@ class ByteReader {
     bool failed() const { return failed_; }
     const uint8_t* at() const { return at_; }
 
-  private:
+private:
     const uint8_t* at_;
     const uint8_t* end_;
     bool failed_ = false;

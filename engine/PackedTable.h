@@ -13,7 +13,7 @@ namespace mondaro {
 // One cursor and one current cell per object: a Cell and the NextValue calls that continue
 // its list must not be interleaved with other reads of the same table.
 class PackedTable {
-  public:
+public:
     bool Open(const std::string& path);
     void Close();
 
@@ -34,7 +34,7 @@ class PackedTable {
     // Why Open failed, for messages that name the file.
     const std::string& error() const { return error_; }
 
-  private:
+private:
     // A table record inside the mapping: elements of `size` bytes each.
     struct TableView {
         const uint8_t* elements = nullptr;

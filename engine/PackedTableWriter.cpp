@@ -32,7 +32,7 @@ void PutBigEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 // One column section as it goes into the file.
 class Section {
-  public:
+public:
     Section(uint8_t flags, int w1, int w2, uint32_t base, uint32_t step) {
         bytes_.push_back(flags);
         bytes_.push_back(static_cast<uint8_t>(w1));
@@ -61,7 +61,7 @@ class Section {
     }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 
-  private:
+private:
     std::vector<uint8_t> bytes_;
 };
 
@@ -110,7 +110,7 @@ uint8_t FlagsOf(Coding coding, bool list) {
 }
 
 class ColumnEncoder {
-  public:
+public:
     ColumnEncoder(const PackedTableWriter::Column& column, int shift)
         : column_(column), params_(column.parameters), blockSize_(uint32_t{1} << shift) {}
 
@@ -139,7 +139,7 @@ class ColumnEncoder {
         return Failure("unknown coding");
     }
 
-  private:
+private:
     using Choice = PackedTableWriter::Choice;
 
     uint32_t rows() const { return static_cast<uint32_t>(column_.cells.size()); }

@@ -12,7 +12,7 @@ namespace mondaro {
 // Writes a packed column table file from columns of values. Each column's coding and
 // parameters are either given or chosen to make the column small.
 class PackedTableWriter {
-  public:
+public:
     enum class Choice { Smallest, None, Identity, Fixed, FixedDelta, Pair, Nibble, Huffman };
 
     // Parameters left at -1 (or empty) are chosen by the writer.
@@ -51,7 +51,7 @@ class PackedTableWriter {
     int blockShift() const { return usedShift_; }
     const std::string& error() const { return error_; }
 
-  private:
+private:
     bool BuildWithShift(int shift, std::vector<uint8_t>& bytes);
     bool Fail(const std::string& why);
 

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class PackedTableFile : public testing::Test {
-  protected:
+protected:
     std::string WriteTable(PackedTableWriter& writer) {
         std::string file = dir_.File("t" + std::to_string(files_++) + ".bin");
         EXPECT_TRUE(writer.Write(file)) << writer.error();
