@@ -47,6 +47,10 @@ struct RoundTripCase {
     int shift;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PackedTableRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(PackedTableRoundTrip, EveryCellReadsBackAsWritten) {

@@ -1,11 +1,39 @@
-// Placeholder until the word-tree reader lands (to be replaced by DumpTrie/DumpIndex).
+// The trie and index commands of mondaro-dump.
 #include <cstdio>
+#include <cstring>
+
 #include "DumpCommands.h"
-int DumpTrie(const std::string&, const std::string&) {
-    std::printf("REFUSED\n");
-    return 1;
+#include "WordTrie.h"
+
+namespace {
+
+bool OpenOrRefuse(mondaro::WordTrie& trie, const std::string& file, const std::string& companion) {
+    if (trie.Open(file, companion)) return true;
+    std::fputs("REFUSED\n", stdout);
+    std::fprintf(stderr, "%s\n", trie.error().c_str());
+    return false;
 }
-int DumpIndex(const std::string&, const std::string&, const std::string&) {
-    std::printf("REFUSED\n");
-    return 1;
+
+}  // namespace
+
+int DumpTrie(const std::string& file, const std::string& companion) {
+    mondaro::WordTrie trie;
+    if (!OpenOrRefuse(trie, file, companion)) return 1;
+    int count = trie.WordCount();
+    std::printf("words %d\n", count);
+    char word[64];
+    // A damaged file may count more words than it yields; the listing ends where they end.
+    for (int n = 1; n <= count && trie.WordAt(n, word); ++n) {
+        std::printf("%d\t", n);
+        std::fwrite(word, 1, std::strlen(word), stdout);
+        std::fputc('\n', stdout);
+    }
+    return 0;
+}
+
+int DumpIndex(const std::string& file, const std::string& companion, const std::string& word) {
+    mondaro::WordTrie trie;
+    if (!OpenOrRefuse(trie, file, companion)) return 1;
+    std::printf("%d\n", trie.IndexOf(word.c_str(), 1));
+    return 0;
 }

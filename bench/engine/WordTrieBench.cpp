@@ -1,0 +1,120 @@
+// WordTrie reads on a tree of 60,000 words made by the writer with its default layout.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "WordTrie.h"
+#include "WordTrieWriter.h"
+
+namespace {
+
+using mondaro::WordTrie;
+using mondaro::WordTrieWriter;
+
+constexpr int kWords = 60000;
+
+// Syllable words, so that prefixes are shared the way a language's words share them.
+std::vector<std::string> MakeWords() {
+    static const char* const syllables[] = {"A",  "AN", "AR", "BE", "CO", "DE", "E",  "EN",
+                                            "ER", "IN", "IS", "LO", "MA", "NE", "O",  "ON",
+                                            "RA", "RE", "S",  "SI", "TA", "TE", "TI", "US"};
+    std::mt19937 random(42);
+    std::set<std::string> unique;
+    while (int(unique.size()) < kWords) {
+        std::string word;
+        int parts = 1 + int(random() % 5);
+        for (int i = 0; i < parts; ++i)
+            word += syllables[random() % std::size(syllables)];
+        if (word.size() <= 63) unique.insert(word);
+    }
+    return {unique.begin(), unique.end()};
+}
+
+struct Fixture {
+    std::vector<std::string> words = MakeWords();
+    WordTrie trie;
+    size_t fileSize = 0;
+
+    Fixture() {
+        std::string base = (std::filesystem::temp_directory_path() / "mondaro-trie-bench").string();
+        WordTrieWriter writer;
+        if (!writer.Build(words) || !writer.WriteFiles(base + ".bin", base + ".tab") ||
+            !trie.Open(base + ".bin", base + ".tab"))
+            std::abort();
+        fileSize = writer.fileBytes().size();
+        std::filesystem::remove(base + ".bin");
+        std::filesystem::remove(base + ".tab");
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_WordAtRandom(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::mt19937 random(1);
+    char buffer[64];
+    for (auto _ : state) {
+        // Two numbers apart, so that every call walks from the root.
+        int n = 1 + int(random() % (kWords / 2)) * 2;
+        benchmark::DoNotOptimize(f.trie.WordAt(n, buffer));
+        benchmark::DoNotOptimize(f.trie.WordAt(n > 2 ? n - 2 : n + 2, buffer));
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.counters["file_bytes"] = double(f.fileSize);
+}
+BENCHMARK(BM_WordAtRandom);
+
+// The way a list window or a scan reads: consecutive numbers.
+void BM_WordAtSequential(benchmark::State& state) {
+    Fixture& f = Shared();
+    char buffer[64];
+    int n = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.trie.WordAt(n, buffer));
+        n = n % kWords + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WordAtSequential);
+
+void BM_IndexOf(benchmark::State& state) {
+    Fixture& f = Shared();
+    const int counting = int(state.range(0));
+    std::mt19937 random(2);
+    for (auto _ : state) {
+        const std::string& word = f.words[random() % f.words.size()];
+        benchmark::DoNotOptimize(f.trie.IndexOf(word.c_str(), counting));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_IndexOf)->Arg(1)->Arg(0);
+
+class Everything : public mondaro::WordVisitor {
+public:
+    int OnWord(const char*, int number) override {
+        last = number;
+        return 0x80;
+    }
+    int last = 0;
+};
+
+void BM_VisitInOrder(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        Everything visitor;
+        f.trie.Visit(visitor, 0x82);
+        if (visitor.last != kWords) state.SkipWithError("the walk missed words");
+    }
+    state.SetItemsProcessed(state.iterations() * kWords);
+}
+BENCHMARK(BM_VisitInOrder);
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "PackedTable.h"
+#include "SearchContext.h"
+#include "TranslationRecord.h"
+#include "WordTrie.h"
+
+namespace mondaro {
+
+// The one place where the program touches the dictionary data: the two word files, their
+// companions and the two direction tables. One lock serialises every use of the readers, which
+// keep their read state in themselves, so the interface thread and a worker can share them.
+class Dictionary {
+public:
+    virtual ~Dictionary();
+
+    // Opens the six files below `folder`; false, with error() naming the file and the reason,
+    // when any of them cannot be used.
+    bool Open(int language1, int language2, const std::string& folder = "data");
+
+    // The word with that number in the language's list; "<Error>" for a number outside it.
+    std::string Word(int number, int language);
+    // The translations of entry `entry` of the direction whose source language is `source`.
+    TranslationRecord Translation(int entry, int source, int target, bool firstOnly);
+    // The entry for a typed text: the nearest (exact 0) or the exact word (exact 1), 0 for none.
+    // Hands back in `text` the key it used: the first 63 characters, upper-cased.
+    int FindEntry(std::string& text, int language, int exact);
+
+    const std::string& error() const { return error_; }
+
+    int entryCount = 0;
+    int wordCount1 = 0;
+    int wordCount2 = 0;
+    int labelCount = 0;
+    int language1 = 0;
+    int language2 = 0;
+
+private:
+    int IndexFor(int language) const { return language == language1 ? 0 : 1; }
+    std::string WordUnlocked(int number, int language);
+    void Close();
+
+    std::mutex lock_;
+    WordTrie words_[2];
+    PackedTable tables_[2];
+    SearchContext search_ = {};
+    std::string error_;
+};
+
+// The program's dictionary.
+extern Dictionary TheDictionary;
+
+}  // namespace mondaro

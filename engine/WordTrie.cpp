@@ -1,0 +1,365 @@
+#include "WordTrie.h"
+
+#include <climits>
+#include <cstring>
+#include <utility>
+
+namespace mondaro {
+
+using namespace trie;
+
+namespace {
+
+constexpr uint64_t kNone = UINT64_MAX;
+// A walk of a sound file reads each node about once; a damaged link can make a cycle, so a
+// walk that reads far more than the file holds is ended as broken.
+constexpr uint64_t kReadsPerByte = 64;
+constexpr uint64_t kReadAllowance = 4096;
+
+// Value of table A, B, C or D at index: one element, or two for a 24-bit value.
+bool TableValue(const std::vector<uint16_t>& table, uint32_t index, uint32_t& value) {
+    if (index >= table.size()) return false;
+    uint32_t element = table[index];
+    if (element < kWideValue) {
+        value = element;
+        return true;
+    }
+    if (index + 1 >= table.size()) return false;
+    value = ((element & 0xFF) << 16) | table[index + 1];
+    return true;
+}
+
+}  // namespace
+
+bool WordTrie::Open(const std::string& path, const TrieTables& tables) {
+    MappedFile file;
+    if (!file.Open(path)) {
+        error_ = path + ": " + MappedFileStatusText(file.status());
+        return false;
+    }
+    Close();
+    file_ = std::move(file);
+    tables_ = tables;
+    readBudget_ = kReadsPerByte * (file_.size() + 1) + kReadAllowance;
+    error_.clear();
+    return true;
+}
+
+bool WordTrie::Open(const std::string& path, const std::string& companionPath) {
+    TrieTables tables;
+    if (!LoadTrieTables(companionPath, tables, error_)) return false;
+    return Open(path, tables);
+}
+
+void WordTrie::Close() {
+    file_.Close();
+    tables_ = TrieTables{};
+    cachedWordCount_ = -1;
+    lastWordNumber_ = 0;
+    level_ = 0;
+    broken_ = true;
+}
+
+int WordTrie::WordCount() {
+    if (cachedWordCount_ >= 0) return cachedWordCount_;
+    lastWordNumber_ = 0;
+    counting_ = true;
+    if (Reset())
+        while (Advance()) {
+        }
+    cachedWordCount_ = counterValue();
+    return cachedWordCount_;
+}
+
+bool WordTrie::WordAt(int n, char* buffer) {
+    if (n < 1) return false;
+    bool found;
+    if (lastWordNumber_ > 0 && n == lastWordNumber_ + 1) {
+        // The walker still stands on word n - 1: the next word end is word n.
+        found = WalkToWord(1, true);
+    } else {
+        counting_ = true;
+        found = Reset() && WalkToWord(n, false);
+    }
+    if (!found) {
+        lastWordNumber_ = 0;
+        return false;
+    }
+    lastWordNumber_ = n;
+    if (buffer != nullptr) std::memcpy(buffer, word_, static_cast<size_t>(level_) + 1);
+    return true;
+}
+
+bool WordTrie::WalkToWord(int64_t remaining, bool standingOnPrevious) {
+    bool checkCurrent = !standingOnPrevious;
+    for (;;) {
+        if (checkCurrent && isWordEnd() && --remaining == 0) return true;
+        checkCurrent = true;
+        if (hasCount() && subtreeWords_ < remaining) {
+            remaining -= subtreeWords_;
+        } else if (Descend()) {
+            continue;
+        }
+        if (!Advance() && !AscendUntilAdvance()) return false;
+    }
+}
+
+bool WordTrie::AscendUntilAdvance() {
+    for (;;) {
+        if (!Ascend()) return false;
+        if (Advance()) return true;
+    }
+}
+
+int WordTrie::IndexOf(const char* word, int counting) {
+    lastWordNumber_ = 0;
+    // Node characters are never NUL, so the empty word is never in the tree.
+    if (word == nullptr || word[0] == '\0') return 0;
+    counting_ = counting != 0;
+    if (!Reset()) return 0;
+    int i = 0;
+    for (;;) {
+        if (static_cast<uint8_t>(word[i]) == character_) {
+            ++i;
+            if (word[i] == '\0') {
+                if (isWordEnd()) return counting_ ? counterValue() : 1;
+                --i;
+            } else if (Descend()) {
+                continue;
+            } else {
+                --i;
+            }
+        }
+        if (Advance()) continue;
+        for (;;) {
+            if (!Ascend()) return 0;
+            --i;
+            if (Advance()) break;
+        }
+    }
+}
+
+int WordTrie::Visit(WordVisitor& visitor, int command) {
+    lastWordNumber_ = 0;
+    counting_ = true;
+    if (!Reset()) return 0;
+    int results = 0;
+    int pending = command;
+    for (;;) {
+        int target = 0;
+        if (pending & 0x80) {
+            if (pending & 0x10) counting_ = false;
+            if (pending & 0x08) ++results;
+            switch (pending & 0x07) {
+                case 0:
+                    target = level_ + 1;
+                    break;
+                case 1:
+                    return results;
+                case 2:
+                    if (!Reset()) return results;
+                    break;
+                default:
+                    break;
+            }
+        } else {
+            target = pending;
+        }
+        if (target > level_ && Descend()) target = 0;
+        if (target == 0) {
+            if (isWordEnd()) {
+                pending = visitor.OnWord(word_, counterValue());
+                continue;
+            }
+            if (Descend()) {
+                pending = 0;
+                continue;
+            }
+        }
+        if (!MoveOn(target)) return results;
+        pending = 0;
+    }
+}
+
+// Next node in order outside the current subtree, at depth at most targetDepth (when not 0).
+bool WordTrie::MoveOn(int targetDepth) {
+    for (;;) {
+        while (!Advance())
+            if (!Ascend()) return false;
+        if (targetDepth == 0 || level_ <= targetDepth) return true;
+    }
+}
+
+bool WordTrie::Reset() {
+    counter_ = 0;
+    level_ = 0;
+    base_[1] = kNone;
+    child_ = tables_.rootOffset;
+    flags_ = 0;
+    backtracked_ = false;
+    broken_ = !file_.isOpen();
+    reads_ = 0;
+    return Descend();
+}
+
+bool WordTrie::Descend() {
+    if (broken_ || child_ == kNone || level_ >= kMaxLevels) return false;
+    readPosition_ = child_;
+    backtracked_ = false;
+    ++level_;
+    return ReadNode();
+}
+
+bool WordTrie::Ascend() {
+    if (broken_ || level_ <= 1) {
+        level_ = 0;
+        return false;
+    }
+    --level_;
+    backtracked_ = true;
+    word_[level_] = '\0';
+    return true;
+}
+
+bool WordTrie::Advance() {
+    if (broken_) return false;
+    if (counting_ && !backtracked_) {
+        if (hasCount()) {
+            counter_ += subtreeWords_;
+        } else if (Descend()) {
+            while (Advance()) {
+            }
+            Ascend();
+        }
+    }
+    if (broken_ || level_ < 1 || next_[level_] == kNone) return false;
+    readPosition_ = next_[level_];
+    backtracked_ = false;
+    return ReadNode();
+}
+
+bool WordTrie::ReadNode() {
+    const uint8_t* data = file_.data();
+    uint64_t size = file_.size();
+    uint64_t position = readPosition_;
+    while (position < size && data[position] == kPadding)
+        ++position;
+    reads_ += 1 + (position - readPosition_);
+    if (reads_ > readBudget_) return Broken();
+
+    uint32_t index = 0;
+    uint32_t code = 0;
+    if (!ReadShortIndex(position, index) || !TableValue(tables_.a, index, code)) return Broken();
+    if (code > 0xFFFF) return Broken();
+    uint8_t flags = static_cast<uint8_t>(code >> 8);
+    if ((flags & kChildMask) > kLastChildKind) return Broken();
+
+    uint32_t value = 0;
+    if ((flags & kHasExtra) &&
+        (!ReadShortIndex(position, index) || !TableValue(tables_.b, index, value)))
+        return Broken();
+    uint32_t subtreeWords = 0;
+    if ((flags & kHasCount) &&
+        (!ReadShortIndex(position, index) || !TableValue(tables_.c, index, subtreeWords)))
+        return Broken();
+
+    uint64_t next = kNone;
+    uint64_t child = kNone;
+    if (!ReadSiblingLink(position, flags & kSiblingMask, next) ||
+        !ReadChildLink(position, flags & kChildMask, child))
+        return Broken();
+    if ((flags & kSiblingMask) == kSiblingFollows) next = position;
+
+    character_ = static_cast<uint8_t>(code & 0xFF);
+    flags_ = flags;
+    subtreeWords_ = subtreeWords;
+    next_[level_] = next;
+    child_ = child;
+    word_[level_ - 1] = static_cast<char>(character_);
+    word_[level_] = '\0';
+    if (isWordEnd() && counting_) ++counter_;
+    return true;
+}
+
+bool WordTrie::ReadSiblingLink(uint64_t& position, uint8_t kind, uint64_t& next) const {
+    uint32_t high = 0;
+    uint32_t low = 0;
+    switch (kind) {
+        case kSiblingShortOffset:
+            return ReadByte(position, low) && ShortOffset(low, next);
+        case kSiblingLongOffset:
+            if (!ReadShortIndex(position, high) || !ReadByte(position, low)) return false;
+            next = (uint64_t{high} << 8) | low;
+            return true;
+        default:
+            return true;  // none, or right after the record
+    }
+}
+
+// Also keeps the bases of this level and the child level for distance links.
+bool WordTrie::ReadChildLink(uint64_t& position, uint8_t kind, uint64_t& child) {
+    uint32_t high = 0;
+    uint32_t low = 0;
+    switch (kind) {
+        case kNoChild:
+            return true;
+        case kChildFollows:
+            child = position;
+            base_[level_ + 1] = base_[level_];
+            return true;
+        case kChildDistance: {
+            uint32_t distance = 0;
+            if (!ReadShortIndex(position, high) || !TableValue(tables_.d, high, distance))
+                return false;
+            uint64_t start = base_[level_] == kNone ? position : base_[level_];
+            base_[level_] = start + distance;
+            child = base_[level_];
+            break;
+        }
+        case kChildShortOffset:
+            if (!ReadByte(position, low) || !ShortOffset(low, child)) return false;
+            break;
+        default:
+            if (!ReadShortIndex(position, high) || !ReadByte(position, low)) return false;
+            child = (uint64_t{high} << 8) | low;
+            break;
+    }
+    base_[level_ + 1] = kNone;
+    return true;
+}
+
+bool WordTrie::ReadByte(uint64_t& position, uint32_t& value) const {
+    if (position >= file_.size()) return false;
+    value = file_.data()[position++];
+    return true;
+}
+
+bool WordTrie::ReadShortIndex(uint64_t& position, uint32_t& index) const {
+    uint32_t first = 0;
+    if (!ReadByte(position, first)) return false;
+    if (first < kTwoByteIndex) {
+        index = first;
+        return true;
+    }
+    uint32_t second = 0;
+    if (!ReadByte(position, second)) return false;
+    index = ((first & 0x0F) << 8) | second;
+    return true;
+}
+
+bool WordTrie::ShortOffset(uint32_t slot, uint64_t& offset) const {
+    if (slot >= tables_.e.size()) return false;
+    offset = tables_.e[slot];
+    return true;
+}
+
+bool WordTrie::Broken() {
+    broken_ = true;
+    return false;
+}
+
+int WordTrie::counterValue() const {
+    return counter_ > INT_MAX ? INT_MAX : static_cast<int>(counter_);
+}
+
+}  // namespace mondaro

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "MappedFile.h"
+#include "TrieFormat.h"
+#include "TrieTables.h"
+#include "WordVisitor.h"
+
+namespace mondaro {
+
+// Reader of a word file: a packed prefix tree decoded in place from a read-only mapping with
+// the decoding tables made for it. Words are numbered from 1 in depth-first order. The walker
+// state lives in the object, so one walk at a time; reads allocate nothing.
+class WordTrie {
+public:
+    bool Open(const std::string& path, const TrieTables& tables);
+    // Opens with the tables read from the word file's companion.
+    bool Open(const std::string& path, const std::string& companionPath);
+    void Close();
+    bool isOpen() const { return file_.isOpen(); }
+
+    int WordCount();
+    // Copies word n, NUL-terminated, into buffer (at least 64 bytes, or null to only test).
+    bool WordAt(int n, char* buffer);
+    // The word's number (counting 1) or 1 (counting 0) when it is in the tree, else 0.
+    int IndexOf(const char* word, int counting);
+    // Walks the words in order, steered by the visitor's answers; returns the result count.
+    int Visit(WordVisitor& visitor, int command);
+
+    // Why Open failed: the file and the reason.
+    const std::string& error() const { return error_; }
+
+private:
+    bool Reset();
+    bool Descend();
+    bool Ascend();
+    bool Advance();
+    bool ReadNode();
+    bool ReadByte(uint64_t& position, uint32_t& value) const;
+    bool ReadShortIndex(uint64_t& position, uint32_t& index) const;
+    bool ReadSiblingLink(uint64_t& position, uint8_t kind, uint64_t& next) const;
+    bool ReadChildLink(uint64_t& position, uint8_t kind, uint64_t& child);
+    bool ShortOffset(uint32_t slot, uint64_t& offset) const;
+    bool Broken();
+    bool WalkToWord(int64_t remaining, bool standingOnPrevious);
+    bool AscendUntilAdvance();
+    bool MoveOn(int targetDepth);
+    bool isWordEnd() const { return (flags_ & trie::kWordEnd) != 0; }
+    bool hasCount() const { return (flags_ & trie::kHasCount) != 0; }
+    int counterValue() const;
+
+    MappedFile file_;
+    TrieTables tables_;
+    std::string error_;
+    int cachedWordCount_ = -1;
+    int lastWordNumber_ = 0;  // the word WordAt left the walker on, 0 when the walker moved since
+
+    int level_ = 0;
+    uint64_t next_[trie::kMaxLevels + 1] = {};
+    uint64_t base_[trie::kMaxLevels + 2] = {};
+    uint8_t character_ = 0;
+    uint8_t flags_ = 0;
+    uint32_t subtreeWords_ = 0;
+    uint64_t child_ = 0;
+    uint64_t readPosition_ = 0;
+    bool counting_ = false;
+    bool backtracked_ = false;
+    bool broken_ = false;  // a record could not be decoded or the walk ran too long
+    int64_t counter_ = 0;
+    uint64_t reads_ = 0;
+    uint64_t readBudget_ = 0;
+    char word_[trie::kWordBufferSize] = {};
+};
+
+}  // namespace mondaro

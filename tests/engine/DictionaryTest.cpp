@@ -1,0 +1,241 @@
+#include "Dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "CharacterRules.h"
+#include "Language.h"
+#include "PackedTableWriter.h"
+#include "TempDir.h"
+#include "WordTrieWriter.h"
+
+using namespace mondaro;
+
+namespace {
+
+using Row = std::vector<std::pair<int, int>>;  // (target word number, label number)
+
+std::vector<std::string> Sorted(std::vector<std::string> words, int language) {
+    std::sort(words.begin(), words.end(), [language](const auto& a, const auto& b) {
+        return CompareCollation(language, a, b) < 0;
+    });
+    return words;
+}
+
+void WriteWords(const TempDir& dir, const std::string& name,
+                const std::vector<std::string>& words) {
+    WordTrieWriter writer;
+    ASSERT_TRUE(writer.Build(words)) << writer.error();
+    ASSERT_TRUE(writer.WriteFiles(dir.File(name + ".bin"), dir.File(name + ".tab")));
+}
+
+void WriteTable(const TempDir& dir, const std::string& name, const std::vector<Row>& rows,
+                const std::vector<int>& emptyLabelRows = {}) {
+    std::vector<uint32_t> first;
+    std::vector<std::vector<uint32_t>> labels, words;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        first.push_back(uint32_t(r + 1));
+        labels.emplace_back();
+        words.emplace_back();
+        for (auto [word, label] : rows[r]) {
+            words.back().push_back(uint32_t(word));
+            labels.back().insert(labels.back().begin(), uint32_t(label + 1));
+        }
+        if (std::count(emptyLabelRows.begin(), emptyLabelRows.end(), int(r + 1)))
+            labels.back().clear();
+    }
+    PackedTableWriter writer(2);
+    writer.AddColumn(PackedTableWriter::SingleValues(first));
+    writer.AddColumn(PackedTableWriter::Lists(labels));
+    writer.AddColumn(PackedTableWriter::Lists(words));
+    ASSERT_TRUE(writer.Write(dir.File(name))) << writer.error();
+}
+
+// Greek words as code page 1253 bytes, in their stored (folded capital) form.
+const std::string kAlpha = "\xC1\xC3\xC1\xD0\xC7";    // ΑΓΑΠΗ
+const std::string kHouse = "\xD3\xD0\xC9\xD4\xC9";    // ΣΠΙΤΙ
+const std::string kBig = "\xCC\xC5\xC3\xC1\xCB\xCF";  // ΜΕΓΑΛΟ
+const std::string kZeta = "\xC6\xD9\xC7";             // ΖΩΗ
+const std::string kLast = "\xD9\xD1\xC1";             // ΩΡΑ
+
+class DictionaryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        english_ =
+            Sorted({"BIG", "HOUSE", "HOUSE-BOAT", "HOUSES", "LOVE", "LIFE", "TIME", "AN: ARTICLE"},
+                   kEnglish);
+        greek_ = Sorted({kAlpha, kHouse, kBig, kZeta, kLast}, kGreek);
+        WriteWords(dir_, "l1out", english_);
+        WriteWords(dir_, "l2out", greek_);
+        std::vector<Row> english(english_.size()), greek(greek_.size());
+        english[size_t(En("HOUSE") - 1)] = {{El(kHouse), 2}, {El(kBig), 0}, {El(kAlpha), 7}};
+        english[size_t(En("BIG") - 1)] = {{El(kBig), 0}};
+        english[size_t(En("LOVE") - 1)] = {{El(kAlpha), 6}, {El(kAlpha), 2}};
+        greek[size_t(El(kHouse) - 1)] = {{En("HOUSE"), 2}, {En("AN: ARTICLE"), 1}};
+        WriteTable(dir_, "l1l2data.bin", english, {En("TIME")});
+        WriteTable(dir_, "l2l1data.bin", greek);
+    }
+
+    int En(const std::string& word) const { return Number(english_, word); }
+    int El(const std::string& word) const { return Number(greek_, word); }
+    static int Number(const std::vector<std::string>& words, const std::string& word) {
+        return int(std::find(words.begin(), words.end(), word) - words.begin()) + 1;
+    }
+    bool Open(Dictionary& dictionary) { return dictionary.Open(kEnglish, kGreek, dir_.File("")); }
+
+    static std::vector<std::string> Texts(const TranslationRecord& record, int count) {
+        std::vector<std::string> texts;
+        for (const char* text = record.texts; count-- > 0; text += std::strlen(text) + 1)
+            texts.emplace_back(text);
+        return texts;
+    }
+
+    TempDir dir_;
+    std::vector<std::string> english_, greek_;
+};
+
+TEST_F(DictionaryTest, WordsByNumber) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    EXPECT_EQ(dictionary.wordCount1, int(english_.size()));
+    EXPECT_EQ(dictionary.wordCount2, int(greek_.size()));
+    EXPECT_EQ(dictionary.labelCount, 16);
+    EXPECT_EQ(dictionary.Word(1, kEnglish), english_.front());
+    EXPECT_EQ(dictionary.Word(dictionary.wordCount2, kGreek), greek_.back());
+    for (int n : {0, -1, dictionary.wordCount1 + 1})
+        EXPECT_EQ(dictionary.Word(n, kEnglish), "<Error>");
+    for (int n = 1; n <= dictionary.wordCount1; ++n)
+        EXPECT_EQ(dictionary.Word(n, kEnglish), english_[size_t(n - 1)]);
+}
+
+TEST_F(DictionaryTest, TranslationsWithTheirLabels) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary));
+    TranslationRecord house = dictionary.Translation(En("HOUSE"), kEnglish, kGreek, false);
+    ASSERT_EQ(house.count, 3);
+    EXPECT_EQ(Texts(house, 3), (std::vector<std::string>{kHouse, kBig, kAlpha}));
+    EXPECT_EQ(std::vector<int>(house.labels, house.labels + 3), (std::vector<int>{2, 0, 7}));
+
+    TranslationRecord first = dictionary.Translation(En("HOUSE"), kEnglish, kGreek, true);
+    EXPECT_EQ(first.count, 3) << "the count is the number of labels";
+    EXPECT_STREQ(first.texts, kHouse.c_str());
+    EXPECT_EQ(first.texts[kHouse.size() + 1], '\0') << "only the first text is stored";
+
+    TranslationRecord none = dictionary.Translation(0, kEnglish, kGreek, false);
+    EXPECT_EQ(none.count, 1);
+    EXPECT_EQ(none.labels[0], 0);
+    EXPECT_STREQ(none.texts, "???");
+
+    TranslationRecord noLabels = dictionary.Translation(En("TIME"), kEnglish, kGreek, false);
+    EXPECT_EQ(noLabels.count, 0);
+
+    TranslationRecord back = dictionary.Translation(El(kHouse), kGreek, kEnglish, false);
+    EXPECT_EQ(Texts(back, back.count), (std::vector<std::string>{"HOUSE", "AN: ARTICLE"}));
+
+    TranslationRecord outside =
+        dictionary.Translation(dictionary.wordCount1 + 5, kEnglish, kGreek, false);
+    EXPECT_EQ(outside.count, 0) << "an entry outside the table reads nothing";
+}
+
+TEST_F(DictionaryTest, FindEntryUpperCasesFoldsAndHandsBackTheKey) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary));
+    dictionary.entryCount = dictionary.wordCount1;
+    struct Case {
+        std::string typed;
+        int language;
+        int exact;
+        int expected;
+        std::string key;
+    };
+    const std::string greekTyped = "\xE1\xE3\xDC\xF0\xE7";  // αγάπη
+    const Case cases[] = {
+        {"house", kEnglish, 0, En("HOUSE"), "HOUSE"},
+        {"hous", kEnglish, 0, En("HOUSE"), "HOUS"},
+        {"", kEnglish, 0, 1, ""},
+        {"housez", kEnglish, 0, En("LIFE"), "HOUSEZ"},
+        {"zzz", kEnglish, 0, dictionary.wordCount1, "ZZZ"},
+        {"house", kEnglish, 1, En("HOUSE"), "HOUSE"},
+        {"hous", kEnglish, 1, 0, "HOUS"},
+        {"", kEnglish, 1, 0, ""},
+        {greekTyped, kGreek, 1, El(kAlpha), "\xC1\xC3\xA2\xD0\xC7"},
+        {"\xE6", kGreek, 0, El(kZeta), "\xC6"},  // no shift for keys from Zeta on
+    };
+    for (const Case& c : cases) {
+        std::string text = c.typed;
+        EXPECT_EQ(dictionary.FindEntry(text, c.language, c.exact), c.expected) << c.typed;
+        EXPECT_EQ(text, c.key) << c.typed;
+    }
+    std::string longText(80, 'h');
+    dictionary.FindEntry(longText, kEnglish, 0);
+    EXPECT_EQ(longText, std::string(63, 'H'));
+}
+
+TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
+    const char* files[] = {"l1out.bin", "l2out.tab", "l1l2data.bin", "l2l1data.bin"};
+    for (const char* file : files) {
+        std::vector<uint8_t> saved = TempDir::Read(dir_.File(file));
+        std::filesystem::remove(dir_.File(file));
+        Dictionary dictionary;
+        EXPECT_FALSE(Open(dictionary)) << file;
+        EXPECT_NE(dictionary.error().find(file), std::string::npos) << dictionary.error();
+        dir_.Write(file, {'b', 'a', 'd'});
+        EXPECT_FALSE(Open(dictionary)) << file << " damaged";
+        EXPECT_NE(dictionary.error().find(file), std::string::npos) << dictionary.error();
+        dir_.Write(file, saved);
+    }
+    Dictionary dictionary;
+    EXPECT_TRUE(Open(dictionary));
+}
+
+TEST(DictionaryLimits, RecordKeepsWhatFits) {
+    TempDir dir;
+    // 300 translations of one word and long texts: more than a record holds.
+    std::vector<std::string> greek;
+    for (int i = 0; i < 300; ++i)
+        greek.push_back("W" + std::string(30, char('A' + i % 26)) + std::to_string(1000 + i));
+    greek = Sorted(greek, kGreek);
+    WriteWords(dir, "l1out", {"MANY"});
+    WriteWords(dir, "l2out", greek);
+    Row many;
+    for (int i = 1; i <= 300; ++i)
+        many.push_back({i, i % 16});
+    WriteTable(dir, "l1l2data.bin", {many});
+    WriteTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}}));
+    Dictionary dictionary;
+    ASSERT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
+    TranslationRecord record = dictionary.Translation(1, kEnglish, kGreek, false);
+    size_t bytes = 0;
+    const char* text = record.texts;
+    for (int i = 0; i < record.count; ++i) {
+        EXPECT_EQ(text, greek[size_t(i)]);
+        bytes += std::strlen(text) + 1;
+        text += std::strlen(text) + 1;
+    }
+    EXPECT_LE(bytes, sizeof record.texts);
+    EXPECT_GT(record.count, 100);
+    EXPECT_LT(record.count, 250) << "texts past 5000 bytes are dropped with their labels";
+}
+
+TEST_F(DictionaryTest, SharedBetweenThreads) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary));
+    dictionary.entryCount = dictionary.wordCount1;
+    auto work = [&](int seed) {
+        for (int i = 0; i < 300; ++i) {
+            int n = 1 + (seed + i) % dictionary.wordCount1;
+            EXPECT_EQ(dictionary.Word(n, kEnglish), english_[size_t(n - 1)]);
+            std::string key = english_[size_t(n - 1)];
+            EXPECT_EQ(dictionary.FindEntry(key, kEnglish, 1), n);
+            dictionary.Translation(En("HOUSE"), kEnglish, kGreek, false);
+        }
+    };
+    std::thread other(work, 3);
+    work(0);
+    other.join();
+}
+
+}  // namespace

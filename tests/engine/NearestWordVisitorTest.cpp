@@ -1,0 +1,230 @@
+#include "NearestWordVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CharacterRules.h"
+#include "Language.h"
+#include "TempDir.h"
+#include "WordTrie.h"
+#include "WordTrieWriter.h"
+
+using namespace mondaro;
+
+namespace {
+
+constexpr int kStop = NearestWordVisitor::kStop;
+
+SearchContext ContextFor(const std::string& foldedKey, int language) {
+    SearchContext context{};
+    std::strncpy(context.key, foldedKey.c_str(), sizeof(context.key) - 1);
+    context.language = language;
+    context.result = -1;
+    return context;
+}
+
+// A walk over a word list in collation order with the answers of WordTrie::Visit: an answer d
+// settles the first d - 1 characters and continues with the next word that does not share the
+// current word's first d characters; 0x81 stops.
+void Walk(const std::vector<std::string>& words, WordVisitor& visitor) {
+    size_t k = 0;
+    while (k < words.size()) {
+        int answer = visitor.OnWord(words[k].c_str(), int(k) + 1);
+        if (answer == kStop) return;
+        ASSERT_GE(answer, 1) << "at " << words[k];
+        ASSERT_LE(answer, 127) << "at " << words[k];
+        size_t d = size_t(answer);
+        const std::string& current = words[k];
+        auto sharesFirstD = [&](const std::string& w) {
+            return current.size() >= d && w.size() >= d && w.compare(0, d, current, 0, d) == 0;
+        };
+        ++k;
+        while (k < words.size() && sharesFirstD(words[k]))
+            ++k;
+    }
+}
+
+std::vector<std::string> InCollationOrder(std::vector<std::string> words, int language) {
+    std::sort(words.begin(), words.end(), [language](const std::string& a, const std::string& b) {
+        return CompareCollation(language, a, b) < 0;
+    });
+    return words;
+}
+
+// What the dictionary does for a typed text: upper-case, fold, walk; the word number or -1.
+int FindNearest(const std::vector<std::string>& words, const std::string& typed, int language) {
+    SearchContext context = ContextFor(FoldedCapitals(typed, language), language);
+    NearestWordVisitor visitor(context);
+    Walk(words, visitor);
+    return context.result;
+}
+
+int NumberOf(const std::vector<std::string>& words, const std::string& word) {
+    auto at = std::find(words.begin(), words.end(), word);
+    return at == words.end() ? 0 : int(at - words.begin()) + 1;
+}
+
+int Answer(const std::string& key, const std::string& word, int language = kEnglish) {
+    SearchContext context = ContextFor(key, language);
+    NearestWordVisitor visitor(context);
+    int answer = visitor.OnWord(word.c_str(), 7);
+    EXPECT_EQ(context.result, answer == kStop ? 7 : -1) << key << " / " << word;
+    return answer;
+}
+
+}  // namespace
+
+TEST(NearestWordVisitor, AnswersOneWord) {
+    struct Case {
+        const char* name;
+        std::string key;  // already folded
+        std::string word;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"empty key", "", "X", kStop},
+        {"equal", "ABC", "ABC", kStop},
+        {"word is a prefix of the key: enter its children", "AB", "A", 2},
+        {"first character lighter: skip the whole subtree", "B", "A", 1},
+        {"later character lighter", "AB", "AA", 2},
+        {"first heavier character", "AB", "AC", kStop},
+        {"key is a prefix of the word", "A", "ABC", kStop},
+        {"word is folded", "ETE", "\xC9T\xC9", kStop},
+        {"folded word lighter", "EZ", "\xC9T\xC9", 2},
+        {"word's hyphen passed over", "EMZ", "E-MAIL", 4},
+        {"word's hyphen meets the key's", "E-Z", "E-MAIL", 3},
+        {"word's hyphen meets a space", "E Z", "E-MAIL", kStop},
+        {"word equals key with hyphen", "A-", "A-", kStop},
+        {"word's trailing period passed over", "AB", "A.", 3},
+        {"key's hyphen passed over", "A-B", "AB", kStop},
+        {"key's trailing hyphen kept", "A-", "AB", 2},
+        {"key's hyphen meets a space", "A-B", "A C", 2},
+        {"periods on both sides", "A.B", "A.C", kStop},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Answer(c.key, c.word), c.expected) << c.name;
+}
+
+TEST(NearestWordVisitor, AnswersGreekWords) {
+    EXPECT_EQ(Answer("\xC1\xCD", "\xA2\xCD", kGreek), kStop);  // alpha with tonos folds to alpha
+    EXPECT_EQ(Answer("\xC1\xCD", "\xC1\xC2", kGreek), 2);
+    EXPECT_EQ(Answer("\xD3", "\xD1\xCF", kGreek), 1);
+}
+
+TEST(NearestWordVisitor, AnswerStaysADepthForOverlongInput) {
+    // A word of many hyphens would ask for depth 128, which Visit would read as a command.
+    EXPECT_EQ(Answer("AB", "A" + std::string(200, '-')), 127);
+    EXPECT_EQ(Answer(std::string(126, 'A') + "B", std::string(300, 'A')), 127);
+
+    SearchContext context = ContextFor("", kEnglish);
+    std::memset(context.key, 'A', sizeof(context.key));  // no terminator at all
+    NearestWordVisitor visitor(context);
+    EXPECT_EQ(visitor.OnWord("A", 1), 2);
+    EXPECT_EQ(visitor.OnWord(std::string(127, 'A').c_str(), 2), kStop);
+    EXPECT_EQ(context.result, 2);
+}
+
+class NearestWordWalk : public testing::Test {
+protected:
+    const std::vector<std::string> english_ =
+        InCollationOrder({"A", "ABACK", "ABOUT", "BE", "BED", "BEEF", "BEE-HIVE", "CAT", "EAGLE",
+                          "E-MAIL", "EMU", "\xC9TUDE", "F", "ZOO"},
+                         kEnglish);
+};
+
+TEST_F(NearestWordWalk, FindsTheWordATypedTextScrollsTo) {
+    struct Case {
+        const char* typed;
+        const char* expected;  // nullptr: every word collates before the text
+    };
+    const std::vector<Case> cases = {
+        {"", "A"},          {"a", "A"},           {"bed", "BED"},
+        {"ab", "ABACK"},    {"abo", "ABOUT"},     {"abz", "BE"},
+        {"bee", "BEEF"},    {"beeg", "BEE-HIVE"}, {"beehive", "BEE-HIVE"},
+        {"ca", "CAT"},      {"d", "EAGLE"},       {"eb", "EMU"},
+        {"et", "\xC9TUDE"}, {"zoo", "ZOO"},       {"zz", nullptr},
+        {"\xE9", nullptr},
+    };
+    for (const Case& c : cases) {
+        int expected = c.expected ? NumberOf(english_, c.expected) : -1;
+        ASSERT_NE(expected, 0) << c.expected;
+        EXPECT_EQ(FindNearest(english_, c.typed, kEnglish), expected) << c.typed;
+    }
+}
+
+TEST_F(NearestWordWalk, CaseAndAccentsReachTheSameWord) {
+    int found = FindNearest(english_, "e", kEnglish);
+    EXPECT_EQ(found, NumberOf(english_, "EAGLE"));
+    EXPECT_EQ(FindNearest(english_, "E", kEnglish), found);
+    EXPECT_EQ(FindNearest(english_, "\xC9", kEnglish), found);
+    EXPECT_EQ(FindNearest(english_, "\xC9T", kEnglish), NumberOf(english_, "\xC9TUDE"));
+}
+
+TEST(NearestWordWalkGreek, LowerCaseAccentsAndFinalSigma) {
+    // alpha-beta, alpha-xi, alpha with tonos-nu, rho-omicron, sigma-alpha, tau
+    const std::vector<std::string> greek = InCollationOrder(
+        {"\xC1\xC2", "\xC1\xCE", "\xA2\xCD", "\xD1\xCF", "\xD3\xC1", "\xD4"}, kGreek);
+    ASSERT_EQ(greek[2], "\xA2\xCD");
+    // small alpha with tonos, small nu: folds to alpha-nu, which the alpha-xi word passes
+    EXPECT_EQ(FindNearest(greek, "\xDC\xED", kGreek), NumberOf(greek, "\xC1\xCE"));
+    EXPECT_EQ(FindNearest(greek, "\xDC", kGreek), 1);
+    EXPECT_EQ(FindNearest(greek, "\xF2", kGreek), NumberOf(greek, "\xD3\xC1"));  // final sigma
+    EXPECT_EQ(FindNearest(greek, "\xF4\xF9", kGreek), -1);                       // tau-omega
+}
+
+namespace {
+
+// Typed texts around every word of the list: the word, its prefixes, one letter past it, and
+// hyphenated and accented variants.
+std::vector<std::string> TypedTextsAround(const std::vector<std::string>& words) {
+    std::vector<std::string> texts = {"", "-", ".", " ", "zz", "a-", "bee hive", "e-m", "\xC9t"};
+    for (const std::string& word : words) {
+        for (size_t n = 1; n <= word.size(); ++n)
+            texts.push_back(word.substr(0, n));
+        texts.push_back(word + "Z");
+        texts.push_back(word + "-");
+    }
+    return texts;
+}
+
+int FindInTrie(WordTrie& trie, const std::string& typed, int language) {
+    SearchContext context = ContextFor(FoldedCapitals(typed, language), language);
+    NearestWordVisitor visitor(context);
+    trie.Visit(visitor, 0x82);
+    return context.result;
+}
+
+}  // namespace
+
+TEST_F(NearestWordWalk, WordTrieWalkFindsTheSameWords) {
+    struct Layout {
+        const char* name;
+        int countThreshold;
+    };
+    const Layout layouts[] = {
+        {"counts everywhere", 0}, {"no counts", WordTrieWriter::kNoCounts}, {"default", 10}};
+    const std::vector<std::string> texts = TypedTextsAround(english_);
+    for (const Layout& layout : layouts) {
+        TempDir dir;
+        WordTrieWriter writer;
+        WordTrieWriter::Options options;
+        options.countThreshold = layout.countThreshold;
+        ASSERT_TRUE(writer.Build(english_, options)) << writer.error();
+        ASSERT_TRUE(writer.WriteFiles(dir.File("words.bin"), dir.File("words.tab")))
+            << writer.error();
+        WordTrie trie;
+        ASSERT_TRUE(trie.Open(dir.File("words.bin"), dir.File("words.tab"))) << trie.error();
+        ASSERT_EQ(trie.WordCount(), int(english_.size()));
+
+        EXPECT_EQ(FindInTrie(trie, "", kEnglish), 1) << layout.name;
+        EXPECT_EQ(FindInTrie(trie, "zz", kEnglish), -1) << layout.name;
+        EXPECT_EQ(FindInTrie(trie, "\xC9", kEnglish), NumberOf(english_, "EAGLE")) << layout.name;
+        for (const std::string& typed : texts)
+            EXPECT_EQ(FindInTrie(trie, typed, kEnglish), FindNearest(english_, typed, kEnglish))
+                << layout.name << ": " << typed;
+    }
+}

@@ -1,0 +1,124 @@
+#include "DictionaryCompiler.h"
+
+#include <gtest/gtest.h>
+
+#include "DataVerifier.h"
+#include "Language.h"
+#include "PosLabels.h"
+#include "TempDir.h"
+
+using namespace mondaro;
+
+namespace {
+
+constexpr int kA = 0, kN = 2, kV = 6, kPhr = 11;
+
+std::vector<std::string> WordsOf(const DictionaryCompiler::Language& language) {
+    return language.words;
+}
+
+// The translations of a word as (target word, label name) pairs.
+std::vector<std::pair<std::string, std::string>> TranslationsOf(const DictionaryCompiler& compiler,
+                                                                int index,
+                                                                const std::string& word) {
+    const auto& language = compiler.language(index);
+    const auto& target = compiler.language(1 - index);
+    auto at = std::find(language.words.begin(), language.words.end(), word);
+    EXPECT_NE(at, language.words.end()) << word;
+    std::vector<std::pair<std::string, std::string>> result;
+    if (at == language.words.end()) return result;
+    for (const auto& t : language.rows[size_t(at - language.words.begin())])
+        result.emplace_back(target.words[size_t(t.word - 1)], PosLabels[t.label]);
+    return result;
+}
+
+// Greek in code page 1253.
+const std::string kSpiti = "\xF3\xF0\xDF\xF4\xE9";  // σπίτι
+const std::string kSPITI = "\xD3\xD0\xC9\xD4\xC9";  // ΣΠΙΤΙ, stored form
+const std::string kOikos = "\xEF\xDF\xEA\xEF\xF2";  // οίκος
+const std::string kOIKOS = "\xCF\xC9\xCA\xCF\xD3";
+const std::string kMegalo = "\xEC\xE5\xE3\xDC\xEB\xEF";  // μεγάλο
+const std::string kMEGALO = "\xCC\xC5\xC3\xC1\xCB\xCF";
+
+class DictionaryCompilerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<SourceEntry> englishGreek = {
+            {"house", kN, {{kSpiti, -1}, {kOikos, -1}, {kSpiti, -1}}},
+            {"big", -1, {{kMegalo, kA}}},
+            {"caf\xE9", -1, {{"\xEA\xE1\xF6\xE5", -1}}},  // café: accented small letter
+            {"to house", kV, {{kSpiti + " (" + kMegalo + ")", -1}}},
+            {std::string(70, 'x'), kN, {{kSpiti, -1}}},  // too long to store
+        };
+        std::vector<SourceEntry> greekEnglish = {
+            {kSpiti, kN, {{"house", -1}, {"home", -1}}},
+            {kMegalo, kA, {{"big", -1}, {"great deal", -1}}},
+        };
+        compiler_.Compile(englishGreek, greekEnglish);
+    }
+    DictionaryCompiler compiler_;
+};
+
+TEST_F(DictionaryCompilerTest, WordListsHoldBothDictionariesInStoredFormAndOrder) {
+    EXPECT_EQ(WordsOf(compiler_.language(0)),
+              (std::vector<std::string>{"BIG", "CAFE", "GREAT DEAL", "HOME", "HOUSE", "TO HOUSE"}));
+    EXPECT_EQ(WordsOf(compiler_.language(1)),
+              (std::vector<std::string>{"\xCA\xC1\xD6\xC5", kMEGALO, kOIKOS, kSPITI,
+                                        kSPITI + " (" + kMEGALO + ")"}));
+}
+
+TEST_F(DictionaryCompilerTest, OwnTranslationsFirstThenTheOtherDictionarysWithoutRepeats) {
+    using T = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(TranslationsOf(compiler_, 0, "HOUSE"), (T{{kSPITI, "N"}, {kOIKOS, "N"}}));
+    EXPECT_EQ(TranslationsOf(compiler_, 0, "HOME"), (T{{kSPITI, "N"}}))
+        << "from the other dictionary";
+    EXPECT_EQ(TranslationsOf(compiler_, 1, kSPITI), (T{{"HOUSE", "N"}, {"HOME", "N"}}));
+    EXPECT_EQ(TranslationsOf(compiler_, 1, kOIKOS), (T{{"HOUSE", "N"}}));
+}
+
+TEST_F(DictionaryCompilerTest, MissingLabelsComeFromTheOtherEntryThenPhraseOrNoun) {
+    using T = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(TranslationsOf(compiler_, 0, "BIG"), (T{{kMEGALO, "A"}}));
+    // "to house" is labelled V in its own entry; its translation text has a note, and the word
+    // under the note has an entry labelled N.
+    EXPECT_EQ(TranslationsOf(compiler_, 0, "TO HOUSE"), (T{{kSPITI + " (" + kMEGALO + ")", "V"}}));
+    EXPECT_EQ(TranslationsOf(compiler_, 1, kMEGALO), (T{{"BIG", "A"}, {"GREAT DEAL", "A"}}));
+    EXPECT_EQ(TranslationsOf(compiler_, 0, "CAFE"), (T{{"\xCA\xC1\xD6\xC5", "N"}}));
+    EXPECT_EQ(PosLabels[kPhr], std::string("PHR"));
+}
+
+TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(compiler_.WriteFiles(dir.File(""), error)) << error;
+    DataVerifier verifier;
+    EXPECT_TRUE(verifier.Verify(dir.File(""), compiler_)) << verifier.failures().front();
+
+    // Files of another compilation do not verify against this one.
+    DictionaryCompiler other;
+    other.Compile({{"house", kN, {{kSpiti, -1}}}}, {});
+    EXPECT_FALSE(verifier.Verify(dir.File(""), other));
+    EXPECT_FALSE(verifier.failures().empty());
+}
+
+TEST(DictionaryCompilerStoredForm, UpperCasesFoldsAndLimitsLength) {
+    struct Case {
+        std::string text;
+        int language;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"na\xEFve", kEnglish, "NAIVE"},
+        {"\x9C"
+         "uvre",
+         kEnglish, "OEUVRE"},
+        {"\xDC\xF2", kGreek, "\xC1\xD3"},
+        {std::string(63, 'a'), kEnglish, std::string(63, 'A')},
+        {std::string(64, 'a'), kEnglish, ""},
+        {std::string(62, 'a') + "\x8C", kEnglish, ""},  // the ligature makes it 64
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DictionaryCompiler::StoredForm(c.text, c.language), c.stored) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The command-line tools as their users run them: real processes, their output and status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "PackedTableWriter.h"
+#include "TempDir.h"
+#include "WordTrieWriter.h"
+
+using namespace mondaro;
+
+namespace {
+
+struct Result {
+    std::string out;
+    int status;
+};
+
+enum class ErrorOutput { Discarded, Captured };
+
+Result RunCommand(const std::string& command, ErrorOutput errors = ErrorOutput::Discarded) {
+    Result result;
+    std::string redirect = errors == ErrorOutput::Captured ? " 2>&1" : " 2>/dev/null";
+    FILE* pipe = popen((command + redirect).c_str(), "r");
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.out.append(buffer, n);
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+TEST(DumpTool, PrintsTablesAndTreesInTheirFixedForm) {
+    TempDir dir;
+    PackedTableWriter table(1);
+    table.AddColumn(
+        PackedTableWriter::SingleValues({5, 6, 7}, PackedTableWriter::Choice::Identity));
+    table.AddColumn(PackedTableWriter::Lists({{4, 2}, {}, {1}}, PackedTableWriter::Choice::Nibble));
+    table.AddColumn(PackedTableWriter::SingleValues({0, 7, 3}, PackedTableWriter::Choice::Fixed));
+    ASSERT_TRUE(table.Write(dir.File("t.bin")));
+    EXPECT_EQ(RunCommand(MONDARO_DUMP " table " + dir.File("t.bin")).out,
+              "columns 3 rows 3 shift 1\n1\t5\t4,2\t0\n2\t6\t\t7\n3\t7\t1\t3\n");
+
+    WordTrieWriter trie;
+    ASSERT_TRUE(trie.Build({"B", "A", "AB"}));
+    ASSERT_TRUE(trie.WriteFiles(dir.File("w.bin"), dir.File("w.tab")));
+    std::string files = " " + dir.File("w.bin") + " " + dir.File("w.tab");
+    EXPECT_EQ(RunCommand(MONDARO_DUMP " trie" + files).out, "words 3\n1\tB\n2\tA\n3\tAB\n");
+    EXPECT_EQ(RunCommand(MONDARO_DUMP " index" + files + " AB").out, "3\n");
+    EXPECT_EQ(RunCommand(MONDARO_DUMP " index" + files + " C").out, "0\n");
+}
+
+TEST(DumpTool, RefusesWhatItCannotOpen) {
+    TempDir dir;
+    dir.Write("bad.bin", {'R', 'C', '1', '1', 0, 1, 0, 0, 1, 0});
+    dir.Write("bad.tab", {'W', 'T', '1', '0', 0});
+    for (const std::string& args : {"table " + dir.File("bad.bin"), "table " + dir.File("none"),
+                                    "trie " + dir.File("bad.bin") + " " + dir.File("bad.tab")}) {
+        Result result = RunCommand(MONDARO_DUMP " " + args);
+        EXPECT_EQ(result.out, "REFUSED\n") << args;
+        EXPECT_EQ(result.status, 1) << args;
+    }
+}
+
+class LookupTool : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(MONDARO_DATA_DIR "/l1out.bin"))
+            GTEST_SKIP() << "no staged data";
+    }
+    static Result Lookup(const std::string& args) {
+        return RunCommand(MONDARO_LOOKUP " --data " MONDARO_DATA_DIR " " + args);
+    }
+};
+
+TEST_F(LookupTool, FindsTranslationsInBothDirections) {
+    Result house = Lookup("house");
+    EXPECT_EQ(house.out.rfind("entry ", 0), 0u);
+    EXPECT_NE(house.out.find("\tHOUSE\n"), std::string::npos);
+    EXPECT_NE(house.out.find("\tΣΠΙΤΙ\n"), std::string::npos) << house.out;
+    EXPECT_NE(Lookup("--from el " + Quoted("σπίτι")).out.find("\tHOUSE\n"), std::string::npos);
+    Result love = Lookup("--from el --exact " + Quoted("αγάπη"));
+    EXPECT_NE(love.out.find("\tΑΓΑΠΗ\n"), std::string::npos) << love.out;
+    EXPECT_NE(love.out.rfind("entry 0", 0), 0u);
+    EXPECT_EQ(Lookup("--exact housx").out, "entry 0\n");
+    EXPECT_EQ(Lookup("--count").out.rfind("words1 ", 0), 0u);
+}
+
+TEST_F(LookupTool, MissingDataIsAnErrorNamingTheFile) {
+    TempDir empty;
+    Result result = RunCommand(MONDARO_LOOKUP " --data " + empty.File("data") + " house",
+                               ErrorOutput::Captured);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.out.find(empty.File("data")), std::string::npos) << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+}
+
+}  // namespace

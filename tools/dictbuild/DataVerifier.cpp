@@ -1,0 +1,93 @@
+#include "DataVerifier.h"
+
+#include <cstring>
+
+#include "CharacterRules.h"
+#include "Dictionary.h"
+#include "NearestWordVisitor.h"
+
+namespace mondaro {
+
+namespace {
+
+constexpr int kReportedFailures = 20;
+
+// Whether the nearest-word search treats `word` as matching the key `key`.
+bool SearchMatches(const std::string& word, const std::string& key, int language) {
+    SearchContext context = {};
+    std::memcpy(context.key, key.data(), std::min(key.size(), sizeof context.key - 1));
+    FoldKey(language, context.key, sizeof context.key);
+    context.language = language;
+    context.result = -1;
+    NearestWordVisitor visitor(context);
+    return visitor.OnWord(word.c_str(), 1) == NearestWordVisitor::kStop && context.result == 1;
+}
+
+}  // namespace
+
+void DataVerifier::Fail(const std::string& what) {
+    if (++failureCount_ <= kReportedFailures) failures_.push_back(what);
+}
+
+bool DataVerifier::Verify(const std::string& folder, const DictionaryCompiler& compiler) {
+    failures_.clear();
+    failureCount_ = 0;
+    Dictionary dictionary;
+    if (!dictionary.Open(compiler.language(0).code, compiler.language(1).code, folder)) {
+        Fail(dictionary.error());
+        return false;
+    }
+    VerifyLanguage(dictionary, compiler, 0);
+    VerifyLanguage(dictionary, compiler, 1);
+    if (failureCount_ > kReportedFailures)
+        failures_.push_back("... " + std::to_string(failureCount_ - kReportedFailures) + " more");
+    return failureCount_ == 0;
+}
+
+void DataVerifier::VerifyLanguage(Dictionary& dictionary, const DictionaryCompiler& compiler,
+                                  int index) {
+    const DictionaryCompiler::Language& language = compiler.language(index);
+    const DictionaryCompiler::Language& target = compiler.language(1 - index);
+    const int code = language.code;
+    const int count = index == 0 ? dictionary.wordCount1 : dictionary.wordCount2;
+    const std::string name = "language " + std::to_string(code);
+    if (count != static_cast<int>(language.words.size()))
+        Fail(name + ": " + std::to_string(count) + " words read, " +
+             std::to_string(language.words.size()) + " written");
+    dictionary.entryCount = count;
+
+    std::string previous;
+    for (int n = 1; n <= count; ++n) {
+        std::string word = dictionary.Word(n, code);
+        std::string at = name + " word " + std::to_string(n) + " \"" + word + "\"";
+        if (n <= static_cast<int>(language.words.size()) && word != language.words[size_t(n - 1)])
+            Fail(at + ": differs from the word written");
+        if (n > 1 && CompareCollation(code, previous, word) >= 0) Fail(at + ": out of order");
+        previous = word;
+
+        std::string key = word;
+        if (dictionary.FindEntry(key, code, 1) != n) Fail(at + ": exact lookup misses it");
+        key = word;
+        int nearest = dictionary.FindEntry(key, code, 0);
+        if (nearest != n && !(nearest >= 1 && nearest < n &&
+                              SearchMatches(dictionary.Word(nearest, code), word, code)))
+            Fail(at + ": nearest lookup gives " + std::to_string(nearest));
+
+        if (n > static_cast<int>(language.rows.size())) continue;
+        const auto& row = language.rows[size_t(n - 1)];
+        TranslationRecord record = dictionary.Translation(n, code, target.code, false);
+        if (record.count != static_cast<int>(row.size())) {
+            Fail(at + ": " + std::to_string(record.count) + " translations read");
+            continue;
+        }
+        const char* text = record.texts;
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (row[i].word < 1 || row[i].word > static_cast<int>(target.words.size()) ||
+                target.words[size_t(row[i].word - 1)] != text || record.labels[i] != row[i].label)
+                Fail(at + ": translation " + std::to_string(i + 1) + " differs");
+            text += std::strlen(text) + 1;
+        }
+    }
+}
+
+}  // namespace mondaro

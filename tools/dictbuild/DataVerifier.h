@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DictionaryCompiler.h"
+
+namespace mondaro {
+
+// Reads written data files back through the engine and checks them against what was compiled.
+class DataVerifier {
+public:
+    bool Verify(const std::string& folder, const DictionaryCompiler& compiler);
+
+    // One line per failed check (at most a few per kind).
+    const std::vector<std::string>& failures() const { return failures_; }
+
+private:
+    void Fail(const std::string& what);
+    void VerifyLanguage(class Dictionary& dictionary, const DictionaryCompiler& compiler,
+                        int index);
+
+    std::vector<std::string> failures_;
+    int failureCount_ = 0;
+};
+
+}  // namespace mondaro

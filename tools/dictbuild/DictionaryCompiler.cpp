@@ -1,0 +1,209 @@
+#include "DictionaryCompiler.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "CharacterRules.h"
+#include "Language.h"
+#include "PackedTableWriter.h"
+#include "TranslationRecord.h"
+#include "WordTrieWriter.h"
+
+namespace mondaro {
+
+namespace {
+
+constexpr int kMaxStoredLength = 63;
+constexpr int kLabelNoun = 2;
+constexpr int kLabelPhrase = 11;
+
+int IndexOf(int language) {
+    return language == kEnglish ? 0 : 1;
+}
+int LanguageOf(int index) {
+    return index == 0 ? kEnglish : kGreek;
+}
+
+// Code page 1252 small letters with accents, to their capitals (ASCII is left to ToUpperChar).
+unsigned char EnglishCapital(unsigned char c) {
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+        case 0x9A:
+            return 0x8A;  // s caron
+        case 0x9C:
+            return 0x8C;  // oe
+        case 0x9E:
+            return 0x8E;  // z caron
+        case 0xFF:
+            return 0x9F;  // y diaeresis
+        default:
+            return c;
+    }
+}
+
+// The text without its parenthesised notes: "ΣΠΙΤΙ (ΤΟ ΚΤΙΡΙΟ)" is the word ΣΠΙΤΙ.
+std::string WithoutNotes(const std::string& text) {
+    std::string bare;
+    int depth = 0;
+    for (char c : text) {
+        if (c == '(')
+            ++depth;
+        else if (c == ')' && depth > 0)
+            --depth;
+        else if (depth == 0)
+            bare += c;
+    }
+    size_t first = bare.find_first_not_of(' '), last = bare.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : bare.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string DictionaryCompiler::StoredForm(const std::string& text, int language) {
+    std::string upper = text;
+    for (char& c : upper) {
+        auto byte = static_cast<unsigned char>(c);
+        byte = ToUpperChar(byte, language);
+        if (language == kEnglish) byte = EnglishCapital(byte);
+        c = static_cast<char>(byte);
+    }
+    // Room for every ligature to expand, so that the length check sees the whole word.
+    std::string folded(upper.size() * 2 + 1, '\0');
+    std::copy(upper.begin(), upper.end(), folded.begin());
+    FoldKey(language, folded.data(), folded.size());
+    folded.resize(std::char_traits<char>::length(folded.c_str()));
+    if (folded.empty() || folded.size() > kMaxStoredLength) return {};
+    return folded;
+}
+
+void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int from) {
+    int to = 1 - from;
+    for (const SourceEntry& entry : entries) {
+        std::string head = StoredForm(entry.headword, LanguageOf(from));
+        if (head.empty()) {
+            ++droppedTexts_;
+            continue;
+        }
+        std::vector<Target> targets;
+        for (const SourceTranslation& translation : entry.translations) {
+            std::string target = StoredForm(translation.text, LanguageOf(to));
+            if (target.empty()) {
+                ++droppedTexts_;
+                continue;
+            }
+            targets.push_back({target, translation.label >= 0 ? translation.label : entry.label});
+        }
+        // A headword is only kept with something to show for it.
+        if (targets.empty()) continue;
+        WordInfo& info = maps_[static_cast<size_t>(from)][head];
+        if (info.headLabel < 0) info.headLabel = entry.label;
+        for (const Target& target : targets) {
+            info.own.push_back(target);
+            maps_[static_cast<size_t>(to)][target.word].reverse.push_back({head, target.label});
+        }
+    }
+}
+
+// A translation without a label takes the label of the target word's own entry, then PHR for
+// a text of several words, else N.
+int DictionaryCompiler::ResolveLabel(const Target& target, int index) const {
+    if (target.label >= 0) return target.label;
+    const WordMap& other = maps_[static_cast<size_t>(1 - index)];
+    const std::string bare = WithoutNotes(target.word);
+    for (const std::string& word : {target.word, bare}) {
+        auto found = other.find(word);
+        if (found != other.end() && found->second.headLabel >= 0) return found->second.headLabel;
+    }
+    return bare.find(' ') != std::string::npos ? kLabelPhrase : kLabelNoun;
+}
+
+void DictionaryCompiler::Number(int index) {
+    Language& language = languages_[static_cast<size_t>(index)];
+    language.code = LanguageOf(index);
+    language.words.clear();
+    for (const auto& [word, info] : maps_[static_cast<size_t>(index)])
+        language.words.push_back(word);
+    std::sort(language.words.begin(), language.words.end(), [&](const auto& a, const auto& b) {
+        return CompareCollation(language.code, a, b) < 0;
+    });
+}
+
+void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
+                                 const std::vector<SourceEntry>& greekEnglish) {
+    maps_ = {};
+    droppedTexts_ = 0;
+    Collect(englishGreek, IndexOf(kEnglish));
+    Collect(greekEnglish, IndexOf(kGreek));
+    Number(0);
+    Number(1);
+
+    for (int index = 0; index < 2; ++index) {
+        const Language& target = languages_[static_cast<size_t>(1 - index)];
+        std::unordered_map<std::string, int> numberOf;
+        for (size_t n = 0; n < target.words.size(); ++n)
+            numberOf[target.words[n]] = int(n + 1);
+
+        Language& language = languages_[static_cast<size_t>(index)];
+        language.rows.assign(language.words.size(), {});
+        for (size_t n = 0; n < language.words.size(); ++n) {
+            const WordInfo& info = maps_[static_cast<size_t>(index)].at(language.words[n]);
+            std::set<int> seen;
+            size_t textBytes = 0;
+            auto add = [&](const Target& t) {
+                int word = numberOf.at(t.word);
+                if (!seen.insert(word).second) return;
+                // Keep every row within what one translation record holds.
+                if (language.rows[n].size() == TranslationRecord::kMaxTranslations ||
+                    textBytes + t.word.size() + 1 > TranslationRecord::kTextBytes)
+                    return;
+                textBytes += t.word.size() + 1;
+                language.rows[n].push_back({word, ResolveLabel(t, index)});
+            };
+            for (const Target& t : info.own)
+                add(t);
+            for (const Target& t : info.reverse)
+                add(t);
+        }
+    }
+}
+
+bool DictionaryCompiler::WriteFiles(const std::string& folder, std::string& error) const {
+    const char* wordFiles[2] = {"l1out", "l2out"};
+    const char* tableFiles[2] = {"l1l2data.bin", "l2l1data.bin"};
+    for (int index = 0; index < 2; ++index) {
+        const Language& language = languages_[static_cast<size_t>(index)];
+        WordTrieWriter trie;
+        std::string base = folder + "/" + wordFiles[index];
+        if (!trie.Build(language.words) || !trie.WriteFiles(base + ".bin", base + ".tab")) {
+            error = base + ".bin: " + trie.error();
+            return false;
+        }
+
+        std::vector<uint32_t> entries(language.rows.size());
+        std::vector<std::vector<uint32_t>> labels(language.rows.size()),
+            words(language.rows.size());
+        for (size_t n = 0; n < language.rows.size(); ++n) {
+            entries[n] = static_cast<uint32_t>(n + 1);
+            for (const Translation& t : language.rows[n]) {
+                words[n].push_back(static_cast<uint32_t>(t.word));
+                labels[n].push_back(static_cast<uint32_t>(t.label + 1));
+            }
+            // The label list runs in the reverse order of the translations.
+            std::reverse(labels[n].begin(), labels[n].end());
+        }
+        PackedTableWriter table;
+        table.AddColumn(
+            PackedTableWriter::SingleValues(entries, PackedTableWriter::Choice::Identity));
+        table.AddColumn(PackedTableWriter::Lists(labels));
+        table.AddColumn(PackedTableWriter::Lists(words));
+        std::string path = folder + "/" + tableFiles[index];
+        if (!table.Write(path)) {
+            error = path + ": " + table.error();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace mondaro

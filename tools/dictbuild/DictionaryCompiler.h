@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FreedictSource.h"
+
+namespace mondaro {
+
+// Turns the two source dictionaries into the program's data: both word lists in their stored
+// form and order, and for each direction every word's translations with their labels.
+class DictionaryCompiler {
+public:
+    struct Translation {
+        int word;   // 1-based number in the target list
+        int label;  // label number
+    };
+
+    struct Language {
+        int code = 0;
+        std::vector<std::string> words;              // stored forms, in order
+        std::vector<std::vector<Translation>> rows;  // by word number - 1
+    };
+
+    // englishGreek: English headwords with Greek translations; greekEnglish the reverse.
+    void Compile(const std::vector<SourceEntry>& englishGreek,
+                 const std::vector<SourceEntry>& greekEnglish);
+
+    // Writes the six data files into `folder`.
+    bool WriteFiles(const std::string& folder, std::string& error) const;
+
+    const Language& language(int index) const { return languages_[static_cast<size_t>(index)]; }
+    int droppedTexts() const { return droppedTexts_; }
+
+    // The full upper case of a text, folded; empty when it is too long to be stored.
+    static std::string StoredForm(const std::string& text, int language);
+
+private:
+    struct Target {
+        std::string word;  // stored form in the other language
+        int label;         // -1 while unknown
+    };
+    struct WordInfo {
+        int headLabel = -1;
+        std::vector<Target> own;
+        std::vector<Target> reverse;
+    };
+    using WordMap = std::map<std::string, WordInfo>;
+
+    void Collect(const std::vector<SourceEntry>& entries, int from);
+    void Number(int index);
+    int ResolveLabel(const Target& target, int index) const;
+
+    std::array<WordMap, 2> maps_;
+    std::array<Language, 2> languages_;
+    int droppedTexts_ = 0;
+};
+
+}  // namespace mondaro

@@ -1,0 +1,100 @@
+// mondaro-dictbuild: compiles the free dictd dictionaries into the program's data files and
+// verifies them by reading them back.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DataVerifier.h"
+#include "DictionaryCompiler.h"
+#include "FreedictSource.h"
+#include "Language.h"
+
+using namespace mondaro;
+
+namespace {
+
+struct Source {
+    std::string index;
+    std::string dict;
+};
+
+Source SourceNamed(const std::string& folder, const std::string& name) {
+    return {folder + "/" + name + ".index", folder + "/" + name + ".dict.dz"};
+}
+
+uintmax_t SizeOf(const std::string& path) {
+    std::error_code ignored;
+    uintmax_t size = std::filesystem::file_size(path, ignored);
+    return size == static_cast<uintmax_t>(-1) ? 0 : size;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: mondaro-dictbuild [--sources DIR] --out DIR\n");
+    return 2;
+}
+
+size_t TranslationCount(const DictionaryCompiler::Language& language) {
+    size_t count = 0;
+    for (const auto& row : language.rows)
+        count += row.size();
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string sources = "/usr/share/dictd";
+    std::string out;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc)
+            sources = argv[++i];
+        else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
+            out = argv[++i];
+        else
+            return Usage();
+    }
+    if (out.empty()) return Usage();
+
+    Source englishGreek = SourceNamed(sources, "freedict-eng-ell");
+    Source greekEnglish = SourceNamed(sources, "freedict-ell-eng");
+    std::vector<SourceEntry> english, greek;
+    std::string error;
+    if (!ReadFreedict(englishGreek.index, englishGreek.dict, kEnglish, english, error) ||
+        !ReadFreedict(greekEnglish.index, greekEnglish.dict, kGreek, greek, error)) {
+        std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
+        return 1;
+    }
+
+    DictionaryCompiler compiler;
+    compiler.Compile(english, greek);
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    if (!compiler.WriteFiles(out, error)) {
+        std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
+        return 1;
+    }
+
+    DataVerifier verifier;
+    bool verified = verifier.Verify(out, compiler);
+    for (const std::string& failure : verifier.failures())
+        std::fprintf(stderr, "mondaro-dictbuild: check failed: %s\n", failure.c_str());
+
+    uintmax_t written = 0, read = 0;
+    for (const char* name :
+         {"l1out.bin", "l1out.tab", "l2out.bin", "l2out.tab", "l1l2data.bin", "l2l1data.bin"})
+        written += SizeOf(out + "/" + name);
+    for (const Source& source : {englishGreek, greekEnglish})
+        read += SizeOf(source.index) + SizeOf(source.dict);
+    std::printf("entries read: %zu English, %zu Greek\n", english.size(), greek.size());
+    std::printf("words: %zu English, %zu Greek (%d texts not storable)\n",
+                compiler.language(0).words.size(), compiler.language(1).words.size(),
+                compiler.droppedTexts());
+    std::printf("translations: %zu English-Greek, %zu Greek-English\n",
+                TranslationCount(compiler.language(0)), TranslationCount(compiler.language(1)));
+    std::printf("size: %ju bytes of data files from %ju bytes of sources (%.0f%%)\n", written, read,
+                read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
+    std::printf("verification: %s\n", verified ? "passed" : "FAILED");
+    return verified ? 0 : 1;
+}

@@ -1,0 +1,116 @@
+// mondaro-lookup: looks words up in the staged dictionary data from the command line.
+// Text in and out is UTF-8; the dictionary works in the code page of each language.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CodePageText.h"
+#include "Dictionary.h"
+#include "Language.h"
+#include "PosLabels.h"
+#include "Utf8.h"
+
+using namespace mondaro;
+
+namespace {
+
+struct Request {
+    std::string data = "data";
+    int from = kEnglish;
+    bool exact = false;
+    bool count = false;
+    std::vector<std::string> words;
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: mondaro-lookup [--data DIR] [--from en|el] [--exact] WORD...\n"
+                 "       mondaro-lookup [--data DIR] --count\n");
+    return 2;
+}
+
+bool ParseArguments(int argc, char** argv, Request& request) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--data" && i + 1 < argc) {
+            request.data = argv[++i];
+        } else if (arg == "--from" && i + 1 < argc) {
+            std::string_view from = argv[++i];
+            if (from != "en" && from != "el") return false;
+            request.from = from == "en" ? kEnglish : kGreek;
+        } else if (arg == "--exact") {
+            request.exact = true;
+        } else if (arg == "--count") {
+            request.count = true;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
+            return false;
+        } else {
+            request.words.emplace_back(arg);
+        }
+    }
+    return request.count || !request.words.empty();
+}
+
+// Typed text into the language's code page; a character it cannot hold is left out.
+std::string ToDictionaryText(std::string_view utf8, int language) {
+    std::string bytes, one;
+    for (size_t pos = 0; pos < utf8.size();) {
+        size_t start = pos;
+        NextCodePoint(utf8, pos);
+        if (ToCodePage(utf8.substr(start, pos - start), language, one)) bytes += one;
+    }
+    return bytes;
+}
+
+// A translation is shown without the head before its first ": ".
+std::string_view ShownText(std::string_view text) {
+    size_t colon = text.find(": ");
+    return colon == std::string_view::npos ? text : text.substr(colon + 2);
+}
+
+void PrintEntry(int entry, int from) {
+    int to = from == kEnglish ? kGreek : kEnglish;
+    std::printf("entry %d\t%s\n", entry,
+                FromCodePage(TheDictionary.Word(entry, from), from).c_str());
+    TranslationRecord record = TheDictionary.Translation(entry, from, to, false);
+    const char* text = record.texts;
+    const char* end = record.texts + sizeof record.texts;
+    for (int i = 0; i < record.count && text < end; ++i) {
+        int label = record.labels[i];
+        if (label < 0 || label >= TheDictionary.labelCount) label = 0;
+        std::string_view shown =
+            ShownText(std::string_view(text, strnlen(text, size_t(end - text))));
+        std::printf("%s\t%s\n", PosLabels[label], FromCodePage(shown, to).c_str());
+        text += std::strlen(text) + 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Request request;
+    if (!ParseArguments(argc, argv, request)) return Usage();
+    if (!TheDictionary.Open(kEnglish, kGreek, request.data)) {
+        std::fprintf(stderr, "mondaro-lookup: cannot use the dictionary data: %s\n",
+                     TheDictionary.error().c_str());
+        return 1;
+    }
+    if (request.count) {
+        std::printf("words1 %d\nwords2 %d\n", TheDictionary.wordCount1, TheDictionary.wordCount2);
+        return 0;
+    }
+    TheDictionary.entryCount =
+        request.from == kEnglish ? TheDictionary.wordCount1 : TheDictionary.wordCount2;
+    for (const std::string& word : request.words) {
+        std::string text = ToDictionaryText(word, request.from);
+        int entry = TheDictionary.FindEntry(text, request.from, request.exact ? 1 : 0);
+        if (entry == 0) {
+            std::printf("entry 0\n");
+            continue;
+        }
+        PrintEntry(entry, request.from);
+    }
+    return 0;
+}
