@@ -85,9 +85,9 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
 }
 
 std::string Dictionary::WordUnlocked(int number, int language) {
-    char buffer[trie::kWordBufferSize + 1] = {};
+    char buffer[trie::kWordBufferSize + 1];
     if (number == 0 || !words_[IndexFor(language)].WordAt(number, buffer)) return kNoWord;
-    return buffer;
+    return std::string(buffer);
 }
 
 std::string Dictionary::Word(int number, int language) {

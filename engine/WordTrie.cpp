@@ -75,7 +75,9 @@ bool WordTrie::WordAt(int n, char* buffer) {
     if (n < 1) return false;
     bool found;
     if (lastWordNumber_ > 0 && n == lastWordNumber_ + 1) {
-        // The walker still stands on word n - 1: the next word end is word n.
+        // The walker still stands on word n - 1: the next word end is word n. The bound on
+        // node reads holds per call, as for a walk from the root.
+        reads_ = 0;
         found = WalkToWord(1, true);
     } else {
         counting_ = true;

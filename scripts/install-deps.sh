@@ -8,6 +8,9 @@ packages=(
   build-essential cmake clang-format libgtest-dev libgmock-dev libbenchmark-dev
   # data compiler: the dictionary sources and the reader of their compressed text
   zlib1g-dev dict-freedict-eng-ell dict-freedict-ell-eng
+  # windowed program: toolkit, the template fonts' metric twins, the sources of the own faces
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core
+  python3-fonttools
 )
 
 missing=()

@@ -1,0 +1,80 @@
+#include "DictionaryApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include <cstdio>
+
+#include "Dictionary.h"
+#include "KeyFilter.h"
+#include "MainDialog.h"
+#include "Messages.h"
+#include "ScriptFonts.h"
+#include "SingleInstance.h"
+
+namespace mondaro {
+
+namespace {
+
+constexpr char kTitle[] = "Mondaro Dictionary English-Greek";
+constexpr char kDataFolder[] = "data";
+
+// Where nobody can see a window (the offscreen and minimal platforms), say it on stderr.
+void ReportDataError(const QString& text) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    QMessageBox::critical(nullptr, QString::fromLatin1(kTitle), text);
+}
+
+}  // namespace
+
+QString DictionaryApp::DataErrorText(const std::string& error, const QString& folder) {
+    return QStringLiteral(
+               "The dictionary data cannot be used.\n\n%1\n\nThe program looked for it in %2.")
+        .arg(QString::fromLocal8Bit(error.c_str()), folder);
+}
+
+int DictionaryApp::Run(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Palvex"));
+    QApplication::setApplicationName(QString::fromLatin1(kTitle));
+
+    // A second start only brings the running window back.
+    SingleInstance instance;
+    if (!instance.Claim()) {
+        if (instance.SendShowRequest(2000)) return 0;
+        // The first instance ended while this one started: run in its place.
+        if (!instance.Claim()) return 0;
+    }
+
+    ScriptFonts fonts;
+    fonts.Create(QDir::currentPath());
+
+    int status = 0;
+    {
+        MainDialog dialog(TheDictionary, fonts);
+        KeyFilter keys(&dialog);
+        application.installEventFilter(&keys);
+        QObject::connect(&instance, &SingleInstance::showRequested, &dialog,
+                         [&dialog] { SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1); });
+        if (!dialog.Setup(kDataFolder)) {
+            ReportDataError(
+                DataErrorText(dialog.error(), QDir::current().absoluteFilePath(kDataFolder)));
+            status = 1;
+        } else {
+            dialog.show();
+            dialog.raise();
+            dialog.activateWindow();
+            status = application.exec();
+        }
+        application.removeEventFilter(&keys);
+    }
+    fonts.Release();
+    return status;
+}
+
+}  // namespace mondaro

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace mondaro {
+
+// The life of the process: one instance, the own fonts, the main window, and their undoing.
+class DictionaryApp {
+public:
+    // Runs the whole program and returns the process's exit status.
+    static int Run(int argc, char** argv);
+
+    // The message for data that cannot be used: the file and why, and the folder looked in.
+    static QString DataErrorText(const std::string& error, const QString& folder);
+};
+
+}  // namespace mondaro

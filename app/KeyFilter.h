@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+namespace mondaro {
+
+// What the application does with a key event before any window sees it.
+enum class KeyAction {
+    PassOn,      // the event goes on to its window
+    Consume,     // swallowed
+    HideWindow,  // swallowed; the main window hides (Escape pressed)
+    Help,        // swallowed; the help command runs (F1 without modifiers)
+};
+
+KeyAction DecideKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers);
+
+// Applies DecideKey to every key event of the application.
+class KeyFilter : public QObject {
+    Q_OBJECT
+public:
+    // `mainWindow` receives UM_SHOW_HIDE for Escape; help goes to helpRequested().
+    explicit KeyFilter(QObject* mainWindow, QObject* parent = nullptr)
+        : QObject(parent), mainWindow_(mainWindow) {}
+
+signals:
+    void helpRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QObject* mainWindow_;
+};
+
+}  // namespace mondaro

@@ -1,0 +1,87 @@
+#include "ScriptFonts.h"
+
+#include <QDir>
+
+#include "CharacterRules.h"
+#include "FontLibrary.h"
+
+namespace mondaro {
+
+namespace {
+
+// By script number (code-page class).
+const ScriptFonts::ScriptFace kFaces[ScriptFonts::kScripts] = {
+    {"palvexee.ttf", "Palvexee", 11, "Verdana", 11},
+    {"palvexru.ttf", "Palvexru", 11, "Verdana", 11},
+    {"palvexwe.ttf", "Palvexwe", 11, "Verdana", 11},
+    {"palvexgr.ttf", "Palvexgr", 11, "Verdana", 11},
+    {"palvextu.ttf", "Palvextu", 11, "Verdana", 11},
+    {"palvexhe.ttf", "Palvexhe", 13, "Tahoma", 13},
+    {"palvexar.ttf", "Palvexar", 13, "Tahoma", 11},
+    {"palvexba.ttf", "Palvexba", 11, "Verdana", 11},
+    {"palvexvi.ttf", "PalvexVi", 12, "Verdana", 11},
+};
+
+constexpr int kCreateOrder[ScriptFonts::kScripts] = {2, 1, 0, 4, 7, 3, 6, 5, 8};
+constexpr int kReleaseOrder[ScriptFonts::kScripts] = {2, 1, 0, 4, 7, 5, 3, 6, 8};
+
+QFont MakeFont(const char* family, int pixelHeight) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelHeight);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+}  // namespace
+
+const ScriptFonts::ScriptFace& ScriptFonts::FaceOf(int script) {
+    return kFaces[script];
+}
+
+ScriptFonts::ScriptFonts() = default;
+
+ScriptFonts::~ScriptFonts() {
+    Release();
+}
+
+void ScriptFonts::Create(const QString& folder) {
+    Release();
+    folder_ = folder;
+    library_ = std::make_unique<FontLibrary>();
+    for (int script : kCreateOrder) {
+        const ScriptFace& entry = kFaces[script];
+        if (UseSystemFonts)
+            system_[size_t(script)] = MakeFont(entry.systemFace, entry.systemPixelHeight);
+        QString file = QDir(folder).filePath(QString::fromLatin1(entry.file));
+        // A face that cannot be made available leaves the script without its own font.
+        if (!library_->AddFace(file, QString::fromLatin1(entry.face))) continue;
+        own_[size_t(script)] = MakeFont(entry.face, entry.ownPixelHeight);
+    }
+}
+
+void ScriptFonts::Release() {
+    for (auto& font : own_)
+        font.reset();
+    for (auto& font : system_)
+        font.reset();
+    if (!library_) return;
+    for (int script : kReleaseOrder) {
+        const ScriptFace& entry = kFaces[script];
+        library_->RemoveFace(QDir(folder_).filePath(QString::fromLatin1(entry.file)),
+                             QString::fromLatin1(entry.face));
+    }
+    library_.reset();
+}
+
+const QFont* ScriptFonts::ForScript(int script) const {
+    if (script < 0 || script >= kScripts) return nullptr;
+    const auto& font = UseSystemFonts ? system_[size_t(script)] : own_[size_t(script)];
+    return font ? &*font : nullptr;
+}
+
+int ScriptOfLanguage(int language) {
+    int script = CodePageClass(language);
+    return script < 0 ? ScriptFonts::kWestern : script;
+}
+
+}  // namespace mondaro

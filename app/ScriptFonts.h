@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace mondaro {
+
+class FontLibrary;
+
+// One font per script (code-page class 0 to 8): from the program's own face and from the
+// system's face. Owns the own faces it made available and withdraws them when destroyed.
+class ScriptFonts {
+public:
+    static constexpr int kScripts = 9;
+    static constexpr int kWestern = 2;
+    static constexpr int kGreek = 3;
+
+    struct ScriptFace {
+        const char* file;  // own font file, relative to the program's folder
+        const char* face;  // its family name
+        int ownPixelHeight;
+        const char* systemFace;
+        int systemPixelHeight;
+    };
+    static const ScriptFace& FaceOf(int script);
+
+    ScriptFonts();
+    ~ScriptFonts();
+    ScriptFonts(const ScriptFonts&) = delete;
+    ScriptFonts& operator=(const ScriptFonts&) = delete;
+
+    // Makes the own faces available (in the set-up order) and creates both fonts of each script.
+    void Create(const QString& folder);
+    // Deletes the fonts and withdraws the own faces (in the shut-down order).
+    void Release();
+
+    // The own font of a script, empty when its face could not be made available.
+    const std::optional<QFont>& own(int script) const { return own_[static_cast<size_t>(script)]; }
+    const std::optional<QFont>& system(int script) const {
+        return system_[static_cast<size_t>(script)];
+    }
+    // The font used for a script: the system one when system fonts are in use, else the own one.
+    const QFont* ForScript(int script) const;
+
+    // On this platform the system faces are always available.
+    static constexpr bool UseSystemFonts = true;
+
+private:
+    std::unique_ptr<FontLibrary> library_;
+    QString folder_;
+    std::array<std::optional<QFont>, kScripts> own_;
+    std::array<std::optional<QFont>, kScripts> system_;
+};
+
+// The script of a language code: its code-page class, with ASCII-only languages as Western.
+int ScriptOfLanguage(int language);
+
+}  // namespace mondaro

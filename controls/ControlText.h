@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+namespace mondaro {
+
+// The languages written right to left; every text control right-aligns their text.
+inline bool IsRightToLeftLanguage(int language) {
+    return language == 6 || language == 14 || language == 24;
+}
+
+// One line, centred vertically, right- or left-aligned by the text's language.
+inline Qt::Alignment LineAlignmentFor(int language) {
+    return Qt::AlignVCenter | (IsRightToLeftLanguage(language) ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+// Captions of headers and tabs are read into a buffer of 40 characters, terminator included.
+inline constexpr int kMaxCaptionLength = 39;
+
+inline QString CaptionOf(const QString& text) {
+    return text.left(kMaxCaptionLength);
+}
+
+}  // namespace mondaro

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QComboBox>
+
+#include <string>
+
+class QLineEdit;
+
+namespace mondaro {
+
+// The word entry: an edit field over the history of earlier entries. Every change of the
+// edit's text, however it comes about, is reported once through entryTextChanged(); the
+// owner keeps the history itself. Texts are code-page bytes in textLanguage.
+class EntryComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    enum class Kind { WithEdit, DropDownList };
+
+    explicit EntryComboBox(Kind kind = Kind::WithEdit, QWidget* parent = nullptr);
+
+    std::string GetEntryText() const;
+    // Replaces the edit's text; reported like any other change.
+    void SetEntryText(const std::string& bytes);
+
+    // History: inserting an item never touches the edit.
+    void InsertItem(int index, const std::string& bytes);
+    int ItemCount() const { return count(); }
+    std::string ItemText(int index) const;
+    // Empties the history and the edit.
+    void ClearAll();
+
+    // Replaces the edit field (the owner's own edit class); the combo box takes ownership.
+    void AttachEntryEdit(QLineEdit* edit);
+
+    // Language code of the text; items are right-aligned for 6, 14 and 24.
+    int textLanguage = 0;
+    // 1: context-menu requests are served; 0: they are consumed.
+    int contextMenuEnabled = 0;
+
+signals:
+    void entryTextChanged();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void hidePopup() override;
+
+private:
+    void OnEditTextChanged();
+    void OnItemChosen(int index);
+    void TurnOffOwnCompletion();
+
+    // Set while the combo box rewrites its edit for its own bookkeeping.
+    bool quiet_ = false;
+};
+
+}  // namespace mondaro

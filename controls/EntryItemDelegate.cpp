@@ -1,0 +1,36 @@
+#include "EntryItemDelegate.h"
+
+#include <QPainter>
+
+#include "CodePage.h"
+#include "ControlText.h"
+#include "EntryComboBox.h"
+#include "SystemColors.h"
+
+namespace mondaro {
+
+EntryItemDelegate::EntryItemDelegate(EntryComboBox* combo)
+    : QStyledItemDelegate(combo), combo_(combo) {}
+
+QRect EntryItemTextRect(const QRect& item) {
+    return item.adjusted(2, 0, -5, 0);
+}
+
+void EntryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->fillRect(option.rect,
+                      SystemColorOf(selected ? SystemColor::Highlight : SystemColor::Window));
+    painter->setPen(SystemColorOf(selected ? SystemColor::HighlightText : SystemColor::WindowText));
+    if (index.isValid()) {
+        painter->setFont(combo_->font());
+        const int format =
+            Qt::TextSingleLine | Qt::TextShowMnemonic | LineAlignmentFor(combo_->textLanguage);
+        painter->drawText(EntryItemTextRect(option.rect), format,
+                          CodePage::ToUnicode(combo_->ItemText(index.row()), combo_->textLanguage));
+    }
+    painter->restore();
+}
+
+}  // namespace mondaro

@@ -1,0 +1,284 @@
+#include "FullRowListView.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+#include "CodePage.h"
+#include "ControlText.h"
+#include "FullRowLayout.h"
+#include "ListHeader.h"
+#include "RowHeightDelegate.h"
+#include "SystemColors.h"
+
+namespace mondaro {
+
+namespace {
+
+// Rows keep their texts as the code-page bytes they were given.
+constexpr int kBytesRole = Qt::UserRole + 1;
+
+// The press is hit-tested at this x so that the row at the press's height is found whichever
+// column was pressed.
+constexpr int kHitTestX = 2;
+
+QByteArray BytesOf(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+FullRowListView::FullRowListView(Selection selection, HeaderVisibility header, QWidget* parent)
+    : QTreeView(parent),
+      model_(new QStandardItemModel(0, 0, this)),
+      header_(new ListHeader(this)),
+      selection_(selection) {
+    setHeader(header_);
+    setModel(model_);
+    setItemDelegate(new RowHeightDelegate(this));
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(selection == Selection::Single ? QAbstractItemView::SingleSelection
+                                                    : QAbstractItemView::ExtendedSelection);
+    setTextElideMode(Qt::ElideNone);
+    setHeaderHidden(header == HeaderVisibility::Hidden);
+    connect(header_, &ListHeader::leftButtonReleased, this, &FullRowListView::FitLastColumn);
+}
+
+FullRowListView::~FullRowListView() = default;
+
+int FullRowListView::InsertColumn(int index, const std::string& caption, int width) {
+    if (index < 0) return -1;
+    index = std::min(index, model_->columnCount());
+    if (!model_->insertColumn(index)) return -1;
+    model_->setHeaderData(index, Qt::Horizontal, QString::fromStdString(caption));
+    header_->resizeSection(index, std::max(width, 0));
+    return index;
+}
+
+int FullRowListView::ColumnCount() const {
+    return model_->columnCount();
+}
+
+void FullRowListView::SetColumnCaption(int column, const QString& caption) {
+    if (column >= 0 && column < model_->columnCount())
+        model_->setHeaderData(column, Qt::Horizontal, caption);
+}
+
+QString FullRowListView::ColumnCaption(int column) const {
+    return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+int FullRowListView::InsertRow(int row, const std::string& column0) {
+    if (row < 0) return -1;
+    row = std::min(row, model_->rowCount());
+    if (!model_->insertRow(row)) return -1;
+    SetItemText(row, 0, column0);
+    FitLastColumn();
+    return row;
+}
+
+void FullRowListView::SetItemText(int row, int column, const std::string& text) {
+    if (row < 0 || row >= model_->rowCount() || column < 0 || column >= model_->columnCount())
+        return;
+    auto* item = new QStandardItem;
+    item->setData(BytesOf(text), kBytesRole);
+    model_->setItem(row, column, item);
+}
+
+std::string FullRowListView::ItemText(int row, int column) const {
+    const QStandardItem* item = model_->item(row, column);
+    if (item == nullptr) return {};
+    return item->data(kBytesRole).toByteArray().toStdString();
+}
+
+int FullRowListView::RowCount() const {
+    return model_->rowCount();
+}
+
+void FullRowListView::DeleteRow(int row) {
+    if (row >= 0 && row < model_->rowCount()) model_->removeRow(row);
+}
+
+void FullRowListView::DeleteAllRows() {
+    model_->removeRows(0, model_->rowCount());
+}
+
+int FullRowListView::FocusedRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void FullRowListView::SetRowState(int row, bool selected, bool focused) {
+    const QModelIndex index = model_->index(row, 0);
+    if (!index.isValid()) return;
+    QItemSelectionModel* selectionModel = this->selectionModel();
+    // A single-selection list holds at most one selected row.
+    const auto select = selection_ == Selection::Single ? QItemSelectionModel::ClearAndSelect
+                                                        : QItemSelectionModel::Select;
+    selectionModel->select(
+        index, (selected ? select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+    if (focused)
+        selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    else if (FocusedRow() == row)
+        selectionModel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    viewport()->update(HighlightRectOf(row));
+}
+
+std::vector<int> FullRowListView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int FullRowListView::TopRow() const {
+    return RowAtHeight(0);
+}
+
+void FullRowListView::FitLastColumn() {
+    const int count = header_->count();
+    if (count == 0) return;
+    // Rows inserted just now may not have brought in the vertical scroll bar yet.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    const int width =
+        LastColumnWidth(viewport()->width(), ColumnWidths(), header_->minimumSectionSize());
+    header_->resizeSection(count - 1, width);
+}
+
+void FullRowListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    const std::vector<int> widths = ColumnWidths();
+    if (widths.empty()) return;
+    const int row = index.row();
+    painter->save();
+    if (rowFont_ != nullptr) painter->setFont(*rowFont_);
+    const int offset = 2 * painter->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const QRect bounds = RowBounds(option.rect);
+    const QRect label(bounds.x(), bounds.y(), widths[0], bounds.height());
+    const FullRowLayout layout = LayOutFullRow(bounds, label, widths, offset);
+
+    const bool highlighted =
+        IsRowHighlighted(false, selectionModel()->isSelected(model_->index(row, 0)), hasFocus(),
+                         SelectionWithoutFocus::Shown);
+    painter->fillRect(layout.highlight,
+                      SystemColorOf(highlighted ? SystemColor::Highlight : SystemColor::Window));
+    painter->setPen(
+        SystemColorOf(highlighted ? SystemColor::HighlightText : SystemColor::WindowText));
+
+    const int format = Qt::TextSingleLine | LineAlignmentFor(textLanguage);
+    painter->save();
+    painter->setClipRect(layout.labelClip, Qt::IntersectClip);
+    painter->drawText(layout.labelText, format,
+                      CodePage::ToUnicode(ItemText(row, 0), textLanguage));
+    painter->restore();
+
+    painter->save();
+    painter->setClipRect(layout.columnsClip, Qt::IntersectClip);
+    for (size_t c = 1; c < widths.size(); ++c) {
+        const std::string text = ItemText(row, static_cast<int>(c));
+        if (text.empty()) continue;
+        painter->drawText(layout.columnTexts[c - 1], format,
+                          CodePage::ToUnicode(text, textLanguage));
+    }
+    painter->restore();
+
+    if (row == FocusedRow() && hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = layout.highlight;
+        focus.backgroundColor =
+            SystemColorOf(highlighted ? SystemColor::Highlight : SystemColor::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
+    }
+    painter->restore();
+}
+
+void FullRowListView::mousePressEvent(QMouseEvent* event) {
+    QTreeView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    const int row = RowAtHeight(event->position().toPoint().y());
+    if (row >= 0) SetRowState(row, true, true);
+    emit rowClicked(row);
+}
+
+void FullRowListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit rowDoubleClicked(RowAtHeight(event->position().toPoint().y()));
+}
+
+void FullRowListView::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed(event->key());
+    QTreeView::keyPressEvent(event);
+}
+
+void FullRowListView::focusInEvent(QFocusEvent* event) {
+    const bool hadFocusedRow = FocusedRow() >= 0;
+    QTreeView::focusInEvent(event);
+    // Gaining the focus does not make a row focused; only a press or the owner does.
+    if (!hadFocusedRow && FocusedRow() >= 0)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    RepaintFocusedRow();
+}
+
+void FullRowListView::focusOutEvent(QFocusEvent* event) {
+    QTreeView::focusOutEvent(event);
+    RepaintFocusedRow();
+}
+
+void FullRowListView::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    // The row height follows the window font.
+    if (event->type() == QEvent::FontChange) doItemsLayout();
+}
+
+void FullRowListView::contextMenuEvent(QContextMenuEvent* event) {
+    // The shared context menu (Copy) is not built yet: requests are consumed.
+    event->accept();
+}
+
+int FullRowListView::RowAtHeight(int y) const {
+    const QModelIndex index = indexAt(QPoint(kHitTestX, y));
+    return index.isValid() ? index.row() : -1;
+}
+
+std::vector<int> FullRowListView::ColumnWidths() const {
+    std::vector<int> widths;
+    for (int c = 0; c < header_->count(); ++c)
+        widths.push_back(header_->sectionSize(c));
+    return widths;
+}
+
+QRect FullRowListView::RowBounds(const QRect& rowRect) const {
+    int width = 0;
+    for (int w : ColumnWidths())
+        width += w;
+    return QRect(header_->sectionViewportPosition(0), rowRect.y(), width, rowRect.height());
+}
+
+QRect FullRowListView::HighlightRectOf(int row) const {
+    const QRect rowRect = visualRect(model_->index(row, 0));
+    if (!rowRect.isValid()) return {};
+    return RowBounds(rowRect);
+}
+
+void FullRowListView::RepaintFocusedRow() {
+    const int row = FocusedRow();
+    if (row >= 0) viewport()->update(HighlightRectOf(row));
+}
+
+}  // namespace mondaro

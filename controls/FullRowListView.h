@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+class QStandardItemModel;
+
+namespace mondaro {
+
+class ListHeader;
+
+// A report-mode list whose rows are drawn by the view itself: a selected row is highlighted
+// across all its columns, and a press anywhere on a row's height selects that row. Rows hold
+// code-page bytes, shown through textLanguage.
+class FullRowListView : public QTreeView {
+    Q_OBJECT
+public:
+    enum class Selection { Single, Multiple };
+    enum class HeaderVisibility { Shown, Hidden };
+
+    explicit FullRowListView(Selection selection = Selection::Single,
+                             HeaderVisibility header = HeaderVisibility::Shown,
+                             QWidget* parent = nullptr);
+    ~FullRowListView() override;
+
+    // Columns. `caption` is interface text in UTF-8. Returns the new column's index, or -1.
+    int InsertColumn(int index, const std::string& caption, int width);
+    int ColumnCount() const;
+    void SetColumnCaption(int column, const QString& caption);
+    QString ColumnCaption(int column) const;
+    ListHeader* listHeader() const { return header_; }
+
+    // Rows. An index past the end appends; returns the new row, or -1.
+    int InsertRow(int row, const std::string& column0);
+    void SetItemText(int row, int column, const std::string& text);
+    std::string ItemText(int row, int column) const;
+    int RowCount() const;
+    void DeleteRow(int row);
+    void DeleteAllRows();
+
+    // Selection and focus (the focused row is the view's current row); -1 when none.
+    int FocusedRow() const;
+    void SetRowState(int row, bool selected, bool focused);
+    std::vector<int> SelectedRows() const;
+    int TopRow() const;  // the first visible row
+
+    // The font rows are drawn in; nullptr for the view's own font. Not owned: the caller keeps
+    // it alive while the view uses it. Does not repaint by itself.
+    void SetRowFont(const QFont* font) { rowFont_ = font; }
+    const QFont* RowFont() const { return rowFont_; }
+
+    // The last column takes the rest of the client width (after a row insert and on a left
+    // button release over the header).
+    void FitLastColumn();
+
+    // Language code of the rows' texts; 6, 14 and 24 are right-aligned.
+    int textLanguage = 0;
+
+signals:
+    void rowClicked(int row);
+    void rowDoubleClicked(int row);
+    // Every key press, before the view moves its own focus.
+    void keyPressed(int key);
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    int RowAtHeight(int y) const;
+    std::vector<int> ColumnWidths() const;
+    QRect RowBounds(const QRect& rowRect) const;
+    QRect HighlightRectOf(int row) const;
+    void RepaintFocusedRow();
+
+    QStandardItemModel* model_;
+    ListHeader* header_;
+    Selection selection_;
+    const QFont* rowFont_ = nullptr;
+};
+
+}  // namespace mondaro

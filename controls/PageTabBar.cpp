@@ -1,0 +1,72 @@
+#include "PageTabBar.h"
+
+#include <QPainter>
+#include <QStyleOptionTab>
+
+#include "ControlText.h"
+#include "SystemColors.h"
+#include "TabCaptionLayout.h"
+
+namespace mondaro {
+
+namespace {
+
+// The tab's own frame keeps this much of its rectangle.
+constexpr int kTabFrame = 2;
+
+}  // namespace
+
+PageTabBar::PageTabBar(QWidget* parent) : QTabBar(parent) {
+    setExpanding(false);
+    setElideMode(Qt::ElideNone);
+    setUsesScrollButtons(false);
+    setDrawBase(true);
+}
+
+void PageTabBar::SetCaptionMargins(QSize margins) {
+    margins_ = margins;
+    updateGeometry();
+    // Tab sizes are cached by the bar; a caption change makes it measure again.
+    for (int i = 0; i < count(); ++i)
+        setTabText(i, tabText(i));
+    update();
+}
+
+QRect PageTabBar::CaptionArea(int index) const {
+    return tabRect(index).adjusted(kTabFrame, kTabFrame, -kTabFrame, 0);
+}
+
+QSize PageTabBar::tabSizeHint(int) const {
+    QStringList captions;
+    for (int i = 0; i < count(); ++i)
+        captions.append(tabText(i));
+    return FixedTabSize(captions, fontMetrics(), margins_) + QSize(2 * kTabFrame, kTabFrame);
+}
+
+QSize PageTabBar::minimumTabSizeHint(int index) const {
+    return tabSizeHint(index);
+}
+
+void PageTabBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
+
+        const QString caption = CaptionOf(tabText(i));
+        const QRect area = CaptionArea(i);
+        const QSize size(metrics.horizontalAdvance(caption), metrics.height());
+        painter.save();
+        painter.setClipRect(area);
+        painter.fillRect(area, SystemColorOf(SystemColor::ButtonFace));
+        painter.setPen(SystemColorOf(SystemColor::WindowText));
+        painter.drawText(QRect(CentredCaptionOrigin(area, size), size),
+                         Qt::TextSingleLine | Qt::TextDontClip, caption);
+        painter.restore();
+    }
+}
+
+}  // namespace mondaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QListWidget>
+
+#include <string>
+
+namespace mondaro {
+
+// The list box of the Main word list page: single selection, rows of one height holding
+// code-page bytes, drawn by the list box itself. Every key goes to navigationKey() first, so the
+// page can move its window; the list box then moves the selection from where the page left it
+// by a row or a page and makes it visible. Only the user's moves report selectionChangedByUser().
+class OwnerDrawnListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit OwnerDrawnListBox(QWidget* parent = nullptr);
+
+    void ResetContent();
+    void AddRow(const std::string& bytes);
+    int RowCount() const { return count(); }
+    std::string RowText(int row) const;
+
+    int TopRow() const;
+    void SetTopRow(int row);
+    // The row that has the keyboard caret (0 when none was set yet).
+    int CaretRow() const;
+    // kNoRow (-1) when nothing is selected; setting kNoRow clears the selection.
+    int SelectedRow() const;
+    void SetSelectedRow(int row);
+    // Rows wholly inside the list box, at least 1.
+    int VisibleRowCount() const;
+    int RowHeight() const;
+
+    // Full headword of the selected entry; the page writes it when the selection changes.
+    std::string selectedHeadword;
+    // Language code of the rows; codes 6, 14 and 24 are right-aligned.
+    int textLanguage = 0;
+
+signals:
+    void navigationKey(int key);
+    void selectionChangedByUser();
+    void rowDoubleClicked();
+    // One line of the page's scrolling per wheel message, whatever its size.
+    void wheelStep(bool down);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool MoveSelectionForKey(int key);
+    void MakeRowVisible(int row);
+    void DrawRow(QPainter& painter, int row, const QRect& rect);
+    void UpdateRowHeights();
+};
+
+}  // namespace mondaro

@@ -1,0 +1,236 @@
+#include "WordListPage.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimerEvent>
+
+#include <vector>
+
+#include "DialogTemplate.h"
+#include "Dictionary.h"
+#include "OwnerDrawnListBox.h"
+#include "SystemColors.h"
+#include "WordListHost.h"
+
+namespace mondaro {
+
+WordListPage* TheWordListPage = nullptr;
+
+namespace {
+
+constexpr int kFrameWidth = 2;
+constexpr int kThumbAfterReset = 1;
+
+NavigationKey NavigationKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return NavigationKey::Up;
+        case Qt::Key_Down:
+            return NavigationKey::Down;
+        case Qt::Key_Left:
+            return NavigationKey::Left;
+        case Qt::Key_Right:
+            return NavigationKey::Right;
+        case Qt::Key_PageUp:
+            return NavigationKey::PageUp;
+        case Qt::Key_PageDown:
+            return NavigationKey::PageDown;
+        case Qt::Key_Home:
+            return NavigationKey::Home;
+        case Qt::Key_End:
+            return NavigationKey::End;
+        default:
+            return NavigationKey::Other;
+    }
+}
+
+ScrollAction ScrollActionOf(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            return ScrollAction::LineDown;
+        case QAbstractSlider::SliderSingleStepSub:
+            return ScrollAction::LineUp;
+        case QAbstractSlider::SliderPageStepAdd:
+            return ScrollAction::PageDown;
+        case QAbstractSlider::SliderPageStepSub:
+            return ScrollAction::PageUp;
+        // Dragging the thumb, and the wheel over the scroll bar, move it to a position.
+        case QAbstractSlider::SliderMove:
+            return ScrollAction::ThumbTrack;
+        case QAbstractSlider::SliderNoAction:
+            return ScrollAction::EndScroll;
+        default:
+            return ScrollAction::Other;
+    }
+}
+
+// A sunken double frame: the outer rectangle, then one pixel inside it.
+void DrawFrameRectangle(QPainter& painter, const QRect& r, SystemColor topLeft,
+                        SystemColor bottomRight) {
+    QColor light = SystemColorOf(topLeft);
+    QColor dark = SystemColorOf(bottomRight);
+    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, light);
+    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, light);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), dark);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, dark);
+}
+
+}  // namespace
+
+WordListPage::WordListPage(WordListHost& host, QWidget* parent)
+    : WordListPage(host, TheDictionary, parent) {}
+
+WordListPage::WordListPage(WordListHost& host, Dictionary& dictionary, QWidget* parent)
+    : QWidget(parent),
+      host_(host),
+      dictionary_(dictionary),
+      listBox_(new OwnerDrawnListBox(this)),
+      scrollBar_(new QScrollBar(Qt::Vertical, this)) {
+    setObjectName(QString::number(kTemplateId));
+    if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) setFont(DialogFont(*page));
+    scrollBar_->setObjectName(QString::number(kScrollBarId));
+    scrollBar_->setRange(0, 0);
+    scrollBar_->setSingleStep(1);
+    scrollBar_->setPageStep(1);
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+
+    connect(listBox_, &OwnerDrawnListBox::navigationKey, this, &WordListPage::OnNavigationKey);
+    connect(listBox_, &OwnerDrawnListBox::selectionChangedByUser, this,
+            &WordListPage::OnSelectionChanged);
+    connect(listBox_, &OwnerDrawnListBox::rowDoubleClicked, this, &WordListPage::OnDoubleClick);
+    connect(listBox_, &OwnerDrawnListBox::wheelStep, this, [this](bool down) {
+        OnScrollAction(down ? QAbstractSlider::SliderSingleStepAdd
+                            : QAbstractSlider::SliderSingleStepSub);
+    });
+    connect(scrollBar_, &QScrollBar::actionTriggered, this, &WordListPage::OnScrollAction);
+
+    timerTicks = 10;
+    historyTimer_.start(kHistoryTimerMs, this);
+    LayOutControls();
+}
+
+WordListPage::~WordListPage() {
+    listBox_->ResetContent();
+    historyTimer_.stop();
+    if (TheWordListPage == this) TheWordListPage = nullptr;
+}
+
+int WordListPage::LoadWindow(int first) {
+    listBox_->ResetContent();
+    listBox_->textLanguage = host_.SourceLanguage();
+    int last = LastRowOffset(first, dictionary_.entryCount);
+    std::vector<std::string> headwords;
+    for (int i = 0; i <= last; ++i)
+        headwords.push_back(dictionary_.Word(first + i, host_.SourceLanguage()));
+    for (const std::string& row : RowTexts(headwords))
+        listBox_->AddRow(row);
+    return last;
+}
+
+void WordListPage::GoToEntry(int entry) {
+    if (std::optional<ListMove> move = MoveToEntry(entry, windowIndex, dictionary_.entryCount))
+        Apply(*move);
+}
+
+void WordListPage::ShowSelectedTranslation() {
+    timerTicks = 0;
+    int row = listBox_->SelectedRow();
+    if (row < 0) return;
+    TranslationRecord record = dictionary_.Translation(
+        EntryOfRow(windowIndex, row), host_.SourceLanguage(), host_.TargetLanguage(), false);
+    host_.ShowTranslation(record);
+}
+
+void WordListPage::ResetToFirstWindow() {
+    scrollBar_->setRange(0, dictionary_.entryCount / 10);
+    LoadWindow(FirstEntryOfWindow(0));
+    currentEntry = 1;
+    windowIndex = 0;
+    scrollBar_->setValue(kThumbAfterReset);
+}
+
+void WordListPage::OnHistoryTimer() {
+    if (ShouldOfferHistory(timerTicks, host_.CurrentTab()) && listBox_->SelectedRow() >= 0) {
+        std::string headword = SelectedHeadword();
+        int count = host_.HistoryCount();
+        if (ShouldInsertHistory(count, count > 0 ? host_.HistoryItem(0) : std::string(), headword))
+            host_.InsertHistoryItem(headword);
+    }
+    // Counting stops far past the delay, so a page left alone never overflows.
+    if (timerTicks < kHistoryDelayTicks + 1000) ++timerTicks;
+}
+
+void WordListPage::OnNavigationKey(int key) {
+    Apply(MoveForKey(NavigationKeyOf(key), Place()));
+}
+
+void WordListPage::OnScrollAction(int action) {
+    Apply(
+        MoveForScroll(ScrollActionOf(action), scrollBar_->sliderPosition(), Place(), currentEntry));
+}
+
+void WordListPage::OnSelectionChanged() {
+    listBox_->selectedHeadword = SelectedHeadword();
+    ShowSelectedTranslation();
+}
+
+void WordListPage::OnDoubleClick() {
+    if (listBox_->SelectedRow() >= 0) host_.AddToFiltered(SelectedHeadword());
+}
+
+void WordListPage::Apply(const ListMove& move) {
+    currentEntry = move.currentEntry;
+    if (move.loadWindow) {
+        windowIndex = *move.loadWindow;
+        LoadWindow(FirstEntryOfWindow(windowIndex));
+    }
+    if (move.topRow) listBox_->SetTopRow(*move.topRow);
+    if (move.selectRow) listBox_->SetSelectedRow(*move.selectRow);
+    // setValue rather than setSliderPosition: inside an action the slider takes it as the
+    // action's result, outside one it starts no new action.
+    if (move.thumb) scrollBar_->setValue(*move.thumb);
+}
+
+ListPlace WordListPage::Place() const {
+    return {windowIndex, listBox_->TopRow(), listBox_->CaretRow(), dictionary_.entryCount};
+}
+
+// The full headword, also when the row shows a phrase under the head of the row above.
+std::string WordListPage::SelectedHeadword() const {
+    int row = listBox_->SelectedRow();
+    if (row < 0) return {};
+    return dictionary_.Word(EntryOfRow(windowIndex, row), host_.SourceLanguage());
+}
+
+void WordListPage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QRect outer = rect();
+    DrawFrameRectangle(painter, outer, SystemColor::ButtonShadow, SystemColor::ButtonHighlight);
+    DrawFrameRectangle(painter, outer.adjusted(1, 1, -1, -1), SystemColor::DarkShadow3D,
+                       SystemColor::Light3D);
+}
+
+void WordListPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutControls();
+}
+
+void WordListPage::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == historyTimer_.timerId())
+        OnHistoryTimer();
+    else
+        QWidget::timerEvent(event);
+}
+
+// The scroll bar along the right edge inside the frame, the list box filling the rest.
+void WordListPage::LayOutControls() {
+    int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int width = this->width();
+    int height = this->height();
+    scrollBar_->setGeometry(width - w - kFrameWidth, kFrameWidth, w, height - 2 * kFrameWidth);
+    listBox_->setGeometry(kFrameWidth, kFrameWidth, width - w - 2 * kFrameWidth,
+                          height - 2 * kFrameWidth);
+}
+
+}  // namespace mondaro

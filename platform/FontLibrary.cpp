@@ -1,0 +1,36 @@
+#include "FontLibrary.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace mondaro {
+
+FontLibrary::~FontLibrary() {
+    for (const auto& [key, id] : added_)
+        QFontDatabase::removeApplicationFont(id);
+}
+
+bool FontLibrary::AddFace(const QString& file, const QString& face) {
+    if (HasFace(file, face)) return true;
+    int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0) return false;
+    if (!QFontDatabase::applicationFontFamilies(id).contains(face, Qt::CaseSensitive)) {
+        QFontDatabase::removeApplicationFont(id);
+        return false;
+    }
+    added_.emplace(std::make_pair(file, face), id);
+    return true;
+}
+
+void FontLibrary::RemoveFace(const QString& file, const QString& face) {
+    auto found = added_.find({file, face});
+    if (found == added_.end()) return;
+    QFontDatabase::removeApplicationFont(found->second);
+    added_.erase(found);
+}
+
+bool FontLibrary::HasFace(const QString& file, const QString& face) const {
+    return added_.count({file, face}) != 0;
+}
+
+}  // namespace mondaro

@@ -1,0 +1,79 @@
+// The dialog templates of the program's windows, in dialog units.
+#include "DialogTemplate.h"
+
+#include <array>
+#include <iterator>
+
+namespace mondaro {
+
+namespace {
+
+constexpr const char* kTemplateFont = "Times New Roman";
+constexpr int kTemplatePointSize = 8;
+
+using K = ControlKind;
+
+// 102: the main window. Caption set at run time; system menu and minimise box, no maximise box,
+// no sizing border; an application window, centred when created.
+constexpr ControlTemplate kMainWindowControls[] = {
+    {1028, K::Static, 7, 7, 179, 20, "top tool bar area"},
+    {1033, K::Static, 7, 30, 13, 12, "search tool bar area"},
+    {1002, K::ComboBox, 21, 30, 165, 72,
+     "drop-down, owner-drawn fixed, has strings, vertical scroll"},
+    {1001, K::TabControl, 7, 47, 179, 121, "tabs Main, Filtered, Query"},
+    {1036, K::ListView, 201, 65, 162, 95,
+     "report, single selection, selection always shown, owner-drawn fixed, no sorting header"},
+    {1071, K::Static, 194, 7, 178, 40, "logo / virtual keyboard"},
+    {1073, K::Static, 7, 168, 179, 10, "hidden; label over the source text"},
+    {1074, K::Static, 194, 168, 178, 10, "hidden; label over the translated text"},
+    {1075, K::Static, 120, 183, 66, 8, "grip bar, moved to the bottom edge at set-up"},
+    {1070, K::OwnerDrawButton, 355, 178, 17, 14,
+     "corner button, moved to the bottom right at set-up"},
+    {1031, K::Edit, 7, 197, 365, 16, "multi-line, border, vertical scroll, tab stop"},
+    {1038, K::Edit, 7, 219, 365, 14, "multi-line, border, vertical scroll"},
+};
+
+// 130: the Main word list page. The page lays out both controls itself; the template gives them
+// the page's area.
+constexpr ControlTemplate kWordListPageControls[] = {
+    {1000, K::ListBox, 0, 0, 162, 95,
+     "owner-drawn fixed, has strings, notify, wants keyboard input, no integral height, tab stop"},
+    {1011, K::ScrollBar, 0, 0, 162, 95, "vertical"},
+};
+
+// 131: the Filtered page.
+constexpr ControlTemplate kFilteredPageControls[] = {
+    {1042, K::ListView, 0, 0, 162, 95,
+     "report, no column header, selection always shown, owner-drawn fixed, several selectable"},
+};
+
+// 140: the Query page.
+constexpr ControlTemplate kQueryPageControls[] = {
+    {1040, K::ListBox, 0, 0, 161, 79,
+     "owner-drawn fixed, has strings, notify, no integral height, vertical scroll, border"},
+    {1027, K::ProgressBar, 0, 85, 150, 9, "border"},
+    {1037, K::Static, 151, 85, 12, 9, "stop tool bar area"},
+};
+
+template <size_t N>
+constexpr DialogTemplate MakeTemplate(int id, int width, int height,
+                                      const ControlTemplate (&controls)[N]) {
+    return {id, kTemplateFont, kTemplatePointSize, width, height, controls, static_cast<int>(N)};
+}
+
+constexpr std::array kTemplates = {
+    MakeTemplate(102, 379, 251, kMainWindowControls),
+    MakeTemplate(130, 162, 95, kWordListPageControls),
+    MakeTemplate(131, 162, 95, kFilteredPageControls),
+    MakeTemplate(140, 162, 95, kQueryPageControls),
+};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+    for (const DialogTemplate& dialog : kTemplates)
+        if (dialog.id == id) return &dialog;
+    return nullptr;
+}
+
+}  // namespace mondaro

@@ -1,0 +1,103 @@
+// The staged program as users start it: a real process in its folder.
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Dictionary.h"
+#include "EntryComboBox.h"
+#include "FullRowListView.h"
+#include "MainDialog.h"
+#include "OwnerDrawnListBox.h"
+#include "ScriptFonts.h"
+#include "SingleInstance.h"
+#include "WordListPage.h"
+
+using namespace mondaro;
+
+namespace {
+
+const QString kStage = QStringLiteral(MONDARO_STAGE_DIR);
+const QString kProgram = kStage + QStringLiteral("/mondaro-dictionary");
+
+QProcessEnvironment Offscreen() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+bool InstanceAnswers() {
+    QLocalSocket socket;
+    socket.connectToServer(SingleInstance::DefaultServerName());
+    return socket.waitForConnected(200);
+}
+
+}  // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (!QFile::exists(kStage + "/data/l1out.bin")) QSKIP("no staged data");
+        if (InstanceAnswers()) QSKIP("the dictionary is running for this user");
+    }
+
+    void aSecondStartBringsBackTheFirstAndEnds() {
+        QProcess first;
+        first.setProcessEnvironment(Offscreen());
+        first.setWorkingDirectory(kStage);
+        first.start(kProgram, {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 10000);
+
+        QProcess second;
+        second.setProcessEnvironment(Offscreen());
+        second.setWorkingDirectory(kStage);
+        QElapsedTimer clock;
+        clock.start();
+        second.start(kProgram, {});
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.terminate();
+        QVERIFY(first.waitForFinished(5000));
+    }
+
+    void aFolderWithoutDataIsReportedWithStatusOne() {
+        QTemporaryDir empty;
+        QProcess program;
+        program.setProcessEnvironment(Offscreen());
+        program.setWorkingDirectory(empty.path());
+        program.start(kProgram, {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 1);
+        QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(error.contains("l1out"), qPrintable(error));
+        QVERIFY2(error.contains(QDir(empty.path()).absoluteFilePath("data")), qPrintable(error));
+    }
+
+    void typingHouseSelectsItAndShowsItsGreekTranslations() {
+        Dictionary dictionary;
+        ScriptFonts fonts;
+        MainDialog dialog(dictionary, fonts);
+        QVERIFY(dialog.Setup((kStage + "/data").toStdString()));
+        dialog.show();
+        QTest::keyClicks(dialog.entryCombo()->lineEdit(), QStringLiteral("house"));
+        int row = dialog.wordListPage()->listBox()->SelectedRow();
+        QVERIFY(row >= 0);
+        QCOMPARE(dialog.wordListPage()->listBox()->RowText(row), std::string("HOUSE"));
+        bool spiti = false;
+        for (int i = 0; i < dialog.translationView()->RowCount(); ++i)
+            spiti = spiti || dialog.translationView()->ItemText(i, 1) == "\xD3\xD0\xC9\xD4\xC9";
+        QVERIFY(spiti);
+        QCOMPARE(dialog.translationView()->ItemText(0, 0).empty(), false);
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "ProgramTest.moc"
