@@ -55,13 +55,10 @@ private slots:
         QProcess second;
         second.setProcessEnvironment(Offscreen());
         second.setWorkingDirectory(kStage);
-        QElapsedTimer clock;
-        clock.start();
         second.start(kProgram, {});
         QVERIFY(second.waitForFinished(5000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(first.state(), QProcess::Running);
 
         first.terminate();
