@@ -16,6 +16,8 @@ constexpr uint64_t kNone = UINT64_MAX;
 constexpr uint64_t kReadsPerByte = 64;
 constexpr uint64_t kReadAllowance = 4096;
 
+constexpr uint32_t kUnreadable = UINT32_MAX;
+
 // Value of table A, B, C or D at index: one element, or two for a 24-bit value.
 bool TableValue(const std::vector<uint16_t>& table, uint32_t index, uint32_t& value) {
     if (index >= table.size()) return false;
@@ -29,6 +31,14 @@ bool TableValue(const std::vector<uint16_t>& table, uint32_t index, uint32_t& va
     return true;
 }
 
+// Every index of a table with its value decoded once, kUnreadable where none can be read.
+std::vector<uint32_t> ResolvedValues(const std::vector<uint16_t>& table) {
+    std::vector<uint32_t> values(table.size(), kUnreadable);
+    for (uint32_t index = 0; index < table.size(); ++index)
+        TableValue(table, index, values[index]);
+    return values;
+}
+
 }  // namespace
 
 bool WordTrie::Open(const std::string& path, const TrieTables& tables) {
@@ -40,6 +50,10 @@ bool WordTrie::Open(const std::string& path, const TrieTables& tables) {
     Close();
     file_ = std::move(file);
     tables_ = tables;
+    codes_ = ResolvedValues(tables_.a);
+    extras_ = ResolvedValues(tables_.b);
+    counts_ = ResolvedValues(tables_.c);
+    distances_ = ResolvedValues(tables_.d);
     readBudget_ = kReadsPerByte * (file_.size() + 1) + kReadAllowance;
     error_.clear();
     return true;
@@ -54,6 +68,10 @@ bool WordTrie::Open(const std::string& path, const std::string& companionPath) {
 void WordTrie::Close() {
     file_.Close();
     tables_ = TrieTables{};
+    codes_.clear();
+    extras_.clear();
+    counts_.clear();
+    distances_.clear();
     cachedWordCount_ = -1;
     lastWordNumber_ = 0;
     level_ = 0;
@@ -240,50 +258,7 @@ bool WordTrie::Advance() {
     return ReadNode();
 }
 
-bool WordTrie::ReadNode() {
-    const uint8_t* data = file_.data();
-    uint64_t size = file_.size();
-    uint64_t position = readPosition_;
-    while (position < size && data[position] == kPadding)
-        ++position;
-    reads_ += 1 + (position - readPosition_);
-    if (reads_ > readBudget_) return Broken();
-
-    uint32_t index = 0;
-    uint32_t code = 0;
-    if (!ReadShortIndex(position, index) || !TableValue(tables_.a, index, code)) return Broken();
-    if (code > 0xFFFF) return Broken();
-    uint8_t flags = static_cast<uint8_t>(code >> 8);
-    if ((flags & kChildMask) > kLastChildKind) return Broken();
-
-    uint32_t value = 0;
-    if ((flags & kHasExtra) &&
-        (!ReadShortIndex(position, index) || !TableValue(tables_.b, index, value)))
-        return Broken();
-    uint32_t subtreeWords = 0;
-    if ((flags & kHasCount) &&
-        (!ReadShortIndex(position, index) || !TableValue(tables_.c, index, subtreeWords)))
-        return Broken();
-
-    uint64_t next = kNone;
-    uint64_t child = kNone;
-    if (!ReadSiblingLink(position, flags & kSiblingMask, next) ||
-        !ReadChildLink(position, flags & kChildMask, child))
-        return Broken();
-    if ((flags & kSiblingMask) == kSiblingFollows) next = position;
-
-    character_ = static_cast<uint8_t>(code & 0xFF);
-    flags_ = flags;
-    subtreeWords_ = subtreeWords;
-    next_[level_] = next;
-    child_ = child;
-    word_[level_ - 1] = static_cast<char>(character_);
-    word_[level_] = '\0';
-    if (isWordEnd() && counting_) ++counter_;
-    return true;
-}
-
-bool WordTrie::ReadSiblingLink(uint64_t& position, uint8_t kind, uint64_t& next) const {
+inline bool WordTrie::ReadSiblingLink(uint64_t& position, uint8_t kind, uint64_t& next) const {
     uint32_t high = 0;
     uint32_t low = 0;
     switch (kind) {
@@ -299,7 +274,7 @@ bool WordTrie::ReadSiblingLink(uint64_t& position, uint8_t kind, uint64_t& next)
 }
 
 // Also keeps the bases of this level and the child level for distance links.
-bool WordTrie::ReadChildLink(uint64_t& position, uint8_t kind, uint64_t& child) {
+inline bool WordTrie::ReadChildLink(uint64_t& position, uint8_t kind, uint64_t& child) {
     uint32_t high = 0;
     uint32_t low = 0;
     switch (kind) {
@@ -311,8 +286,7 @@ bool WordTrie::ReadChildLink(uint64_t& position, uint8_t kind, uint64_t& child) 
             return true;
         case kChildDistance: {
             uint32_t distance = 0;
-            if (!ReadShortIndex(position, high) || !TableValue(tables_.d, high, distance))
-                return false;
+            if (!ReadShortIndex(position, high) || !Value(distances_, high, distance)) return false;
             uint64_t start = base_[level_] == kNone ? position : base_[level_];
             base_[level_] = start + distance;
             child = base_[level_];
@@ -330,13 +304,13 @@ bool WordTrie::ReadChildLink(uint64_t& position, uint8_t kind, uint64_t& child) 
     return true;
 }
 
-bool WordTrie::ReadByte(uint64_t& position, uint32_t& value) const {
+inline bool WordTrie::ReadByte(uint64_t& position, uint32_t& value) const {
     if (position >= file_.size()) return false;
     value = file_.data()[position++];
     return true;
 }
 
-bool WordTrie::ReadShortIndex(uint64_t& position, uint32_t& index) const {
+inline bool WordTrie::ReadShortIndex(uint64_t& position, uint32_t& index) const {
     uint32_t first = 0;
     if (!ReadByte(position, first)) return false;
     if (first < kTwoByteIndex) {
@@ -349,9 +323,57 @@ bool WordTrie::ReadShortIndex(uint64_t& position, uint32_t& index) const {
     return true;
 }
 
-bool WordTrie::ShortOffset(uint32_t slot, uint64_t& offset) const {
+inline bool WordTrie::ShortOffset(uint32_t slot, uint64_t& offset) const {
     if (slot >= tables_.e.size()) return false;
     offset = tables_.e[slot];
+    return true;
+}
+
+inline bool WordTrie::Value(const std::vector<uint32_t>& values, uint32_t index, uint32_t& value) {
+    if (index >= values.size() || values[index] == kUnreadable) return false;
+    value = values[index];
+    return true;
+}
+
+bool WordTrie::ReadNode() {
+    const uint8_t* data = file_.data();
+    uint64_t size = file_.size();
+    uint64_t position = readPosition_;
+    while (position < size && data[position] == kPadding)
+        ++position;
+    reads_ += 1 + (position - readPosition_);
+    if (reads_ > readBudget_) return Broken();
+
+    uint32_t index = 0;
+    uint32_t code = 0;
+    if (!ReadShortIndex(position, index) || !Value(codes_, index, code)) return Broken();
+    if (code > 0xFFFF) return Broken();
+    uint8_t flags = static_cast<uint8_t>(code >> 8);
+    if ((flags & kChildMask) > kLastChildKind) return Broken();
+
+    uint32_t value = 0;
+    if ((flags & kHasExtra) && (!ReadShortIndex(position, index) || !Value(extras_, index, value)))
+        return Broken();
+    uint32_t subtreeWords = 0;
+    if ((flags & kHasCount) &&
+        (!ReadShortIndex(position, index) || !Value(counts_, index, subtreeWords)))
+        return Broken();
+
+    uint64_t next = kNone;
+    uint64_t child = kNone;
+    if (!ReadSiblingLink(position, flags & kSiblingMask, next) ||
+        !ReadChildLink(position, flags & kChildMask, child))
+        return Broken();
+    if ((flags & kSiblingMask) == kSiblingFollows) next = position;
+
+    character_ = static_cast<uint8_t>(code & 0xFF);
+    flags_ = flags;
+    subtreeWords_ = subtreeWords;
+    next_[level_] = next;
+    child_ = child;
+    word_[level_ - 1] = static_cast<char>(character_);
+    word_[level_] = '\0';
+    if (isWordEnd() && counting_) ++counter_;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "MappedFile.h"
 #include "TrieFormat.h"
@@ -38,11 +39,16 @@ private:
     bool Ascend();
     bool Advance();
     bool ReadNode();
-    bool ReadByte(uint64_t& position, uint32_t& value) const;
-    bool ReadShortIndex(uint64_t& position, uint32_t& index) const;
-    bool ReadSiblingLink(uint64_t& position, uint8_t kind, uint64_t& next) const;
-    bool ReadChildLink(uint64_t& position, uint8_t kind, uint64_t& child);
-    bool ShortOffset(uint32_t slot, uint64_t& offset) const;
+    // Decoding a record: kept inline, they are the inner loop of every walk.
+    [[gnu::always_inline]] inline bool ReadByte(uint64_t& position, uint32_t& value) const;
+    [[gnu::always_inline]] inline bool ReadShortIndex(uint64_t& position, uint32_t& index) const;
+    [[gnu::always_inline]] inline bool ReadSiblingLink(uint64_t& position, uint8_t kind,
+                                                       uint64_t& next) const;
+    [[gnu::always_inline]] inline bool ReadChildLink(uint64_t& position, uint8_t kind,
+                                                     uint64_t& child);
+    [[gnu::always_inline]] inline bool ShortOffset(uint32_t slot, uint64_t& offset) const;
+    [[gnu::always_inline]] static inline bool Value(const std::vector<uint32_t>& values,
+                                                    uint32_t index, uint32_t& value);
     bool Broken();
     bool WalkToWord(int64_t remaining, bool standingOnPrevious);
     bool AscendUntilAdvance();
@@ -53,6 +59,8 @@ private:
 
     MappedFile file_;
     TrieTables tables_;
+    // Tables A to D with their values decoded, so that a node read is one look-up each.
+    std::vector<uint32_t> codes_, extras_, counts_, distances_;
     std::string error_;
     int cachedWordCount_ = -1;
     int lastWordNumber_ = 0;  // the word WordAt left the walker on, 0 when the walker moved since
