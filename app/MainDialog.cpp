@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QCursor>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
-#include <QToolButton>
+#include <QTimerEvent>
 
+#include <cstring>
+
+#include "BitmapStateButton.h"
 #include "CodePage.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
@@ -16,11 +20,20 @@
 #include "Language.h"
 #include "Messages.h"
 #include "OwnerDrawnListBox.h"
+#include "PageTabBar.h"
 #include "PageTabControl.h"
 #include "PosLabels.h"
 #include "QueryPage.h"
+#include "QueryWorker.h"
 #include "ResourceIcons.h"
+#include "SavedLists.h"
 #include "ScriptFonts.h"
+#include "SizeGripBar.h"
+#include "SourceTextWorker.h"
+#include "ToolBar.h"
+#include "ToolBarPictures.h"
+#include "ToolBarSetup.h"
+#include "ToolTipWindow.h"
 #include "WordListPage.h"
 
 namespace mondaro {
@@ -61,8 +74,23 @@ std::string ShownPart(const std::string& line) {
     return colon == std::string::npos ? line : line.substr(colon + 2);
 }
 
-const char* LanguageButtonText(int language) {
-    return language == kGreek ? "EL" : "EN";
+// Language buttons: state 0 shows English, state 1 Greek.
+int LanguageButtonState(int language) {
+    return language == kGreek ? 1 : 0;
+}
+
+QFont TemplateFont() {
+    const DialogTemplate* dialog = FindDialogTemplate(kMainTemplate);
+    return QFont(QString::fromLatin1(dialog->fontFamily), dialog->pointSize);
+}
+
+// The edits hold line breaks as CR LF in the program's text, as LF on screen.
+QString ToEditText(const std::string& bytes, int language) {
+    return CodePage::ToUnicode(bytes, language)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+std::string FromEditText(QString text, int language) {
+    return CodePage::FromUnicode(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")), language);
 }
 
 }  // namespace
@@ -77,10 +105,13 @@ MainDialog::MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget
 }
 
 MainDialog::~MainDialog() {
+    StopWorkers();
+    SaveOnDestroy();
     if (TheMainDialog == this) TheMainDialog = nullptr;
 }
 
-bool MainDialog::Setup(const std::string& dataFolder) {
+bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFolder) {
+    listFolder_ = listFolder;
     CreateControls();
     setWindowIcon(ResourceIcon(kIconMainWindow));
     CreatePages();
@@ -88,27 +119,33 @@ bool MainDialog::Setup(const std::string& dataFolder) {
         error_ = dictionary_.error();
         return false;
     }
+    LoadFilteredLists(listFolder_);
     TranslationLines.clear();
+    SetUpSizing();
     // Two left-aligned columns: a fifth of the width for the label, the rest for the text.
     int width = translationView_->contentsRect().width();
     translationView_->InsertColumn(0, "POFS", width / 5);
     translationView_->InsertColumn(1, "Translation", width - width / 5);
+    CreateToolBars();
     stopRequested = 1;
     idle = 1;
+    countdown_.start(kSourceTextTimerMs, this);
+    sourceTextTicks = kSourceTextTicksAtStart;
+    hiddenToTray = false;
     hasTranslationLines = false;
     // The full direction switch runs once from no direction at all.
     mondaro::SourceLanguage = 0;
     SetDirection(kEnglish, kGreek);
     translationView_->show();
     entryCombo_->setFocus();
+    setupDone_ = true;
     return true;
 }
 
 void MainDialog::CreateControls() {
     const DialogTemplate* dialog = FindDialogTemplate(kMainTemplate);
-    QFont templateFont(QString::fromLatin1(dialog->fontFamily), dialog->pointSize);
-    const QSize base = DialogBaseUnits(templateFont);
-    auto place = [&](QWidget* widget, int id) {
+    const QSize base = DialogBaseUnits(TemplateFont());
+    auto place = [&](auto* widget, int id) {
         const ControlTemplate* control = FindControl(*dialog, id);
         widget->setObjectName(QString::number(id));
         widget->setGeometry(
@@ -116,81 +153,165 @@ void MainDialog::CreateControls() {
         return widget;
     };
 
-    // Until the tool bars arrive, plain buttons carry the three direction messages.
-    topToolBar_ = place(new QWidget(this), kTopToolBar);
-    auto* buttons = new QHBoxLayout(topToolBar_);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(2);
-    auto addButton = [&](int message) {
-        auto* button = new QToolButton(topToolBar_);
-        buttons->addWidget(button);
-        connect(button, &QToolButton::clicked, this,
-                [this, message] { SendPrivateMessage(this, message, uintptr_t(message), 0); });
-        return button;
-    };
-    sourceButton_ = addButton(UM_SOURCE_BUTTON);
-    swapButton_ = addButton(UM_SWAP_BUTTON);
-    swapButton_->setText(QStringLiteral("\u21C4"));
-    targetButton_ = addButton(UM_TARGET_BUTTON);
-    buttons->addStretch();
-    place(new QWidget(this), kSearchToolBar);
-
-    entryCombo_ = static_cast<EntryComboBox*>(
-        place(new EntryComboBox(EntryComboBox::Kind::WithEdit, this), kEntryCombo));
+    topToolBar_ = place(new ToolBar(this), kTopToolBar);
+    searchToolBar_ = place(new ToolBar(this), kSearchToolBar);
+    entryCombo_ = place(new EntryComboBox(EntryComboBox::Kind::WithEdit, this), kEntryCombo);
     // A combo box's template height includes its dropped list; the box itself is one line.
     entryCombo_->resize(entryCombo_->width(), entryCombo_->sizeHint().height());
     connect(entryCombo_, &EntryComboBox::entryTextChanged, this, &MainDialog::OnEntryTextChanged);
 
-    pageTabs_ = static_cast<PageTabControl*>(place(new PageTabControl(this), kPageTabs));
+    pageTabs_ = place(new PageTabControl(this), kPageTabs);
     const char* captions[] = {"Main", "Filtered", "Query"};
     for (int tab = 0; tab < 3; ++tab)
         pageTabs_->SetTabCaption(tab, QString::fromLatin1(captions[tab]));
-    connect(pageTabs_, &PageTabControl::currentChanged, this,
-            [this](int index) { ShowPage(index); });
+    connect(pageTabs_, &PageTabControl::currentChanged, this, [this](int index) {
+        ShowPage(index);
+        update();  // the frame follows the current tab
+    });
 
-    translationView_ = static_cast<FullRowListView*>(
-        place(new FullRowListView(FullRowListView::Selection::Single,
-                                  FullRowListView::HeaderVisibility::Shown, this),
-              kTranslationView));
+    translationView_ = place(new FullRowListView(FullRowListView::Selection::Single,
+                                                 FullRowListView::HeaderVisibility::Shown, this),
+                             kTranslationView);
     connect(translationView_, &FullRowListView::rowDoubleClicked, this,
             [this](int) { OnTranslationDoubleClicked(); });
 
     place(new QWidget(this), kKeyboardPanel);
-    sourceLabel_ =
-        static_cast<QLabel*>(place(new QLabel(QStringLiteral("Source"), this), kSourceLabel));
-    targetLabel_ =
-        static_cast<QLabel*>(place(new QLabel(QStringLiteral("Destination"), this), kTargetLabel));
+    sourceLabel_ = place(new QLabel(QStringLiteral("Source"), this), kSourceLabel);
+    targetLabel_ = place(new QLabel(QStringLiteral("Destination"), this), kTargetLabel);
     sourceLabel_->hide();
     targetLabel_->hide();
-    place(new QWidget(this), kGripBar);
-    place(new QWidget(this), kCornerButton);
-    sourceTextEdit_ =
-        static_cast<QPlainTextEdit*>(place(new QPlainTextEdit(this), kSourceTextEdit));
-    sourceResultEdit_ =
-        static_cast<QPlainTextEdit*>(place(new QPlainTextEdit(this), kSourceResultEdit));
+    gripBar_ = place(new SizeGripBar(this), kGripBar);
+    cornerButton_ = place(new BitmapStateButton(this), kCornerButton);
+    sourceTextEdit_ = place(new QPlainTextEdit(this), kSourceTextEdit);
+    sourceResultEdit_ = place(new QPlainTextEdit(this), kSourceResultEdit);
     sourceResultEdit_->setReadOnly(true);
+    connect(sourceTextEdit_, &QPlainTextEdit::textChanged, this, [this] { sourceTextTicks = 0; });
+    connect(gripBar_, &SizeGripBar::resizeRequested, this,
+            [this](const QSize& size, const QPoint&) { ApplyHeight(size.height()); });
 
-    // The window has no sizing border: it keeps the size of the tabs' area until the Source
-    // Text panel can be opened.
-    int collapsedHeight = pageTabs_->geometry().bottom() + 21;
-    setFixedSize(DialogToPixels(QRect(0, 0, dialog->width, dialog->height), base).width(),
-                 collapsedHeight);
+    // The template's full size until the sizing set-up collapses the window.
+    setFixedSize(DialogToPixels(QRect(0, 0, dialog->width, dialog->height), base).size());
+}
+
+void MainDialog::CreateToolBars() {
+    BuildTopToolBar(*topToolBar_);
+    BuildSearchToolBar(*searchToolBar_, entryCombo_->height());
+    toolTips_ = std::make_unique<ToolTipWindow>(topToolBar_);
+    AddTopToolBarTips(*toolTips_, topToolBar_->width());
+    toolTips_->Watch(this);
 }
 
 void MainDialog::CreatePages() {
-    const DialogTemplate* dialog = FindDialogTemplate(kMainTemplate);
-    const QRect area = DialogToPixels(
-        kPageRect,
-        DialogBaseUnits(QFont(QString::fromLatin1(dialog->fontFamily), dialog->pointSize)));
+    const QRect area = DialogToPixels(kPageRect, DialogBaseUnits(TemplateFont()));
     wordListPage_ = new WordListPage(*this, dictionary_, this);
     TheWordListPage = wordListPage_;
-    filteredPage_ = new FilteredPage(this);
-    queryPage_ = new QueryPage(this);
+    filteredPage_ = new FilteredPage(*this, dictionary_, this);
+    queryPage_ = new QueryPage(*this, dictionary_, *filteredPage_, this);
     for (QWidget* page : std::initializer_list<QWidget*>{wordListPage_, filteredPage_, queryPage_})
         page->setGeometry(area);
     filteredPage_->hide();
     queryPage_->hide();
     wordListPage_->show();
+}
+
+void MainDialog::SetUpSizing() {
+    // The frame is not known before the window is shown: heights are client heights, kept
+    // consistent through frameHeight_.
+    const QRect outer = frameGeometry();
+    frameHeight_ = outer.height() - height();
+    sizing_ = SetUpWindowSizing(pageTabs_->geometry().bottom() + 1,
+                                QRect(QPoint(0, 0), outer.size()), rect());
+    setFixedSize(sizing_.clientWidth, sizing_.collapsedHeight - frameHeight_);
+    gripBar_->LoadGripCursor(SizeGripBar::kGripCursor);
+    gripBar_->setGeometry(GripBarRect(sizing_.collapsedClientHeight, sizing_.clientWidth));
+    cornerButton_->AddStatePair(kPictureOpenPanel, kPictureOpenPanelPressed, UM_EXPAND_SOURCE_TEXT);
+    cornerButton_->AddStatePair(kPictureClosePanel, kPictureClosePanelPressed,
+                                UM_COLLAPSE_SOURCE_TEXT);
+    cornerButton_->setState(0);
+    cornerButton_->SetMainWindow(this);
+    cornerButton_->setGeometry(
+        CornerButtonRect(sizing_.collapsedClientHeight, sizing_.clientWidth));
+    sizing_.layoutReady = true;
+    LayOutPanelControls();
+}
+
+void MainDialog::ApplyHeight(int proposed) {
+    if (!sizing_.layoutReady) return;
+    const QPoint pointer = QCursor::pos();
+    // Only the program's own controls change the height, so every change may snap.
+    if (hiddenToTray) {
+        setFixedSize(sizing_.clientWidth,
+                     LimitedSize(sizing_, {sizing_.windowWidth, proposed}).height() - frameHeight_);
+        return;
+    }
+    const SnapResult snap = sizing_.ProposeHeight(proposed);
+    setFixedSize(sizing_.clientWidth, snap.height - frameHeight_);
+    if (snap.pointerDy != 0) QCursor::setPos(pointer + QPoint(0, snap.pointerDy));
+    sourceLabel_->setVisible(snap.labelsShown);
+    targetLabel_->setVisible(snap.labelsShown);
+    cornerButton_->setState(snap.cornerState);
+    // A hidden window gets its resize event only when shown: lay out now.
+    LayOutPanelControls();
+}
+
+void MainDialog::ExpandSourceText() {
+    ApplyHeight(OpeningHeight(sizing_));
+    gripBar_->setGeometry(GripBarRect(height(), sizing_.clientWidth));
+    cornerButton_->setGeometry(CornerButtonRect(height(), sizing_.clientWidth));
+    sourceLabel_->show();
+    targetLabel_->show();
+    sizing_.panelExpanded = true;
+    cornerButton_->setState(1);
+    sourceTextEdit_->setFocus();
+}
+
+void MainDialog::CollapseSourceText() {
+    ApplyHeight(sizing_.collapsedHeight);
+    gripBar_->setGeometry(GripBarRect(sizing_.collapsedClientHeight, sizing_.clientWidth));
+    cornerButton_->setGeometry(
+        CornerButtonRect(sizing_.collapsedClientHeight, sizing_.clientWidth));
+    sourceLabel_->hide();
+    targetLabel_->hide();
+    sizing_.panelExpanded = false;
+    cornerButton_->setState(0);
+}
+
+void MainDialog::LayOutPanelControls() {
+    if (!sizing_.layoutReady) return;
+    const PanelLayout layout = LayOutPanel(sizing_, rect());
+    sourceTextEdit_->setGeometry(layout.sourceTextEdit);
+    sourceResultEdit_->setGeometry(layout.sourceResultEdit);
+    sourceTextEdit_->setVisible(layout.panelVisible);
+    sourceResultEdit_->setVisible(layout.panelVisible);
+    cornerButton_->setGeometry(layout.cornerButton);
+    gripBar_->setGeometry(GripBarRect(height(), sizing_.clientWidth));
+}
+
+void MainDialog::resizeEvent(QResizeEvent* event) {
+    LayOutPanelControls();
+    QWidget::resizeEvent(event);
+}
+
+void MainDialog::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!sizing_.layoutReady || isMinimized()) return;
+    QPainter painter(this);
+    PageTabBar* bar = pageTabs_->tabBar();
+    const QRect item = bar->tabRect(pageTabs_->currentIndex()).translated(bar->pos());
+    DrawRaisedDoubleFrame(
+        painter, TranslationFrameRect(sizing_.clientWidth, 0, item, pageTabs_->geometry()));
+}
+
+void MainDialog::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == countdown_.timerId()) {
+        OnCountdownTick();
+        return;
+    }
+    QWidget::timerEvent(event);
+}
+
+void MainDialog::OnCountdownTick() {
+    if (SourceTextCountdownTick(sourceTextTicks)) StartSourceTextTranslation();
 }
 
 bool MainDialog::event(QEvent* event) {
@@ -203,33 +324,51 @@ bool MainDialog::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-intptr_t MainDialog::OnPrivateMessage(int message, uintptr_t wParam, intptr_t lParam) {
+intptr_t MainDialog::OnPrivateMessage(int message, uintptr_t, intptr_t lParam) {
     switch (message) {
         case UM_SOURCE_BUTTON:
         case UM_TARGET_BUTTON:
         case UM_SWAP_BUTTON:
             SwapDirection();
-            return 0;
+            break;
+        case UM_START_QUERY:
+        case kCommandStartQuery:
+            StartQuerySearch();
+            break;
+        case UM_EXPAND_SOURCE_TEXT:
+            ExpandSourceText();
+            break;
+        case UM_COLLAPSE_SOURCE_TEXT:
+            CollapseSourceText();
+            break;
         case UM_LOOKUP_TEXT:
             if (lParam != 0) entryCombo_->SetEntryText(reinterpret_cast<const char*>(lParam));
             OnEntryTextChanged();
-            return 0;
+            break;
         case UM_WORKER_DONE:
-            // The worker set idle before it posted; nothing of it is left to forget yet.
-            return 0;
+            // A worker that ended is joined at once (posting was its last act). While another
+            // one runs (started before this message arrived), the ended one is already gone.
+            if (idle == 1) {
+                if (lParam == kQueryWorkerDone)
+                    queryThread_.reset();
+                else
+                    sourceTextThread_.reset();
+            }
+            break;
         case UM_SHOW_HIDE:
             if (lParam == 1)
                 ShowAndActivate();
             else
                 HideToTray();
-            return 0;
+            break;
         case WM_CLOSE:
             close();
-            return 0;
+            break;
         default:
-            (void)wParam;
-            return 0;
+            // The keyboard panel, Properties, help and About come with their parts.
+            break;
     }
+    return 0;
 }
 
 void MainDialog::SwapDirection() {
@@ -238,6 +377,7 @@ void MainDialog::SwapDirection() {
 }
 
 void MainDialog::ShowAndActivate() {
+    hiddenToTray = false;
     if (isMinimized()) showNormal();
     show();
     raise();
@@ -307,13 +447,17 @@ void MainDialog::ShowPage(int index) {
             wordListPage_->hide();
             queryPage_->hide();
             filteredPage_->show();
-            filteredPage_->setFocus();
+            filteredPage_->filteredList()->setFocus();
+            filteredPage_->ShowItemTranslation(-1);
+            filteredPage_->update();
             break;
         case kQueryTab:
+            if (idle == 1) queryPage_->SetProgress(1);
             wordListPage_->hide();
             filteredPage_->hide();
             queryPage_->show();
-            queryPage_->setFocus();
+            queryPage_->resultList()->setFocus();
+            queryPage_->ShowResultTranslation();
             break;
         default:
             break;
@@ -321,14 +465,17 @@ void MainDialog::ShowPage(int index) {
 }
 
 void MainDialog::SetDirection(int newSource, int newTarget) {
-    if (newSource != mondaro::SourceLanguage)
-        sourceButton_->setText(QString::fromLatin1(LanguageButtonText(newSource)));
+    if (newSource != mondaro::SourceLanguage) {
+        filteredPage_->MoveListsForDirection(mondaro::SourceLanguage, newSource);
+        topToolBar_->SetButtonState(kSourceButton, LanguageButtonState(newSource));
+    }
     ApplyDirectionFonts(newSource);
     dictionary_.entryCount = newSource == kGreek ? dictionary_.wordCount2 : dictionary_.wordCount1;
     mondaro::TargetLanguage = newTarget;
     mondaro::SourceLanguage = newSource;
     ResetViewsForDirection();
-    targetButton_->setText(QString::fromLatin1(LanguageButtonText(newTarget)));
+    topToolBar_->SetButtonState(kTargetButton, LanguageButtonState(newTarget));
+    if (CurrentTab() == kFilteredTab) filteredPage_->ShowItemTranslation(-1);
     UpdateControlLanguages();
     topToolBar_->update();
 }
@@ -339,12 +486,13 @@ void MainDialog::ApplyDirectionFonts(int newSource) {
     if (newSource == kGreek) std::swap(source, target);
     // A script without a font keeps the widget's present font.
     if (source) {
-        for (QWidget* widget :
-             {static_cast<QWidget*>(sourceTextEdit_), static_cast<QWidget*>(entryCombo_)})
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 sourceTextEdit_, entryCombo_, wordListPage_->listBox(), queryPage_->resultList()})
             widget->setFont(*source);
-        wordListPage_->listBox()->setFont(*source);
     }
     if (target) sourceResultEdit_->setFont(*target);
+    filteredPage_->filteredList()->SetRowFont(source);
+    filteredPage_->filteredList()->viewport()->update();
     translationView_->SetRowFont(target);
 }
 
@@ -356,11 +504,14 @@ void MainDialog::ResetViewsForDirection() {
     // Emptying the entry is an edit change like any other: a text typed before the switch
     // gives way to the first entry of the new list.
     entryCombo_->ClearAll();
+    queryPage_->ClearResults();
 }
 
 void MainDialog::UpdateControlLanguages() {
     entryCombo_->textLanguage = mondaro::SourceLanguage;
     wordListPage_->listBox()->textLanguage = mondaro::SourceLanguage;
+    filteredPage_->filteredList()->textLanguage = mondaro::SourceLanguage;
+    queryPage_->resultList()->textLanguage = mondaro::SourceLanguage;
     translationView_->textLanguage = mondaro::TargetLanguage;
 }
 
@@ -369,12 +520,97 @@ void MainDialog::OnTranslationDoubleClicked() {
     if (idle != 1 || row < 0 || row >= static_cast<int>(TranslationLines.size())) return;
     std::string line = TranslationLines[size_t(row)];
     if (!hasTranslationLines) return;
-    if (CurrentTab() != kMainTab) {
-        pageTabs_->setCurrentIndex(kMainTab);
-        ShowPage(kMainTab);
-    }
+    // Selecting the tab shows its page.
+    if (CurrentTab() != kMainTab) pageTabs_->setCurrentIndex(kMainTab);
     SetDirection(mondaro::TargetLanguage, mondaro::SourceLanguage);
     LookUpText(line);
+}
+
+void MainDialog::MarkWorkerStarted() {
+    stopRequested = 0;
+    idle = 0;
+    queryPage_->stopBar()->SetButtonLatched(0, true);
+    for (int button : {kSourceButton, kTargetButton, kSwapButton})
+        topToolBar_->SetButtonDisabled(button, true);
+    searchToolBar_->SetButtonDisabled(0, true);
+}
+
+void MainDialog::StartQuerySearch() {
+    workerText_ = entryCombo_->GetEntryText();
+    if (workerText_.empty() || idle != 1) return;
+    if (entryCombo_->ItemCount() == 0 || entryCombo_->ItemText(0) != workerText_)
+        entryCombo_->InsertItem(0, workerText_);
+    if (CurrentTab() != kQueryTab) pageTabs_->setCurrentIndex(kQueryTab);
+    queryPage_->ClearResults();
+    queryPage_->SetProgressRange(1, int(unsigned(dictionary_.entryCount) / 10));
+    queryPage_->SetProgress(1);
+    MarkWorkerStarted();
+    queryThread_ = std::make_unique<QueryWorker>(dictionary_, *this, workerText_,
+                                                 mondaro::SourceLanguage, dictionary_.entryCount);
+}
+
+void MainDialog::StartSourceTextTranslation() {
+    if (idle != 1) return;
+    workerText_ = FromEditText(sourceTextEdit_->toPlainText(), mondaro::SourceLanguage);
+    if (workerText_.empty()) {
+        sourceResultEdit_->clear();
+        return;
+    }
+    MarkWorkerStarted();
+    sourceTextThread_ = std::make_unique<SourceTextWorker>(
+        dictionary_, *this, workerText_, mondaro::SourceLanguage, mondaro::TargetLanguage);
+}
+
+// Worker calls: each runs on the interface thread through the gate, and not at all once the
+// window has started to close.
+void MainDialog::SetSourceResultText(const std::string& bytes) {
+    windowCalls_.Call(
+        [&] { sourceResultEdit_->setPlainText(ToEditText(bytes, mondaro::TargetLanguage)); });
+}
+void MainDialog::AddQueryResult(const std::string& word) {
+    windowCalls_.Call([&] { queryPage_->AddResult(word); });
+}
+void MainDialog::SetQueryProgress(int position) {
+    windowCalls_.Call([&] { queryPage_->SetProgress(position); });
+}
+std::string MainDialog::SourceTextNow() {
+    std::string text;
+    windowCalls_.Call(
+        [&] { text = FromEditText(sourceTextEdit_->toPlainText(), mondaro::SourceLanguage); });
+    return text;
+}
+void MainDialog::RestartSourceTextCountdown() {
+    windowCalls_.Call([&] { sourceTextTicks = 0; });
+}
+void MainDialog::RestoreIdleButtons() {
+    windowCalls_.Call([&] {
+        for (int button : {kSourceButton, kTargetButton, kSwapButton})
+            topToolBar_->SetButtonDisabled(button, false);
+        searchToolBar_->SetButtonDisabled(0, false);
+        queryPage_->stopBar()->SetButtonDisabled(0, true);
+    });
+}
+void MainDialog::PostWorkerDone(int worker) {
+    PostPrivateMessage(this, UM_WORKER_DONE, UM_WORKER_DONE, worker);
+}
+
+void MainDialog::StopWorkers() {
+    stopRequested = 1;
+    // No window call starts after this; one already waiting returns unrun.
+    windowCalls_.Close();
+    queryThread_.reset();
+    sourceTextThread_.reset();
+}
+
+void MainDialog::SaveOnDestroy() {
+    // Lists that were never loaded (the data could not be opened) are not written over.
+    if (!setupDone_) return;
+    setupDone_ = false;
+    SaveFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_);
+    TranslationLines.clear();
+    filteredPage_->filteredList()->DeleteAllRows();
+    translationView_->DeleteAllRows();
+    countdown_.stop();
 }
 
 void MainDialog::changeEvent(QEvent* event) {
@@ -392,7 +628,8 @@ void MainDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainDialog::closeEvent(QCloseEvent* event) {
-    stopRequested = 1;
+    StopWorkers();
+    SaveOnDestroy();
     QWidget::closeEvent(event);
 }
 
@@ -408,14 +645,20 @@ std::string MainDialog::HistoryItem(int index) const {
 void MainDialog::InsertHistoryItem(const std::string& headword) {
     entryCombo_->InsertItem(0, headword);
 }
-void MainDialog::AddToFiltered(const std::string&) {
-    // The Filtered list arrives with its page.
+void MainDialog::AddToFiltered(const std::string& headword) {
+    filteredPage_->AddWord(headword);
 }
 int MainDialog::SourceLanguage() const {
     return mondaro::SourceLanguage;
 }
 int MainDialog::TargetLanguage() const {
     return mondaro::TargetLanguage;
+}
+void MainDialog::ClearTranslation() {
+    translationView_->DeleteAllRows();
+}
+void MainDialog::RequestStop() {
+    stopRequested = 1;
 }
 
 }  // namespace mondaro

@@ -1,9 +1,130 @@
 #include "QueryPage.h"
 
+#include <QProgressBar>
+#include <QScrollBar>
+
+#include "DialogTemplate.h"
+#include "Dictionary.h"
+#include "FilteredPage.h"
+#include "Messages.h"
+#include "OwnerDrawnListBox.h"
+#include "PageHost.h"
+#include "ToolBar.h"
+#include "ToolBarSetup.h"
+
 namespace mondaro {
 
-QueryPage::QueryPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("140"));
+namespace {
+
+QRect ControlRect(const DialogTemplate& page, int id, QSize base) {
+    const ControlTemplate* control = FindControl(page, id);
+    if (control == nullptr) return {};
+    return DialogToPixels(QRect(control->x, control->y, control->width, control->height), base);
+}
+
+}  // namespace
+
+QueryPage::QueryPage(PageHost& host, FilteredPage& filtered, QWidget* parent)
+    : QueryPage(host, TheDictionary, filtered, parent) {}
+
+QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filtered,
+                     QWidget* parent)
+    : QWidget(parent),
+      host_(host),
+      dictionary_(dictionary),
+      filtered_(filtered),
+      resultList_(new OwnerDrawnListBox(this)),
+      progressBar_(new QProgressBar(this)),
+      stopBar_(new ToolBar(this)) {
+    setObjectName(QString::number(kTemplateId));
+    resultList_->setObjectName(QString::number(kResultListId));
+    progressBar_->setObjectName(QString::number(kProgressBarId));
+    stopBar_->setObjectName(QString::number(kStopBarId));
+
+    if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) {
+        setFont(DialogFont(*page));
+        const QSize base = DialogBaseUnits(font());
+        resize(DialogToPixels(QRect(0, 0, page->width, page->height), base).size());
+        resultList_->setGeometry(ControlRect(*page, kResultListId, base));
+        progressBar_->setGeometry(ControlRect(*page, kProgressBarId, base));
+        stopBar_->setGeometry(ControlRect(*page, kStopBarId, base));
+    }
+
+    // Unlike the Main page's list box, this one scrolls itself and has its own border.
+    resultList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultList_->setFrameShape(QFrame::StyledPanel);
+    resultList_->setFrameShadow(QFrame::Sunken);
+    connect(resultList_, &OwnerDrawnListBox::selectionChangedByUser, this,
+            &QueryPage::ShowResultTranslation);
+    connect(resultList_, &OwnerDrawnListBox::rowDoubleClicked, this,
+            &QueryPage::OnResultDoubleClicked);
+    // A wheel turn scrolls this list only; the Main page's list stays where it is.
+    connect(resultList_, &OwnerDrawnListBox::wheelStep, this, &QueryPage::ScrollResultsOneRow);
+
+    progressBar_->setTextVisible(false);
+    progressBar_->setRange(kProgressMin, kProgressMax);
+    progressBar_->setValue(kProgressMin);
+
+    BuildStopBar(*stopBar_);  // its button starts disabled
+}
+
+QueryPage::~QueryPage() {
+    resultList_->ResetContent();
+}
+
+void QueryPage::ShowResultTranslation() {
+    const int selected = resultList_->SelectedRow();
+    if (selected < 0) {
+        host_.ClearTranslation();
+        return;
+    }
+    std::string word = resultList_->RowText(selected);
+    const int source = host_.SourceLanguage();
+    const int entry = dictionary_.FindEntry(word, source, 1);
+    if (entry == 0) {
+        host_.ClearTranslation();
+        return;
+    }
+    host_.ShowTranslation(dictionary_.Translation(entry, source, host_.TargetLanguage(), false));
+}
+
+void QueryPage::AddResult(const std::string& headword) {
+    resultList_->AddRow(headword);
+}
+
+void QueryPage::ClearResults() {
+    resultList_->ResetContent();
+}
+
+void QueryPage::SetProgressRange(int low, int high) {
+    progressBar_->setRange(low, high);
+}
+
+void QueryPage::SetProgress(int position) {
+    progressBar_->setValue(position);
+}
+
+void QueryPage::OnResultDoubleClicked() {
+    const int selected = resultList_->SelectedRow();
+    if (selected >= 0) filtered_.AddWord(resultList_->RowText(selected));
+}
+
+bool QueryPage::event(QEvent* event) {
+    if (event->type() == PrivateMessage::Type()) {
+        auto* message = static_cast<PrivateMessage*>(event);
+        // The stop button names its message in wParam; anything else is not the stop button.
+        if (message->message() == UM_STOP_SEARCH && message->wParam() == UM_STOP_SEARCH)
+            host_.RequestStop();
+        message->setResult(0);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void QueryPage::ScrollResultsOneRow(bool down) {
+    resultList_->verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderSingleStepSub);
+    resultList_->viewport()->update();
 }
 
 }  // namespace mondaro

@@ -2,13 +2,68 @@
 
 #include <QWidget>
 
+#include <string>
+
+class QProgressBar;
+
 namespace mondaro {
 
-// The page of the Query search's results. Its list and progress come with the search.
+class Dictionary;
+class FilteredPage;
+class OwnerDrawnListBox;
+class PageHost;
+class ToolBar;
+
+// The "Query" tab page: the headwords that contain the query text, in list box 1040, with
+// progress bar 1027 and the one-button stop bar 1037. A selected result shows its translation
+// through the host; a double-clicked one goes to the Filtered list. The Query search fills the
+// list and moves the bar through the operations below, on the interface thread.
 class QueryPage : public QWidget {
     Q_OBJECT
 public:
-    explicit QueryPage(QWidget* parent = nullptr);
+    static constexpr int kTemplateId = 140;
+    static constexpr int kResultListId = 1040;
+    static constexpr int kProgressBarId = 1027;
+    static constexpr int kStopBarId = 1037;
+    static constexpr int kProgressMin = 1;
+    static constexpr int kProgressMax = 1000;
+
+    // Looks words up in `dictionary` (the program's TheDictionary unless a test gives another).
+    QueryPage(PageHost& host, FilteredPage& filtered, QWidget* parent = nullptr);
+    QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filtered,
+              QWidget* parent = nullptr);
+    ~QueryPage() override;
+
+    // Shows the translation of the selected result; no result, or one that is no headword of
+    // the source language, empties the translation view.
+    void ShowResultTranslation();
+
+    // The search's results and progress.
+    void AddResult(const std::string& headword);
+    void ClearResults();
+    void SetProgressRange(int low, int high);
+    void SetProgress(int position);
+
+    // The result list's double click: the selected result goes to the Filtered list.
+    void OnResultDoubleClicked();
+
+    OwnerDrawnListBox* resultList() const { return resultList_; }
+    QProgressBar* progressBar() const { return progressBar_; }
+    // Button 0 is the stop button; it starts disabled, the search latches it while it runs.
+    ToolBar* stopBar() const { return stopBar_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void ScrollResultsOneRow(bool down);
+
+    PageHost& host_;
+    Dictionary& dictionary_;
+    FilteredPage& filtered_;
+    OwnerDrawnListBox* resultList_;  // children, owned by the page
+    QProgressBar* progressBar_;
+    ToolBar* stopBar_;
 };
 
 }  // namespace mondaro

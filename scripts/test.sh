@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs all tests: the normal build, then the sanitizer build.
+# Builds everything and runs all tests: the normal build, the sanitizer build, then the
+# worker tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -10,3 +11,11 @@ scripts/build.sh
 scripts/build.sh --sanitize
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs")
+
+# The worker threads under ThreadSanitizer: only their test target. Qt itself is not
+# instrumented, so calls made from inside its libraries are left to it.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONDARO_TSAN=ON \
+  -DMONDARO_BENCHMARKS=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target workers_tests
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
+  ctest --output-on-failure -R '^workers\.')

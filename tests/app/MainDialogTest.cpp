@@ -1,12 +1,16 @@
 // The main window's lookup flow, direction switch and messages, on a small dictionary.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "../lists/ListDictionary.h"
+#include "CodePage.h"
 #include "Dictionary.h"
 #include "DictionaryApp.h"
 #include "EntryComboBox.h"
+#include "FilteredPage.h"
 #include "FullRowListView.h"
 #include "KeyFilter.h"
 #include "Language.h"
@@ -14,7 +18,11 @@
 #include "Messages.h"
 #include "OwnerDrawnListBox.h"
 #include "PageTabControl.h"
+#include "QueryPage.h"
+#include "SavedLists.h"
 #include "ScriptFonts.h"
+#include "ToolBar.h"
+#include "ToolBarSetup.h"
 #include "WordListPage.h"
 
 using namespace mondaro;
@@ -37,14 +45,21 @@ private:
     ListDictionary data_;
     Dictionary dictionary_;
     ScriptFonts fonts_;
+    std::unique_ptr<QTemporaryDir> lists_;
     std::unique_ptr<MainDialog> dialog_;
+    std::string listFolder() const { return lists_->path().toStdString(); }
 
 private slots:
     void init() {
+        // Each test starts without saved lists.
+        lists_ = std::make_unique<QTemporaryDir>();
         dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
-        QVERIFY(dialog_->Setup(data_.Folder()));
+        QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
     }
-    void cleanup() { dialog_.reset(); }
+    void cleanup() {
+        dialog_.reset();
+        lists_.reset();
+    }
 
     void typedTextSelectsTheNearestEntryAndShowsItsTranslation() {
         int kab = data_.EnglishNumber("KAB");
@@ -188,6 +203,70 @@ private slots:
         QTest::keyClick(dialog_->entryCombo()->lineEdit(), Qt::Key_Escape);
         qApp->removeEventFilter(&filter);
         QVERIFY(dialog_->isMinimized() || !dialog_->isVisible());
+    }
+
+    void querySearchListsMatchesAndReturnsToIdle() {
+        Type("ab");
+        dialog_->StartQuerySearch();
+        QCOMPARE(dialog_->CurrentTab(), 2);
+        QCOMPARE(dialog_->idle.load(), 0);
+        QVERIFY(dialog_->topToolBar()->Button(kSwapButton).disabled);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog_->idle == 1 && !dialog_->WorkerRunning(), 5000);
+        OwnerDrawnListBox* results = dialog_->queryPage()->resultList();
+        QCOMPARE(results->RowCount(), 3);
+        for (int row = 0; row < results->RowCount(); ++row)
+            QVERIFY(results->RowText(row).find("AB") != std::string::npos);
+        QVERIFY(!dialog_->topToolBar()->Button(kSwapButton).disabled);
+        QVERIFY(!dialog_->searchToolBar()->Button(0).disabled);
+        QVERIFY(dialog_->queryPage()->stopBar()->Button(0).disabled);
+        QCOMPARE(dialog_->entryCombo()->ItemText(0), std::string("ab"));
+    }
+
+    void sourceTextIsTranslatedWhenTheCountdownEnds() {
+        SendPrivateMessage(dialog_.get(), UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
+        QVERIFY(dialog_->sizing().panelExpanded);
+        QVERIFY(dialog_->sourceTextEdit()->isVisibleTo(dialog_.get()));
+        dialog_->sourceTextEdit()->setPlainText(QStringLiteral("kab kac"));
+        QCOMPARE(dialog_->sourceTextTicks, 0);
+        dialog_->OnCountdownTick();  // the first tick after the change only counts
+        QVERIFY(!dialog_->WorkerRunning());
+        dialog_->OnCountdownTick();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog_->idle == 1 && !dialog_->WorkerRunning(), 5000);
+        std::string expected = data_.Greek(data_.EnglishNumber("KAB")) + " " +
+                               data_.Greek(data_.EnglishNumber("KAC")) + " ";
+        QCOMPARE(CodePage::FromUnicode(dialog_->sourceResultEdit()->toPlainText(), kGreek),
+                 expected);
+
+        SendPrivateMessage(dialog_.get(), UM_COLLAPSE_SOURCE_TEXT, UM_COLLAPSE_SOURCE_TEXT, 0);
+        QVERIFY(!dialog_->sizing().panelExpanded);
+        QCOMPARE(dialog_->height(), dialog_->sizing().collapsedHeight);
+    }
+
+    void eachSourceLanguageKeepsItsFilteredList() {
+        dialog_->AddToFiltered("KAB");
+        dialog_->AddToFiltered("KAC");
+        SendPrivateMessage(dialog_.get(), UM_SWAP_BUTTON, UM_SWAP_BUTTON, 0);
+        QVERIFY(dialog_->filteredPage()->Rows().empty());
+        dialog_->AddToFiltered(data_.Greek(3));
+        SendPrivateMessage(dialog_.get(), UM_SWAP_BUTTON, UM_SWAP_BUTTON, 0);
+        QCOMPARE(dialog_->filteredPage()->Rows(), (std::vector<std::string>{"KAB", "KAC"}));
+    }
+
+    void closingDuringASearchIsPromptAndSavesTheLists() {
+        dialog_->AddToFiltered("KAB");
+        Type("k");
+        dialog_->StartQuerySearch();
+        dialog_->show();
+        QVERIFY(dialog_->close());
+        QVERIFY(!dialog_->WorkerRunning());
+        QCOMPARE(ReadSavedList(listFolder() + "/lang1.sav"), std::vector<std::string>{"KAB"});
+        QVERIFY(QFile::exists(QString::fromStdString(listFolder() + "/lang2.sav")));
+    }
+
+    void exitButtonMessageClosesTheWindow() {
+        dialog_->show();
+        SendPrivateMessage(dialog_.get(), WM_CLOSE, WM_CLOSE, 0);
+        QVERIFY(!dialog_->isVisible());
     }
 
     void dataErrorTextNamesTheFileAndTheFolder() {

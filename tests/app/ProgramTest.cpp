@@ -82,7 +82,8 @@ private slots:
         Dictionary dictionary;
         ScriptFonts fonts;
         MainDialog dialog(dictionary, fonts);
-        QVERIFY(dialog.Setup((kStage + "/data").toStdString()));
+        QTemporaryDir lists;
+        QVERIFY(dialog.Setup((kStage + "/data").toStdString(), lists.path().toStdString()));
         dialog.show();
         QTest::keyClicks(dialog.entryCombo()->lineEdit(), QStringLiteral("house"));
         int row = dialog.wordListPage()->listBox()->SelectedRow();

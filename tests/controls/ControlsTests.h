@@ -11,6 +11,11 @@ int RunLayoutTest(int argc, char** argv);
 int RunFullRowListViewTest(int argc, char** argv);
 int RunEntryComboBoxTest(int argc, char** argv);
 int RunPageTabControlTest(int argc, char** argv);
+int RunToolBarTest(int argc, char** argv);
+int RunToolTipWindowTest(int argc, char** argv);
+int RunToolBarPicturesTest(int argc, char** argv);
+int RunBitmapStateButtonTest(int argc, char** argv);
+int RunSizeGripBarTest(int argc, char** argv);
 
 namespace testing_support {
 

@@ -17,6 +17,11 @@ const TestClass kTestClasses[] = {
     {"FullRowListViewTest", RunFullRowListViewTest},
     {"EntryComboBoxTest", RunEntryComboBoxTest},
     {"PageTabControlTest", RunPageTabControlTest},
+    {"ToolBarTest", RunToolBarTest},
+    {"ToolTipWindowTest", RunToolTipWindowTest},
+    {"ToolBarPicturesTest", RunToolBarPicturesTest},
+    {"BitmapStateButtonTest", RunBitmapStateButtonTest},
+    {"SizeGripBarTest", RunSizeGripBarTest},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // mondaro-lookup: looks words up in the staged dictionary data from the command line.
 // Text in and out is UTF-8; the dictionary works in the code page of each language.
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,8 @@
 #include "Dictionary.h"
 #include "Language.h"
 #include "PosLabels.h"
+#include "QuerySearch.h"
+#include "SourceTextTranslation.h"
 #include "Utf8.h"
 
 using namespace mondaro;
@@ -21,13 +24,18 @@ struct Request {
     int from = kEnglish;
     bool exact = false;
     bool count = false;
+    bool translate = false;  // --translate TEXT: the free-text translation of TEXT
+    bool query = false;      // --query TEXT: every headword containing TEXT
+    std::string text;
     std::vector<std::string> words;
 };
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: mondaro-lookup [--data DIR] [--from en|el] [--exact] WORD...\n"
-                 "       mondaro-lookup [--data DIR] --count\n");
+                 "       mondaro-lookup [--data DIR] --count\n"
+                 "       mondaro-lookup [--data DIR] [--from en|el] --translate TEXT\n"
+                 "       mondaro-lookup [--data DIR] [--from en|el] --query TEXT\n");
     return 2;
 }
 
@@ -44,13 +52,16 @@ bool ParseArguments(int argc, char** argv, Request& request) {
             request.exact = true;
         } else if (arg == "--count") {
             request.count = true;
+        } else if ((arg == "--translate" || arg == "--query") && i + 1 < argc) {
+            (arg == "--translate" ? request.translate : request.query) = true;
+            request.text = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             return false;
         } else {
             request.words.emplace_back(arg);
         }
     }
-    return request.count || !request.words.empty();
+    return request.count || request.translate || request.query || !request.words.empty();
 }
 
 // Typed text into the language's code page; a character it cannot hold is left out.
@@ -87,6 +98,31 @@ void PrintEntry(int entry, int from) {
     }
 }
 
+// The free-text translation, with line breaks as the text field has them (CR LF).
+void PrintTranslation(const std::string& utf8, int from) {
+    int to = from == kEnglish ? kGreek : kEnglish;
+    std::string text;
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = utf8.find('\n', start);
+        if (start > 0) text += "\r\n";
+        text += ToDictionaryText(std::string_view(utf8).substr(start, end - start), from);
+    }
+    std::atomic<int32_t> go{0};
+    std::string output = TranslateSourceText(text, TheDictionary, from, to, go, nullptr);
+    std::string shown;
+    for (char c : output)
+        if (c != '\r') shown += c;
+    std::printf("%s\n", FromCodePage(shown, to).c_str());
+}
+
+void PrintQueryMatches(const std::string& utf8, int from) {
+    std::atomic<int32_t> go{0};
+    SearchQuery(
+        ToDictionaryText(utf8, from), TheDictionary, from, TheDictionary.entryCount, go,
+        [from](const std::string& word) { std::printf("%s\n", FromCodePage(word, from).c_str()); },
+        [](int) {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +139,8 @@ int main(int argc, char** argv) {
     }
     TheDictionary.entryCount =
         request.from == kEnglish ? TheDictionary.wordCount1 : TheDictionary.wordCount2;
+    if (request.translate) PrintTranslation(request.text, request.from);
+    if (request.query) PrintQueryMatches(request.text, request.from);
     for (const std::string& word : request.words) {
         std::string text = ToDictionaryText(word, request.from);
         int entry = TheDictionary.FindEntry(text, request.from, request.exact ? 1 : 0);

@@ -1,0 +1,156 @@
+#include "WindowSizing.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+
+#include "SystemColors.h"
+
+namespace mondaro {
+
+namespace {
+
+// Space between the collapsed layout's tab control and the window's bottom edge.
+constexpr int kCollapsedBottomMargin = 21;
+
+SnapResult Unchanged(int height, int lastHeight, bool panelExpanded) {
+    return {height, lastHeight, panelExpanded, 0, panelExpanded, panelExpanded ? 1 : 0};
+}
+
+}  // namespace
+
+WindowSizing SetUpWindowSizing(int tabsScreenBottom, const QRect& windowRect,
+                               const QRect& clientRect) {
+    WindowSizing sizing;
+    sizing.collapsedHeight = tabsScreenBottom - windowRect.top() + kCollapsedBottomMargin;
+    sizing.lastHeight = sizing.collapsedHeight;
+    sizing.windowWidth = windowRect.width();
+    sizing.extraHeight = kExpandedWindowHeight - sizing.collapsedHeight;
+    sizing.panelExpanded = false;
+    sizing.clientWidth = clientRect.width();
+    const int frameHeight = windowRect.height() - clientRect.height();
+    sizing.collapsedClientHeight = sizing.collapsedHeight - frameHeight;
+    return sizing;
+}
+
+SnapResult SnapToLayout(int proposedHeight, int lastHeight, bool panelExpanded, int collapsedHeight,
+                        int extraHeight) {
+    const int halfExtra = extraHeight / 2;
+    const int snapHeight = collapsedHeight + halfExtra;
+    if (proposedHeight > snapHeight) {
+        // Left where the user put it; the panel shows whenever the window is this high.
+        return {proposedHeight, proposedHeight, true, 0, true, 1};
+    }
+    if (proposedHeight < collapsedHeight || proposedHeight == snapHeight)
+        return Unchanged(proposedHeight, lastHeight, panelExpanded);
+    if (proposedHeight > lastHeight && !panelExpanded) {
+        // Growing from closed: jump open, the pointer going down with the bottom edge.
+        return {snapHeight, snapHeight, true, halfExtra, true, 1};
+    }
+    // Back to the bottom edge of the closed window, one pixel inside it.
+    const int pointerDy = collapsedHeight - proposedHeight - 1;
+    return {collapsedHeight, collapsedHeight, false, pointerDy, false, 0};
+}
+
+SnapResult WindowSizing::ProposeHeight(int proposedHeight) {
+    if (!layoutReady) return Unchanged(proposedHeight, lastHeight, panelExpanded);
+    const int limited = LimitedSize(*this, QSize(windowWidth, proposedHeight)).height();
+    const SnapResult result =
+        SnapToLayout(limited, lastHeight, panelExpanded, collapsedHeight, extraHeight);
+    lastHeight = result.lastHeight;
+    panelExpanded = result.panelExpanded;
+    return result;
+}
+
+bool SnapApplies(const WindowSizing& sizing, bool hiddenToTray, int pointerScreenY,
+                 int windowScreenTop, int captionButtonHeight) {
+    return sizing.layoutReady && !hiddenToTray &&
+           pointerScreenY > windowScreenTop + captionButtonHeight;
+}
+
+QSize LimitedSize(const WindowSizing& sizing, const QSize& proposedOuterSize) {
+    if (!sizing.layoutReady) return proposedOuterSize;
+    return QSize(sizing.windowWidth, std::max(proposedOuterSize.height(), sizing.collapsedHeight));
+}
+
+PanelLayout LayOutPanel(const WindowSizing& sizing, const QRect& clientRect) {
+    const int clientBottom = clientRect.top() + clientRect.height();
+    const int available = clientBottom - sizing.collapsedClientHeight;
+    const int halfWidth = sizing.clientWidth / 2;
+    const int top = sizing.collapsedClientHeight;
+    PanelLayout layout;
+    if (available >= sizing.HalfExtra()) {
+        layout.sourceTextEdit = QRect(clientRect.left() + 11, top, halfWidth - 15, available - 14);
+        layout.sourceResultEdit =
+            QRect(halfWidth + clientRect.left() + 7, top, halfWidth - 17, available - 14);
+        layout.cornerButton = CornerButtonRect(top + available, sizing.clientWidth);
+        layout.panelVisible = true;
+    } else {
+        const QRect squeezed(clientRect.left(), top, sizing.clientWidth, 1);
+        layout.sourceTextEdit = squeezed;
+        layout.sourceResultEdit = squeezed;
+        layout.cornerButton = CornerButtonRect(top, sizing.clientWidth);
+        layout.panelVisible = false;
+    }
+    return layout;
+}
+
+QRect GripBarRect(int clientBottom, int clientWidth) {
+    return QRect(0, clientBottom - kBottomStripOffset, clientWidth - kBottomStripOffset,
+                 kCornerSize);
+}
+
+QRect CornerButtonRect(int clientBottom, int clientWidth) {
+    return QRect(clientWidth - kCornerSize, clientBottom - kBottomStripOffset, kCornerSize,
+                 kCornerSize);
+}
+
+int OpeningHeight(const WindowSizing& sizing) {
+    if (sizing.lastHeight < sizing.collapsedClientHeight + sizing.HalfExtra())
+        return sizing.collapsedClientHeight + sizing.extraHeight;
+    return sizing.lastHeight;
+}
+
+QRect TranslationFrameRect(int clientWidth, int clientOriginScreenY, const QRect& tabItemRect,
+                           const QRect& tabsScreenRect) {
+    const int halfWidth = clientWidth / 2;
+    const int tabItemBottom = tabItemRect.top() + tabItemRect.height();
+    const int tabsBottom = tabsScreenRect.top() + tabsScreenRect.height();
+    const int left = halfWidth + 7;
+    const int top = tabItemBottom + tabsScreenRect.top() - clientOriginScreenY + 3;
+    const int right = 2 * halfWidth - 10;
+    const int bottom = tabsBottom - clientOriginScreenY + 3;
+    return QRect(left, top, right - left, bottom - top);
+}
+
+namespace {
+
+// One line of a frame: `topLeft` along the top and left sides, `bottomRight` along the others,
+// which own the corners they share with them.
+void DrawEdgeLines(QPainter& painter, const QRect& r, const QColor& topLeft,
+                   const QColor& bottomRight) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
+}  // namespace
+
+void DrawRaisedDoubleFrame(QPainter& painter, const QRect& frame) {
+    DrawEdgeLines(painter, frame, SystemColorOf(SystemColor::ButtonHighlight),
+                  SystemColorOf(SystemColor::DarkShadow3D));
+    DrawEdgeLines(painter, frame.adjusted(1, 1, -1, -1), SystemColorOf(SystemColor::Light3D),
+                  SystemColorOf(SystemColor::ButtonShadow));
+}
+
+bool SourceTextCountdownTick(int32_t& ticks) {
+    const bool start = ticks == 1;
+    // The count only has to tell 0, 1 and "later" apart; it stops short of overflowing.
+    if (ticks < std::numeric_limits<int32_t>::max()) ++ticks;
+    return start;
+}
+
+}  // namespace mondaro

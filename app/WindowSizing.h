@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+
+class QPainter;
+
+namespace mondaro {
+
+// What one proposed height turns into: the height to take, the state to keep, and how the
+// pointer, the panel labels and the corner button follow it.
+struct SnapResult {
+    int height = 0;
+    int lastHeight = 0;
+    bool panelExpanded = false;
+    int pointerDy = 0;  // move the pointer down by this many pixels (up if negative); 0: leave it
+    bool labelsShown = false;
+    int cornerState = 0;  // 0: the button opens the panel, 1: it closes it
+};
+
+// Where the Source Text panel's widgets go for one client rectangle.
+struct PanelLayout {
+    QRect sourceTextEdit;
+    QRect sourceResultEdit;
+    QRect cornerButton;
+    bool panelVisible = false;  // false: the edits are squeezed to one pixel under the tabs
+};
+
+// The main window's height bookkeeping. Heights are outer heights (with the window frame),
+// client heights are marked as such; all in pixels.
+struct WindowSizing {
+    bool layoutReady = false;
+    int windowWidth = 0;
+    int collapsedHeight = 0;
+    int lastHeight = 0;
+    int clientWidth = 0;
+    int collapsedClientHeight = 0;
+    int extraHeight = 0;
+    bool panelExpanded = false;
+
+    int HalfExtra() const { return extraHeight / 2; }
+    // A height between the two layouts snaps to one of them, split at this height.
+    int SnapHeight() const { return collapsedHeight + extraHeight / 2; }
+
+    // Limits, then snapping, of a height change the program is about to make; records the
+    // accepted height and the panel state.
+    SnapResult ProposeHeight(int proposedHeight);
+};
+
+// The highest outer height the window opens to when nothing else asks for more.
+inline constexpr int kExpandedWindowHeight = 480;
+// The corner button's and the grip bar's height, and the gap they leave at the bottom edge.
+inline constexpr int kCornerSize = 12;
+inline constexpr int kBottomStripOffset = 13;
+
+// The numbers of the set-up: `tabsScreenBottom` is the screen y just below the tab control,
+// `windowRect` the window's outer screen rectangle and `clientRect` its client rectangle, both
+// taken before the window is brought to its collapsed height (the frame keeps its thickness).
+WindowSizing SetUpWindowSizing(int tabsScreenBottom, const QRect& windowRect,
+                               const QRect& clientRect);
+
+// The snap rule on its own: how a proposed outer height moves between the closed and the
+// open layout, given the last accepted height and whether the panel is open.
+SnapResult SnapToLayout(int proposedHeight, int lastHeight, bool panelExpanded, int collapsedHeight,
+                        int extraHeight);
+
+// Snapping is skipped before the set-up, while the window is hidden to the tray, and while the
+// pointer is over the caption (a move by the caption must never change the height).
+bool SnapApplies(const WindowSizing& sizing, bool hiddenToTray, int pointerScreenY,
+                 int windowScreenTop, int captionButtonHeight);
+
+// The width is fixed; the height never goes below the collapsed one.
+QSize LimitedSize(const WindowSizing& sizing, const QSize& proposedOuterSize);
+
+// Layout of the edits and the corner button for the client rectangle the window now has.
+PanelLayout LayOutPanel(const WindowSizing& sizing, const QRect& clientRect);
+
+// The grip bar and the corner button along the bottom edge of a client area that ends at
+// `clientBottom` (exclusive).
+QRect GripBarRect(int clientBottom, int clientWidth);
+QRect CornerButtonRect(int clientBottom, int clientWidth);
+
+// The outer height the corner button opens the window to: the last height left open, or the
+// full expanded layout when the window was last closed (or nearly so).
+int OpeningHeight(const WindowSizing& sizing);
+
+// The frame around the translation area, in client coordinates. `clientOriginScreenY` is the
+// screen y of the client area's top, `tabItemRect` the current tab's rectangle in the tab
+// control and `tabsScreenRect` the tab control's screen rectangle.
+QRect TranslationFrameRect(int clientWidth, int clientOriginScreenY, const QRect& tabItemRect,
+                           const QRect& tabsScreenRect);
+
+// A raised double frame on `frame`: light above and to the left, shadow below and to the right.
+void DrawRaisedDoubleFrame(QPainter& painter, const QRect& frame);
+
+// One tick of the Source Text countdown (timer 2, every second); `ticks` is the number of
+// ticks since the text last changed. True at the second tick after a change: time to
+// translate.
+bool SourceTextCountdownTick(int32_t& ticks);
+
+// The interval of the countdown timer and its id among the main window's timers.
+inline constexpr int kSourceTextTimerId = 2;
+inline constexpr int kSourceTextTimerMs = 1000;
+// The tick count at set-up: nothing to translate until the text changes.
+inline constexpr int32_t kSourceTextTicksAtStart = 5;
+
+}  // namespace mondaro

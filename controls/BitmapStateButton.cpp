@@ -1,0 +1,101 @@
+#include "BitmapStateButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "PrivateMessage.h"
+#include "ToolBarPictures.h"
+
+namespace mondaro {
+
+BitmapStateButton::BitmapStateButton(QWidget* parent) : QAbstractButton(parent) {
+    // The picture covers the whole button: nothing to erase under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BitmapStateButton::AddStatePair(int normalPictureId, int pressedPictureId, int message) {
+    AddStatePair(ResourcePicture(normalPictureId), ResourcePicture(pressedPictureId), message);
+}
+
+void BitmapStateButton::AddStatePair(const QPixmap& normal, const QPixmap& pressed, int message) {
+    if (count_ >= kMaxStates) return;
+    normal_[count_] = normal;
+    pressed_[count_] = pressed;
+    messages_[count_] = message;
+    ++count_;
+    resize(normal_[0].deviceIndependentSize().toSize());
+    update();
+}
+
+void BitmapStateButton::setState(int state) {
+    if (state == state_) return;
+    state_ = state;
+    update();
+}
+
+QPixmap BitmapStateButton::CurrentPicture() const {
+    if (!HasState()) return QPixmap();
+    return held_ ? pressed_[state_] : normal_[state_];
+}
+
+void BitmapStateButton::CancelMode() {
+    if (!held_) return;
+    held_ = false;
+    setDown(false);
+    update();
+}
+
+QSize BitmapStateButton::sizeHint() const {
+    return count_ > 0 ? normal_[0].deviceIndependentSize().toSize() : QSize();
+}
+
+void BitmapStateButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPixmap picture = CurrentPicture();
+    if (picture.isNull()) {
+        // No state yet: keep the parent's background rather than leave garbage.
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    painter.drawPixmap(QPoint(0, 0), picture);
+}
+
+void BitmapStateButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        held_ = true;
+        update();
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void BitmapStateButton::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void BitmapStateButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && held_) {
+        held_ = false;
+        const QPoint at = event->position().toPoint();
+        // The receiver may change the state at once; the repaint below shows the new one.
+        if (rect().contains(at) && HasState())
+            SendPrivateMessage(mainWindow_, messages_[state_], 0, 0);
+        update();
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+bool BitmapStateButton::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+        case QEvent::UngrabMouse:
+            CancelMode();
+            break;
+        default:
+            break;
+    }
+    return QAbstractButton::event(event);
+}
+
+}  // namespace mondaro

@@ -1,0 +1,241 @@
+#include "ToolBar.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QThread>
+
+#include <limits>
+
+#include "PrivateMessage.h"
+#include "SystemColors.h"
+#include "ToolBarPictures.h"
+#include "ToolBarRules.h"
+
+namespace mondaro {
+
+namespace {
+
+// A point no button contains: where the pointer is once it has left the bar.
+const QPoint kOutside(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
+
+// A one-pixel frame just inside `rect`, the bottom and right edges drawn last.
+void DrawFrame(QPainter& painter, const EdgeRect& rect, QColor topLeft, QColor bottomRight) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    painter.fillRect(QRect(rect.left, rect.top, width, 1), topLeft);
+    painter.fillRect(QRect(rect.left, rect.top, 1, height), topLeft);
+    painter.fillRect(QRect(rect.left, rect.bottom - 1, width, 1), bottomRight);
+    painter.fillRect(QRect(rect.right - 1, rect.top, 1, height), bottomRight);
+}
+
+EdgeRect Inset(const EdgeRect& rect, int by) {
+    return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
+
+}  // namespace
+
+ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ToolBar::AddButton(const EdgeRect& rect, int iconWidth, int iconHeight, int normalId,
+                        int hotId, int disabledId, int message) {
+    ToolBarButton button;
+    const QSize size(iconWidth, iconHeight);
+    button.icons[0] = {ResourcePicture(normalId, size), ResourcePicture(hotId, size),
+                       ResourcePicture(disabledId, size)};
+    button.iconWidth = iconWidth;
+    button.iconHeight = iconHeight;
+    button.rect = rect;
+    button.message = message;
+    {
+        std::lock_guard lock(mutex_);
+        buttons_.push_back(std::move(button));
+    }
+    update(rect.ToQRect());
+}
+
+void ToolBar::AddTwoStateButton(const EdgeRect& rect, int iconWidth, int iconHeight, int firstId,
+                                int secondId, int message) {
+    AddButton(rect, iconWidth, iconHeight, firstId, firstId + 1, firstId + 2, message);
+    const QSize size(iconWidth, iconHeight);
+    std::lock_guard lock(mutex_);
+    ToolBarButton& button = buttons_.back();
+    button.icons[1] = {ResourcePicture(secondId, size), ResourcePicture(secondId + 1, size),
+                       ResourcePicture(secondId + 2, size)};
+    button.stateCount = 2;
+}
+
+bool ToolBar::SetButtonDisabled(int index, bool disabled) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!IsValidIndex(index)) return false;
+        ToolBarButton& button = buttons_[static_cast<size_t>(index)];
+        button.disabled = disabled;
+        // A disabled button shows neither hover nor press, even under a resting pointer.
+        if (disabled) button.latched = button.hovered = button.pressed = false;
+    }
+    RepaintButtonFromAnyThread(index);
+    return true;
+}
+
+bool ToolBar::SetButtonLatched(int index, bool latched) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!IsValidIndex(index)) return false;
+        ToolBarButton& button = buttons_[static_cast<size_t>(index)];
+        button.latched = latched;
+        if (latched) button.disabled = false;
+    }
+    RepaintButtonFromAnyThread(index);
+    return true;
+}
+
+bool ToolBar::SetButtonState(int index, int state) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!IsValidIndex(index)) return false;
+        ToolBarButton& button = buttons_[static_cast<size_t>(index)];
+        if (state < 0 || state >= button.stateCount) return false;
+        button.state = state;
+    }
+    RepaintButtonFromAnyThread(index);
+    return true;
+}
+
+void ToolBar::SetSunkenBorder(bool sunken) {
+    {
+        std::lock_guard lock(mutex_);
+        sunkenBorder_ = sunken;
+    }
+    RepaintButtonFromAnyThread(-1);
+}
+
+void ToolBar::SetRaisedButtons(bool raised) {
+    {
+        std::lock_guard lock(mutex_);
+        flat_ = !raised;
+    }
+    RepaintButtonFromAnyThread(-1);
+}
+
+int ToolBar::ButtonCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(buttons_.size());
+}
+
+ToolBarButton ToolBar::Button(int index) const {
+    std::lock_guard lock(mutex_);
+    return IsValidIndex(index) ? buttons_[static_cast<size_t>(index)] : ToolBarButton{};
+}
+
+bool ToolBar::HoldsMouse() const {
+    std::lock_guard lock(mutex_);
+    return holdsMouse_;
+}
+
+bool ToolBar::IsValidIndex(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < buttons_.size();
+}
+
+void ToolBar::RepaintButtons(const std::vector<int>& indexes) {
+    std::lock_guard lock(mutex_);
+    for (int index : indexes)
+        if (IsValidIndex(index)) update(buttons_[static_cast<size_t>(index)].rect.ToQRect());
+}
+
+// Widgets may only be touched on their own thread: from a worker the repaint is queued.
+void ToolBar::RepaintButtonFromAnyThread(int index) {
+    auto repaint = [this, index] {
+        if (index < 0)
+            update();
+        else
+            RepaintButtons({index});
+    };
+    if (QThread::currentThread() == thread())
+        repaint();
+    else
+        QMetaObject::invokeMethod(this, repaint, Qt::QueuedConnection);
+}
+
+void ToolBar::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QColor face = SystemColorOf(SystemColor::ButtonFace);
+    painter.fillRect(event->rect(), face);
+    std::lock_guard lock(mutex_);
+    for (const ToolBarButton& button : buttons_) {
+        painter.fillRect(button.rect.ToQRect(), face);
+        const IconPlacement placement = IconToDraw(button);
+        const QPixmap& picture = button.Icon(placement.icon);
+        if (!picture.isNull()) painter.drawPixmap(placement.topLeft, picture);
+        for (const ButtonFrame& frame : FramesToDraw(button, flat_))
+            DrawFrame(painter, Inset(button.rect, frame.inset), SystemColorOf(frame.topLeft),
+                      SystemColorOf(frame.bottomRight));
+    }
+    if (sunkenBorder_) {
+        const EdgeRect client{0, 0, width(), height()};
+        DrawFrame(painter, client, SystemColorOf(SystemColor::ButtonShadow),
+                  SystemColorOf(SystemColor::ButtonHighlight));
+        DrawFrame(painter, Inset(client, 1), SystemColorOf(SystemColor::DarkShadow3D),
+                  SystemColorOf(SystemColor::Light3D));
+    }
+}
+
+void ToolBar::HandleMove(QPoint point) {
+    MouseOutcome outcome;
+    {
+        std::lock_guard lock(mutex_);
+        outcome = PointerMoved(buttons_, point);
+        holdsMouse_ = outcome.capture;
+    }
+    RepaintButtons(outcome.repaint);
+}
+
+void ToolBar::mouseMoveEvent(QMouseEvent* event) {
+    HandleMove(event->position().toPoint());
+    event->accept();
+}
+
+// Qt tells the bar when the pointer leaves it; that is where the hover ends.
+void ToolBar::leaveEvent(QEvent* event) {
+    HandleMove(kOutside);
+    QWidget::leaveEvent(event);
+}
+
+void ToolBar::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    if (parentWidget() != nullptr) parentWidget()->window()->activateWindow();
+    MouseOutcome outcome;
+    {
+        std::lock_guard lock(mutex_);
+        outcome = LeftPressed(buttons_, event->position().toPoint());
+        holdsMouse_ = outcome.capture;
+    }
+    RepaintButtons(outcome.repaint);
+}
+
+void ToolBar::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    MouseOutcome released;
+    {
+        std::lock_guard lock(mutex_);
+        released = LeftReleased(buttons_);
+    }
+    RepaintButtons(released.repaint);
+    // The receiver may change the bar or close the window: send without holding the lock and
+    // stop if the bar went away.
+    const QPointer<ToolBar> alive(this);
+    for (int message : released.messages) {
+        SendPrivateMessage(parentWidget(), message, static_cast<uintptr_t>(message), 0);
+        if (alive.isNull()) return;
+    }
+    HandleMove(event->position().toPoint());
+}
+
+}  // namespace mondaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <mutex>
+#include <vector>
+
+#include "EdgeRect.h"
+#include "ToolBarButton.h"
+
+namespace mondaro {
+
+// A row of picture buttons at fixed rectangles, painted by the bar itself. A released button
+// sends its message synchronously to the bar's parent widget as
+// SendPrivateMessage(parent, message, message, 0). The setters may be called from any thread;
+// painting and the mouse stay on the bar's own thread.
+class ToolBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolBar(QWidget* parent = nullptr);
+
+    // Appends a single-state button; the pictures are drawn at once at the icon size.
+    void AddButton(const EdgeRect& rect, int iconWidth, int iconHeight, int normalId, int hotId,
+                   int disabledId, int message);
+    // Appends a two-state button: state 0 shows first, first + 1, first + 2 (normal, hot,
+    // disabled), state 1 second, second + 1, second + 2.
+    void AddTwoStateButton(const EdgeRect& rect, int iconWidth, int iconHeight, int firstId,
+                           int secondId, int message);
+
+    // Each answers false, changing nothing, for an index (or state) out of range.
+    bool SetButtonDisabled(int index, bool disabled);  // setting it clears latched
+    bool SetButtonLatched(int index, bool latched);    // setting it clears disabled
+    bool SetButtonState(int index, int state);         // 0 <= state < the button's state count
+
+    void SetSunkenBorder(bool sunken);
+    void SetRaisedButtons(bool raised);
+
+    int ButtonCount() const;
+    ToolBarButton Button(int index) const;  // a copy; a default button for an invalid index
+    bool HoldsMouse() const;                // the bar follows the pointer until it leaves
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool IsValidIndex(int index) const;  // call with mutex_ held
+    void RepaintButtons(const std::vector<int>& indexes);
+    void RepaintButtonFromAnyThread(int index);
+    void HandleMove(QPoint point);
+
+    mutable std::mutex mutex_;  // guards buttons_ and the flags below
+    std::vector<ToolBarButton> buttons_;
+    bool sunkenBorder_ = false;
+    bool flat_ = true;
+    bool holdsMouse_ = false;
+};
+
+}  // namespace mondaro

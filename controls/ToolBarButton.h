@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <array>
+
+#include "EdgeRect.h"
+
+namespace mondaro {
+
+// Which of a state's three pictures a button shows.
+enum class ButtonIcon { Normal = 0, Hot = 1, Disabled = 2 };
+
+// One button of a ToolBar: its pictures for one or two states, where it lies, the message it
+// sends and its pointer and enabled states. Disabled and latched exclude each other.
+struct ToolBarButton {
+    // icons[state][ButtonIcon]; a single-state button leaves state 1 null.
+    std::array<std::array<QPixmap, 3>, 2> icons;
+    int iconWidth = 0;
+    int iconHeight = 0;
+    EdgeRect rect;
+    int message = 0;
+    bool hovered = false;
+    bool pressed = false;
+    int stateCount = 1;
+    int state = 0;
+    bool disabled = false;
+    bool latched = false;
+
+    const QPixmap& Icon(ButtonIcon which) const {
+        return icons[static_cast<size_t>(state)][static_cast<size_t>(which)];
+    }
+};
+
+}  // namespace mondaro

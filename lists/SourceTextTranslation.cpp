@@ -1,0 +1,99 @@
+#include "SourceTextTranslation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "Dictionary.h"
+#include "TranslationRecord.h"
+
+namespace mondaro {
+
+namespace {
+
+constexpr int kLongestPhrase = 5;
+constexpr int kWordsPerIntermediate = 16;
+constexpr std::string_view kMarks = "!,.:;?";
+constexpr std::string_view kNoTranslation = "???";
+
+bool Stopped(const std::atomic<int32_t>& stop) {
+    return stop.load() != 0;
+}
+
+std::string Phrase(const std::vector<std::string>& tokens, size_t first, size_t last) {
+    std::string phrase = tokens[first];
+    for (size_t i = first + 1; i <= last; ++i)
+        phrase += " " + tokens[i];
+    return phrase;
+}
+
+// The first translation of the phrase as the output shows it; false when it is no headword.
+bool FirstTranslation(Dictionary& dictionary, std::string phrase, int source, int target,
+                      std::string& shown) {
+    int entry = dictionary.FindEntry(phrase, source, 1);
+    TranslationRecord record = dictionary.Translation(entry, source, target, true);
+    std::string_view text(record.texts, strnlen(record.texts, sizeof record.texts));
+    if (record.count == 0 || text == kNoTranslation) return false;
+    size_t colon = text.find(": ");
+    shown = colon == std::string_view::npos ? text : text.substr(colon + 2);
+    return true;
+}
+
+}  // namespace
+
+std::string PrepareSourceText(std::string text, const std::atomic<int32_t>& stop) {
+    for (size_t i = 0; i < text.size() && !Stopped(stop);) {
+        if (text[i] == '\n' && i > 0 && text[i - 1] == '\r') {
+            text.replace(i - 1, 2, " \r\n ");
+            i += 2;  // past the line feed, onto the space after it
+        } else if (kMarks.find(text[i]) != std::string_view::npos) {
+            text.insert(i, 1, ' ');
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> SourceTextTokens(std::string text, const std::atomic<int32_t>& stop) {
+    std::vector<std::string> tokens;
+    std::string_view rest = text;
+    while (!Stopped(stop)) {
+        rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
+        size_t space = rest.find(' ');
+        if (space == std::string_view::npos) {
+            tokens.emplace_back(rest);
+            break;
+        }
+        tokens.emplace_back(rest.substr(0, space));
+        rest.remove_prefix(space + 1);
+        if (rest.empty()) break;
+    }
+    return tokens;
+}
+
+std::string TranslateSourceText(const std::string& text, Dictionary& dictionary, int source,
+                                int target, const std::atomic<int32_t>& stop,
+                                const std::function<void(const std::string&)>& onIntermediate) {
+    std::string prepared = Stopped(stop) ? text : PrepareSourceText(text, stop);
+    std::vector<std::string> tokens = SourceTextTokens(std::move(prepared), stop);
+    std::string output;
+    size_t h = 0;
+    while (h < tokens.size() && !Stopped(stop)) {
+        size_t e = std::min(tokens.size() - 1, h + kLongestPhrase - 1);
+        std::string shown;
+        bool found = FirstTranslation(dictionary, Phrase(tokens, h, e), source, target, shown);
+        while (!found && e > h) {
+            --e;
+            found = FirstTranslation(dictionary, Phrase(tokens, h, e), source, target, shown);
+        }
+        output += found ? shown : tokens[h];
+        output += ' ';
+        h = e + 1;
+        if (h % kWordsPerIntermediate == 0 && onIntermediate) onIntermediate(output);
+    }
+    return output;
+}
+
+}  // namespace mondaro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mondaro {
+
+class Dictionary;
+
+// Puts a space before each of the marks ! , . : ; ? and turns each CR LF into " CR LF ", so that
+// marks and line breaks become words of their own. Stops early when `stop` becomes 1.
+std::string PrepareSourceText(std::string text, const std::atomic<int32_t>& stop);
+
+// The words of a prepared text, split at single spaces after dropping leading spaces and tabs.
+// An empty text, or one that ends in two or more spaces, yields an empty last word.
+std::vector<std::string> SourceTextTokens(std::string text, const std::atomic<int32_t>& stop);
+
+// Translates free text word by word, the longest headword of up to five words first, each match
+// by its first translation (the part after its first ": " if it has one); an unknown word is
+// copied. Every item is followed by one space. `onIntermediate` receives the output so far after
+// every 16th word; the return value is the output when the loop ended.
+std::string TranslateSourceText(const std::string& text, Dictionary& dictionary, int source,
+                                int target, const std::atomic<int32_t>& stop,
+                                const std::function<void(const std::string&)>& onIntermediate);
+
+}  // namespace mondaro

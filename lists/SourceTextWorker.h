@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <thread>
+
+namespace mondaro {
+
+class Dictionary;
+class WorkerHost;
+
+// Translates the Source Text on a thread of its own, which starts with the object. The worker
+// works on its own copy of the text and ends by itself: it writes the result, restores the
+// buttons, sets idle and posts UM_WORKER_DONE. The destructor waits for the thread; to end it
+// early, set the host's stop flag first.
+class SourceTextWorker {
+public:
+    SourceTextWorker(Dictionary& dictionary, WorkerHost& host, std::string text, int source,
+                     int target);
+    ~SourceTextWorker();
+    SourceTextWorker(const SourceTextWorker&) = delete;
+    SourceTextWorker& operator=(const SourceTextWorker&) = delete;
+
+private:
+    void Run(std::string text, int source, int target);
+
+    Dictionary& dictionary_;
+    WorkerHost& host_;
+    std::thread thread_;
+};
+
+}  // namespace mondaro

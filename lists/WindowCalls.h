@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace mondaro {
+
+// The gate through which a worker thread touches windows. A call is run on the gate's (the
+// interface) thread and the worker waits for it. Once the window closes the gate, no call starts
+// any more and a call still waiting returns unrun, so the interface thread can then wait for the
+// worker to end without the two waiting for each other.
+class WindowCalls : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowCalls(QObject* parent = nullptr);
+    ~WindowCalls() override;
+
+    // Any thread: runs `call` on the gate's thread and returns when it has run; false, with
+    // `call` not run, when the gate is closed or closes while the call waits.
+    bool Call(const std::function<void()>& call);
+
+    // The gate's thread: from now on calls return unrun; the calls waiting are dropped.
+    void Close();
+    void Open();
+    bool IsOpen();
+    // The number of calls waiting to be run (for tests that close the gate on a waiting call).
+    int WaitingCalls();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct Waiting {
+        const std::function<void()>* call;
+        bool running = false;
+        bool done = false;
+    };
+
+    static QEvent::Type ServeEventType();
+    void ServeWaitingCalls();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Waiting*> waiting_;
+    bool open_ = true;
+};
+
+}  // namespace mondaro

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace mondaro {
+
+// lParam of UM_WORKER_DONE: which worker ended.
+inline constexpr int kSourceTextWorkerDone = 0;
+inline constexpr int kQueryWorkerDone = 1;
+
+// What a worker needs from the main window. Every call comes from the worker's own thread: an
+// implementation reaches its windows through a WindowCalls gate, so that a call made while the
+// window closes returns without touching a window.
+class WorkerHost {
+public:
+    virtual ~WorkerHost() = default;
+
+    // 1 = the running worker must stop; read between steps, written by both threads.
+    virtual std::atomic<int32_t>& StopRequested() = 0;
+    // 1 = no worker runs; the worker sets it just before it posts UM_WORKER_DONE.
+    virtual std::atomic<int32_t>& Idle() = 0;
+
+    // The translation of the Source Text, in the target language's code page.
+    virtual void SetSourceResultText(const std::string& bytes) = 0;
+    // A matching headword, in the source language's code page, added at the end of the results.
+    virtual void AddQueryResult(const std::string& word) = 0;
+    virtual void SetQueryProgress(int position) = 0;
+    // The text of the Source Text field now, in the source language's code page.
+    virtual std::string SourceTextNow() = 0;
+    virtual void RestartSourceTextCountdown() = 0;
+    // Enables the direction and search buttons and disables the Query page's stop button.
+    virtual void RestoreIdleButtons() = 0;
+    // Posts UM_WORKER_DONE (wParam UM_WORKER_DONE, lParam `worker`) to the main window.
+    virtual void PostWorkerDone(int worker) = 0;
+};
+
+}  // namespace mondaro

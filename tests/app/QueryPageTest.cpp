@@ -1,0 +1,128 @@
+// The Query page: result translations, double clicks to the Filtered list, the stop button.
+#include <QProgressBar>
+#include <QTest>
+
+#include <memory>
+
+#include "../lists/ListDictionary.h"
+#include "Dictionary.h"
+#include "FakePageHost.h"
+#include "FilteredPage.h"
+#include "Messages.h"
+#include "OwnerDrawnListBox.h"
+#include "PagesTests.h"
+#include "QueryPage.h"
+#include "ToolBar.h"
+
+using namespace mondaro;
+
+namespace {
+
+class QueryPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    OwnerDrawnListBox* Results() const { return page_->resultList(); }
+    QPoint RowCentre(int row) const {
+        return Results()->visualItemRect(Results()->item(row)).center();
+    }
+    std::string ShowOf(int n) const { return "show " + words_.Greek(n); }
+
+    ListDictionary words_;
+    Dictionary dictionary_;
+    FakePageHost host_;
+    std::unique_ptr<FilteredPage> filtered_;
+    std::unique_ptr<QueryPage> page_;
+
+private slots:
+    void initTestCase() { QVERIFY2(words_.Open(dictionary_), dictionary_.error().c_str()); }
+
+    void init() {
+        host_ = FakePageHost();
+        filtered_ = std::make_unique<FilteredPage>(host_, dictionary_);
+        page_ = std::make_unique<QueryPage>(host_, dictionary_, *filtered_);
+        page_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+    }
+    void cleanup() {
+        page_.reset();
+        filtered_.reset();
+    }
+
+    void startsWithAFullRangeAndADisabledStopButton() {
+        QCOMPARE(page_->progressBar()->minimum(), 1);
+        QCOMPARE(page_->progressBar()->maximum(), 1000);
+        QCOMPARE(page_->progressBar()->value(), 1);
+        QCOMPARE(page_->stopBar()->ButtonCount(), 1);
+        QVERIFY(page_->stopBar()->Button(0).disabled);
+        QCOMPARE(page_->stopBar()->Button(0).message, UM_STOP_SEARCH);
+    }
+
+    void selectingAResultShowsItsTranslation() {
+        page_->AddResult(words_.English(10));
+        page_->AddResult(words_.English(11));
+        page_->AddResult("NO SUCH WORD");
+        QTest::mouseClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
+        QCOMPARE(host_.LastCall(), ShowOf(10));
+        QTest::keyClick(Results(), Qt::Key_Down);
+        QCOMPARE(host_.LastCall(), ShowOf(11));
+        QTest::keyClick(Results(), Qt::Key_Down);
+        QCOMPARE(host_.LastCall(), std::string("clear"));
+
+        page_->ClearResults();
+        page_->ShowResultTranslation();  // nothing selected
+        QCOMPARE(host_.LastCall(), std::string("clear"));
+    }
+
+    void doubleClickCopiesTheResultToTheFilteredList() {
+        page_->AddResult(words_.English(20));
+        page_->AddResult(words_.English(21));
+        QTest::mouseDClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
+        QTest::mouseDClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
+        QTest::mouseDClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(1));
+        QTest::mouseDClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
+        QCOMPARE(
+            filtered_->Rows(),
+            (std::vector<std::string>{words_.English(20), words_.English(21), words_.English(20)}));
+        // The result list keeps its results.
+        QCOMPARE(Results()->RowCount(), 2);
+    }
+
+    void stopMessageAsksForAStopOnlyWithItsOwnNumber_data() {
+        QTest::addColumn<int>("message");
+        QTest::addColumn<quint64>("wParam");
+        QTest::addColumn<int>("stops");
+        QTest::newRow("stop button") << UM_STOP_SEARCH << quint64(0x407) << 1;
+        QTest::newRow("other wParam") << UM_STOP_SEARCH << quint64(0) << 0;
+        QTest::newRow("other message") << UM_START_QUERY << quint64(UM_START_QUERY) << 0;
+    }
+    void stopMessageAsksForAStopOnlyWithItsOwnNumber() {
+        QFETCH(int, message);
+        QFETCH(quint64, wParam);
+        QFETCH(int, stops);
+        QCOMPARE(SendPrivateMessage(page_.get(), message, uintptr_t(wParam), 0), intptr_t(0));
+        QCOMPARE(host_.stopRequests, stops);
+    }
+
+    void pressingTheLatchedStopButtonRequestsAStop() {
+        ToolBar* bar = page_->stopBar();
+        const QPoint centre = bar->rect().center();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
+        QCOMPARE(host_.stopRequests, 0);  // disabled while no search runs
+
+        QVERIFY(bar->SetButtonLatched(0, true));  // what the search does when it starts
+        QTest::mouseMove(bar, centre);
+        QTest::mousePress(bar, Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, centre);
+        QCOMPARE(host_.stopRequests, 1);
+    }
+};
+
+}  // namespace
+
+int RunQueryPageTest(int argc, char** argv) {
+    QueryPageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "QueryPageTest.moc"

@@ -1,0 +1,181 @@
+// The saved Filtered lists: reading and writing "lang1.sav" and "lang2.sav".
+#include <QTest>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+#include "../engine/TempDir.h"
+#include "FakePageHost.h"
+#include "FilteredPage.h"
+#include "Language.h"
+#include "PagesTests.h"
+#include "SavedLists.h"
+
+using namespace mondaro;
+
+using Words = std::vector<std::string>;
+Q_DECLARE_METATYPE(Words)
+
+namespace {
+
+std::string Text(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::vector<std::string> FileNames(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SavedListsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        FilteredWordsLang1 = {"STALE"};
+        FilteredWordsLang2 = {"STALE"};
+    }
+
+    void readerKeepsEveryLineWhole_data() {
+        const std::string longLine(300, 'L');
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Words>("entries");
+        QTest::newRow("three lines, CR LF")
+            << QByteArray("ALPHA\r\nBETA\r\n\r\n") << Words{"ALPHA", "BETA", ""};
+        QTest::newRow("three lines, LF")
+            << QByteArray("ALPHA\nBETA\n\n") << Words{"ALPHA", "BETA", ""};
+        QTest::newRow("last line without line end")
+            << QByteArray("ALPHA\r\nBETA") << Words{"ALPHA", "BETA"};
+        QTest::newRow("one byte, no line end") << QByteArray("X") << Words{"X"};
+        QTest::newRow("long line")
+            << QByteArray::fromStdString(longLine + "\r\nNEXT\r\n") << Words{longLine, "NEXT"};
+        QTest::newRow("empty file") << QByteArray() << Words{};
+        QTest::newRow("lone CR inside a line") << QByteArray("A\rB\r\n") << Words{"A\rB"};
+        QTest::newRow("Greek bytes and a NUL")
+            << QByteArray("\xC1\xC2\x00\xC3\r\n", 6) << Words{std::string("\xC1\xC2\x00\xC3", 4)};
+    }
+    void readerKeepsEveryLineWhole() {
+        QFETCH(QByteArray, file);
+        QFETCH(Words, entries);
+        TempDir dir;
+        dir.Write(kSavedList1, Bytes(file.toStdString()));
+        dir.Write(kSavedList2, Bytes(file.toStdString()));
+        LoadFilteredLists(dir.File(""));
+        QCOMPARE(FilteredWordsLang1, entries);
+        QCOMPARE(FilteredWordsLang2, entries);
+    }
+
+    void noFilesGiveEmptyListsAndClosingWritesEmptyFiles() {
+        TempDir dir;
+        LoadFilteredLists(dir.File(""));
+        QVERIFY(FilteredWordsLang1.empty());
+        QVERIFY(FilteredWordsLang2.empty());
+        SaveFilteredLists(kEnglish, {}, dir.File(""));
+        QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));
+        QVERIFY(TempDir::Read(dir.File(kSavedList1)).empty());
+        QVERIFY(TempDir::Read(dir.File(kSavedList2)).empty());
+    }
+
+    void writtenLinesEndInCrLfAndReadBackTheSame() {
+        TempDir dir;
+        const Words english{"ALPHA", "", std::string(200, 'W')};
+        FilteredWordsLang2 = {"\xC1\xC2", "\xC3"};
+        SaveFilteredLists(kEnglish, english, dir.File(""));
+        QVERIFY(FilteredWordsLang1.empty() && FilteredWordsLang2.empty());
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList1))),
+                 "ALPHA\r\n\r\n" + std::string(200, 'W') + "\r\n");
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("\xC1\xC2\r\n\xC3\r\n"));
+        // Nothing but the two files is left behind.
+        QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));
+
+        LoadFilteredLists(dir.File(""));
+        QCOMPARE(FilteredWordsLang1, english);
+        QCOMPARE(FilteredWordsLang2, (Words{"\xC1\xC2", "\xC3"}));
+    }
+
+    // A whole run: loaded at set-up, moved by direction switches, saved while Greek is shown.
+    void runEndingOnGreekSavesTheShownRowsAndTheEnglishListAsItWasLeft() {
+        TempDir dir;
+        dir.Write(kSavedList1, Bytes("KAA\r\nKAB\r\n"));
+        dir.Write(kSavedList2, Bytes("\xC1\xC1\xC1\r\n"));
+        LoadFilteredLists(dir.File(""));
+
+        FakePageHost host;
+        FilteredPage page(host);
+        page.MoveListsForDirection(0, kEnglish);
+        page.AddWord("KAC");
+        page.MoveListsForDirection(kEnglish, kGreek);
+        page.AddWord("\xC1\xC1\xC2");
+        SaveFilteredLists(kGreek, page.Rows(), dir.File(""));
+
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList1))), std::string("KAA\r\nKAB\r\nKAC\r\n"));
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))),
+                 std::string("\xC1\xC1\xC1\r\n\xC1\xC1\xC2\r\n"));
+        QVERIFY(FilteredWordsLang1.empty() && FilteredWordsLang2.empty());
+    }
+
+    void aSourceOtherThanEnglishOrGreekWritesNothing() {
+        TempDir dir;
+        SaveFilteredLists(0, {"KAA"}, dir.File(""));
+        QVERIFY(FileNames(dir).empty());
+        QVERIFY(FilteredWordsLang1.empty() && FilteredWordsLang2.empty());
+    }
+
+    // A directory in a file's place cannot be replaced, whoever runs the test.
+    void lang1ThatCannotBeWrittenLeavesBothFilesAlone() {
+        TempDir dir;
+        std::filesystem::create_directory(dir.File(kSavedList1));
+        dir.Write(kSavedList2, Bytes("OLD\r\n"));
+        SaveFilteredLists(kEnglish, {"NEW"}, dir.File(""));
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("OLD\r\n"));
+        QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));
+        QVERIFY(FilteredWordsLang1.empty() && FilteredWordsLang2.empty());
+    }
+
+    void lang2ThatCannotBeWrittenStillLetsLang1BeWritten() {
+        TempDir dir;
+        std::filesystem::create_directory(dir.File(kSavedList2));
+        SaveFilteredLists(kEnglish, {"NEW"}, dir.File(""));
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList1))), std::string("NEW\r\n"));
+        QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));
+    }
+
+    void anUnwritableFolderKeepsItsFiles() {
+        if (geteuid() == 0) QSKIP("root writes into any folder");
+        TempDir dir;
+        dir.Write(kSavedList1, Bytes("OLD1\r\n"));
+        dir.Write(kSavedList2, Bytes("OLD2\r\n"));
+        std::filesystem::permissions(
+            dir.File(""), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        SaveFilteredLists(kGreek, {"NEW"}, dir.File(""));
+        std::filesystem::permissions(dir.File(""), std::filesystem::perms::owner_all);
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList1))), std::string("OLD1\r\n"));
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("OLD2\r\n"));
+    }
+
+    void aMissingFolderWritesNothing() {
+        TempDir dir;
+        const std::string missing = dir.File("missing");
+        SaveFilteredLists(kEnglish, {"NEW"}, missing);
+        QVERIFY(!std::filesystem::exists(missing));
+        LoadFilteredLists(missing);
+        QVERIFY(FilteredWordsLang1.empty() && FilteredWordsLang2.empty());
+    }
+};
+
+}  // namespace
+
+int RunSavedListsTest(int argc, char** argv) {
+    SavedListsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SavedListsTest.moc"

@@ -1,0 +1,308 @@
+// Heights, snapping, layout and the Source Text countdown of the main window, with values.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+
+#include <vector>
+
+#include "WindowSizing.h"
+
+using namespace mondaro;
+
+namespace {
+
+// A window whose closed layout is 300 high (270 of client area) and 400 wide inside.
+WindowSizing ReadySizing() {
+    WindowSizing sizing;
+    sizing.layoutReady = true;
+    sizing.windowWidth = 406;
+    sizing.collapsedHeight = 300;
+    sizing.lastHeight = 300;
+    sizing.clientWidth = 401;
+    sizing.collapsedClientHeight = 270;
+    sizing.extraHeight = 180;  // snap height 390, half extra 90
+    return sizing;
+}
+
+struct SnapCase {
+    const char* name;
+    int proposed, last;
+    bool expanded;
+    SnapResult expected;
+};
+
+void ExpectSnap(const SnapResult& got, const SnapResult& want, const char* name) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(got.height, want.height);
+    EXPECT_EQ(got.lastHeight, want.lastHeight);
+    EXPECT_EQ(got.panelExpanded, want.panelExpanded);
+    EXPECT_EQ(got.pointerDy, want.pointerDy);
+    EXPECT_EQ(got.labelsShown, want.labelsShown);
+    EXPECT_EQ(got.cornerState, want.cornerState);
+}
+
+}  // namespace
+
+TEST(WindowSizingTest, SetUpNumbersComeFromTheTabsAndTheFrame) {
+    // Window at y 50, 400 high outside and 370 inside: a 30-pixel frame.
+    const WindowSizing sizing =
+        SetUpWindowSizing(280, QRect(100, 50, 420, 400), QRect(0, 0, 416, 370));
+    EXPECT_EQ(sizing.collapsedHeight, 280 - 50 + 21);
+    EXPECT_EQ(sizing.lastHeight, sizing.collapsedHeight);
+    EXPECT_EQ(sizing.windowWidth, 420);
+    EXPECT_EQ(sizing.extraHeight, 480 - 251);
+    EXPECT_EQ(sizing.clientWidth, 416);
+    EXPECT_EQ(sizing.collapsedClientHeight, 251 - 30);
+    EXPECT_FALSE(sizing.panelExpanded);
+    EXPECT_FALSE(sizing.layoutReady);  // set once the grip and the corner button are placed
+    EXPECT_EQ(sizing.HalfExtra(), 114);
+    EXPECT_EQ(sizing.SnapHeight(), 251 + 114);
+}
+
+TEST(WindowSizingTest, EverySnapBranch) {
+    const SnapCase cases[] = {
+        {"growing from closed into the band opens at the snap height",
+         305,
+         300,
+         false,
+         {390, 390, true, 90, true, 1}},
+        {"jump from closed straight above the snap height: labels and button follow",
+         400,
+         300,
+         false,
+         {400, 400, true, 0, true, 1}},
+        {"above the snap height while open stays as it is",
+         450,
+         400,
+         true,
+         {450, 450, true, 0, true, 1}},
+        {"shrinking into the band closes, the pointer back to the bottom edge",
+         380,
+         400,
+         true,
+         {300, 300, false, -81, false, 0}},
+        {"growing inside the band while open still closes",
+         350,
+         300,
+         true,
+         {300, 300, false, -51, false, 0}},
+        {"the collapsed height itself closes one pixel up",
+         300,
+         300,
+         false,
+         {300, 300, false, -1, false, 0}},
+        {"band height below the last one from closed closes",
+         320,
+         330,
+         false,
+         {300, 300, false, -21, false, 0}},
+        {"exactly the snap height changes nothing",
+         390,
+         300,
+         false,
+         {390, 300, false, 0, false, 0}},
+        {"below the collapsed height changes nothing",
+         250,
+         400,
+         true,
+         {250, 400, true, 0, true, 1}},
+    };
+    for (const SnapCase& c : cases)
+        ExpectSnap(SnapToLayout(c.proposed, c.last, c.expanded, 300, 180), c.expected, c.name);
+}
+
+TEST(WindowSizingTest, OddExtraHeightHalvesTowardZero) {
+    // Extra 181: half 90, snap 390; 391 is above it, 389 in the band.
+    EXPECT_EQ(SnapToLayout(301, 300, false, 300, 181).height, 390);
+    EXPECT_EQ(SnapToLayout(301, 300, false, 300, 181).pointerDy, 90);
+    EXPECT_EQ(SnapToLayout(391, 300, false, 300, 181).height, 391);
+}
+
+TEST(WindowSizingTest, DragDownOpensThenDragUpCloses) {
+    WindowSizing sizing = ReadySizing();
+    SnapResult step = sizing.ProposeHeight(310);
+    EXPECT_EQ(step.height, 390);
+    EXPECT_EQ(step.pointerDy, 90);
+    EXPECT_TRUE(sizing.panelExpanded);
+    EXPECT_EQ(sizing.lastHeight, 390);
+
+    step = sizing.ProposeHeight(395);
+    EXPECT_EQ(step.height, 395);
+    EXPECT_EQ(step.pointerDy, 0);
+    EXPECT_EQ(sizing.lastHeight, 395);
+
+    step = sizing.ProposeHeight(385);
+    EXPECT_EQ(step.height, 300);
+    EXPECT_EQ(step.pointerDy, 300 - 385 - 1);
+    EXPECT_FALSE(sizing.panelExpanded);
+    EXPECT_EQ(sizing.lastHeight, 300);
+}
+
+TEST(WindowSizingTest, DragFarAboveTheClosedHeightClosesAtTheLimit) {
+    WindowSizing sizing = ReadySizing();
+    sizing.ProposeHeight(440);
+    const SnapResult step = sizing.ProposeHeight(120);
+    EXPECT_EQ(step.height, 300);
+    EXPECT_FALSE(step.panelExpanded);
+    EXPECT_FALSE(step.labelsShown);
+    EXPECT_EQ(step.cornerState, 0);
+}
+
+TEST(WindowSizingTest, NothingSnapsBeforeTheSetUpIsDone) {
+    WindowSizing sizing = ReadySizing();
+    sizing.layoutReady = false;
+    const SnapResult step = sizing.ProposeHeight(310);
+    EXPECT_EQ(step.height, 310);
+    EXPECT_EQ(step.pointerDy, 0);
+    EXPECT_FALSE(sizing.panelExpanded);
+    EXPECT_EQ(sizing.lastHeight, 300);
+    EXPECT_EQ(LimitedSize(sizing, QSize(10, 20)), QSize(10, 20));
+}
+
+TEST(WindowSizingTest, SnapOnlyBelowTheCaptionAndOutsideTheTray) {
+    const WindowSizing ready = ReadySizing();
+    WindowSizing notReady = ready;
+    notReady.layoutReady = false;
+    // Window top 100, caption buttons 20 high.
+    EXPECT_TRUE(SnapApplies(ready, false, 121, 100, 20));
+    EXPECT_FALSE(SnapApplies(ready, false, 120, 100, 20));
+    EXPECT_FALSE(SnapApplies(ready, true, 400, 100, 20));
+    EXPECT_FALSE(SnapApplies(notReady, false, 400, 100, 20));
+}
+
+TEST(WindowSizingTest, WidthIsFixedAndHeightNeverBelowTheClosedOne) {
+    const WindowSizing sizing = ReadySizing();
+    EXPECT_EQ(LimitedSize(sizing, QSize(500, 100)), QSize(406, 300));
+    EXPECT_EQ(LimitedSize(sizing, QSize(200, 420)), QSize(406, 420));
+    EXPECT_EQ(LimitedSize(sizing, QSize(406, 300)), QSize(406, 300));
+}
+
+TEST(WindowSizingTest, OpeningHeight) {
+    WindowSizing sizing = ReadySizing();
+    // Last height still the closed one: the full layout, client height + extra.
+    EXPECT_EQ(OpeningHeight(sizing), 270 + 180);
+    sizing.lastHeight = 270 + 90 - 1;
+    EXPECT_EQ(OpeningHeight(sizing), 450);
+    sizing.lastHeight = 270 + 90;
+    EXPECT_EQ(OpeningHeight(sizing), 360);
+    sizing.lastHeight = 470;
+    EXPECT_EQ(OpeningHeight(sizing), 470);
+
+    // The corner button's opening goes through the snap like any size change.
+    WindowSizing fresh = ReadySizing();
+    const SnapResult opened = fresh.ProposeHeight(OpeningHeight(fresh));
+    EXPECT_EQ(opened.height, 450);
+    EXPECT_TRUE(fresh.panelExpanded);
+    EXPECT_EQ(fresh.lastHeight, 450);
+    const SnapResult closed = fresh.ProposeHeight(fresh.collapsedHeight);
+    EXPECT_EQ(closed.height, 300);
+    EXPECT_EQ(closed.pointerDy, -1);
+    EXPECT_FALSE(fresh.panelExpanded);
+}
+
+TEST(WindowSizingTest, PanelLayoutWithRoomForThePanel) {
+    const WindowSizing sizing = ReadySizing();
+    // d = 360 - 270 = 90, exactly half extra.
+    const PanelLayout layout = LayOutPanel(sizing, QRect(0, 0, 401, 360));
+    EXPECT_TRUE(layout.panelVisible);
+    EXPECT_EQ(layout.sourceTextEdit, QRect(11, 270, 200 - 15, 90 - 14));
+    EXPECT_EQ(layout.sourceResultEdit, QRect(200 + 7, 270, 200 - 17, 90 - 14));
+    EXPECT_EQ(layout.cornerButton, QRect(401 - 12, 270 + 90 - 13, 12, 12));
+}
+
+TEST(WindowSizingTest, PanelLayoutWithoutRoomSqueezesTheEdits) {
+    const WindowSizing sizing = ReadySizing();
+    for (int clientHeight : {270, 359}) {
+        SCOPED_TRACE(clientHeight);
+        const PanelLayout layout = LayOutPanel(sizing, QRect(0, 0, 401, clientHeight));
+        EXPECT_FALSE(layout.panelVisible);
+        EXPECT_EQ(layout.sourceTextEdit, QRect(0, 270, 401, 1));
+        EXPECT_EQ(layout.sourceResultEdit, QRect(0, 270, 401, 1));
+        EXPECT_EQ(layout.cornerButton, QRect(401 - 12, 270 - 13, 12, 12));
+    }
+}
+
+TEST(WindowSizingTest, GripAndCornerShareTheBottomStrip) {
+    EXPECT_EQ(GripBarRect(360, 401), QRect(0, 347, 388, 12));
+    EXPECT_EQ(CornerButtonRect(360, 401), QRect(389, 347, 12, 12));
+}
+
+TEST(WindowSizingTest, FrameAroundTheTranslationArea) {
+    // Client area at screen y 80; tab control on screen from y 130 to 330; tab item ends at 22.
+    const QRect frame =
+        TranslationFrameRect(401, 80, QRect(2, 2, 60, 20), QRect(110, 130, 300, 200));
+    EXPECT_EQ(frame.left(), 200 + 7);
+    EXPECT_EQ(frame.top(), 22 + 130 - 80 + 3);
+    EXPECT_EQ(frame.left() + frame.width(), 400 - 10);  // 2 * (401 / 2) - 10
+    EXPECT_EQ(frame.top() + frame.height(), 330 - 80 + 3);
+}
+
+TEST(WindowSizingTest, RaisedDoubleFrameColours) {
+    const QPalette saved = QGuiApplication::palette();
+    QPalette palette = saved;
+    const QColor light(250, 0, 0), midlight(0, 250, 0), dark(0, 0, 250), shadow(250, 250, 0);
+    palette.setColor(QPalette::Light, light);
+    palette.setColor(QPalette::Midlight, midlight);
+    palette.setColor(QPalette::Dark, dark);
+    palette.setColor(QPalette::Shadow, shadow);
+    QGuiApplication::setPalette(palette);
+
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawRaisedDoubleFrame(painter, QRect(10, 10, 30, 20));  // x 10..39, y 10..29
+    }
+    QGuiApplication::setPalette(saved);
+    const struct {
+        int x, y;
+        QColor colour;
+    } pixels[] = {
+        {10, 10, light},   {38, 10, light},     {10, 28, light},    {39, 10, shadow},
+        {10, 29, shadow},  {39, 29, shadow},    {11, 11, midlight}, {37, 11, midlight},
+        {38, 11, dark},    {11, 28, dark},      {38, 28, dark},     {20, 20, Qt::white},
+        {9, 9, Qt::white}, {40, 30, Qt::white},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(image.pixelColor(p.x, p.y).rgb(), p.colour.rgb()) << p.x << "," << p.y;
+}
+
+TEST(WindowSizingTest, CountdownStartsAtTheSecondTickOnly) {
+    int32_t ticks = kSourceTextTicksAtStart;
+    EXPECT_FALSE(SourceTextCountdownTick(ticks));  // nothing typed yet
+    ticks = 0;                                     // the text changed
+    std::vector<bool> starts;
+    for (int i = 0; i < 5; ++i)
+        starts.push_back(SourceTextCountdownTick(ticks));
+    EXPECT_EQ(starts, (std::vector<bool>{false, true, false, false, false}));
+
+    ticks = INT32_MAX;
+    EXPECT_FALSE(SourceTextCountdownTick(ticks));
+    EXPECT_EQ(ticks, INT32_MAX);
+}
+
+TEST(WindowSizingTest, TypingStartsOneTranslationOneToTwoSecondsAfterTheLastKey) {
+    // Key strokes at these times (in tenths of a second); the timer ticks every whole second.
+    const int keys[] = {2, 5, 14, 19, 46};
+    int32_t ticks = kSourceTextTicksAtStart;
+    std::vector<int> startTimes;
+    size_t next = 0;
+    for (int now = 1; now <= 100; ++now) {
+        while (next < std::size(keys) && keys[next] <= now) {
+            ticks = 0;
+            ++next;
+        }
+        if (now % 10 == 0 && SourceTextCountdownTick(ticks)) startTimes.push_back(now);
+    }
+    // 1.9 s is followed by a start at 3.0 s (no key until 4.6 s), 4.6 s by one at 6.0 s.
+    EXPECT_EQ(startTimes, (std::vector<int>{30, 60}));
+}
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,100 @@
+#include <QTest>
+
+#include "ControlsTests.h"
+#include "ToolBarPictures.h"
+
+using namespace mondaro;
+
+namespace {
+
+int OpaquePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 64) ++count;
+    return count;
+}
+
+// Pixels whose colour is clearly not a grey.
+int ColouredPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 64 && c.hsvSaturation() > 40) ++count;
+        }
+    return count;
+}
+
+QImage Picture(int id) {
+    return ResourcePicture(id).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+class ToolBarPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureInUseIsDrawnAtItsSize_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("size");
+        for (int id : {200, 201, 202, 203, 204, 205, 214, 215, 218, 219, 220, 221, 300, 301, 302,
+                       345, 346, 347})
+            QTest::addRow("%d", id) << id << 32;
+        for (int id : {208, 209, 212, 213})
+            QTest::addRow("%d", id) << id << 16;
+        for (int id : {150, 151, 156, 157})
+            QTest::addRow("%d", id) << id << 12;
+    }
+
+    void everyPictureInUseIsDrawnAtItsSize() {
+        QFETCH(int, id);
+        QFETCH(int, size);
+        QCOMPARE(ResourcePictureSize(id), QSize(size, size));
+        const QImage image = Picture(id);
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(OpaquePixels(image) > size * size / 20);
+        QCOMPARE(ResourcePicture(id, {2 * size, 2 * size}).size(), QSize(2 * size, 2 * size));
+    }
+
+    void unknownNumbersGiveNoPicture() {
+        for (int id : {0, 149, 199, 206, 210, 303, 344, 348})
+            QVERIFY2(ResourcePicture(id).isNull(), qPrintable(QString::number(id)));
+        QVERIFY(ResourcePicture(300, QSize()).isNull());
+    }
+
+    void hotPicturesDifferFromTheirNormalOnes_data() {
+        QTest::addColumn<int>("normal");
+        QTest::addColumn<int>("other");
+        for (int id : {200, 202, 204, 212, 214, 218, 220, 300, 345})
+            QTest::addRow("%d lit", id) << id << id + 1;
+        QTest::newRow("open pressed") << 150 << 156;
+        QTest::newRow("close pressed") << 151 << 157;
+        QTest::newRow("open and close") << 150 << 151;
+        QTest::newRow("English and Greek") << 300 << 345;
+    }
+
+    void hotPicturesDifferFromTheirNormalOnes() {
+        QFETCH(int, normal);
+        QFETCH(int, other);
+        QVERIFY(Picture(normal) != Picture(other));
+    }
+
+    void disabledPicturesAreGrey() {
+        for (int id : {302, 347, 208}) {
+            const QImage image = Picture(id);
+            QVERIFY(OpaquePixels(image) > 0);
+            QCOMPARE(ColouredPixels(image), 0);
+            QVERIFY2(ColouredPixels(Picture(id == 208 ? 209 : id - 2)) > 0,
+                     "the enabled picture has colour");
+        }
+    }
+};
+
+int RunToolBarPicturesTest(int argc, char** argv) {
+    ToolBarPicturesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ToolBarPicturesTest.moc"

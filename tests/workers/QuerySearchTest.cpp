@@ -1,0 +1,88 @@
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "Dictionary.h"
+#include "Language.h"
+#include "QuerySearch.h"
+#include "WorkerDictionary.h"
+#include "WorkerTests.h"
+
+using namespace mondaro;
+
+class QuerySearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(fixture_.Open(dictionary_)); }
+
+    void FindsEveryHeadwordContainingTheQuery_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("matches");
+        QTest::newRow("lower case, start and middle")
+            << kEnglish << QByteArray("house") << QByteArray("GREENHOUSE|HOUSE");
+        QTest::newRow("across a phrase's space")
+            << kEnglish << QByteArray("w y") << QByteArray("NEW YORK");
+        QTest::newRow("continuation word left out")
+            << kEnglish << QByteArray("NEXT") << QByteArray("");
+        QTest::newRow("no match") << kEnglish << QByteArray("zz") << QByteArray("");
+        QTest::newRow("late in the list")
+            << kEnglish << QByteArray("w24")
+            << QByteArray("W240|W241|W242|W243|W244|W245|W246|W247|W248|W249");
+        // Small sigma, pi, iota with tonos, tau: upper-cased and folded to the stored capitals.
+        QTest::newRow("Greek with accents")
+            << kGreek << QByteArray("\xF3\xF0\xDF\xF4")
+            << QByteArray("\xD0\xC1\xCB\xC9\xCF\xD3\xD0\xC9\xD4\xCF|\xD3\xD0\xC9\xD4\xC9");
+        QTest::newRow("Greek capitals with accents")
+            << kGreek << QByteArray("\xCC\xB8\xC3") << QByteArray("\xCC\xC5\xC3\xC1\xCB\xCF");
+    }
+    void FindsEveryHeadwordContainingTheQuery() {
+        QFETCH(int, language);
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, matches);
+        int count = language == kEnglish ? fixture_.EnglishCount() : fixture_.GreekCount();
+        std::string found;
+        std::atomic<int32_t> go{0};
+        SearchQuery(
+            query.toStdString(), dictionary_, language, count, go,
+            [&](const std::string& word) { found += (found.empty() ? "" : "|") + word; },
+            [](int) {});
+        QCOMPARE(QByteArray::fromStdString(found), matches);
+    }
+
+    void ReportsProgressEvery100Entries() {
+        QCOMPARE(fixture_.EnglishCount(), 266);
+        std::vector<int> progress;
+        std::atomic<int32_t> go{0};
+        SearchQuery(
+            "x", dictionary_, kEnglish, fixture_.EnglishCount(), go, [](const std::string&) {},
+            [&](int position) { progress.push_back(position); });
+        QCOMPARE(progress, (std::vector<int>{10, 20}));
+    }
+
+    void StopEndsTheWalkBeforeTheNextEntry() {
+        std::atomic<int32_t> stop{0};
+        std::vector<std::string> found;
+        SearchQuery(
+            "W0", dictionary_, kEnglish, fixture_.EnglishCount(), stop,
+            [&](const std::string& word) {
+                found.push_back(word);
+                stop = 1;
+            },
+            [](int) {});
+        QCOMPARE(found, std::vector<std::string>{"W000"});
+    }
+
+private:
+    WorkerDictionary fixture_;
+    Dictionary dictionary_;
+};
+
+int RunQuerySearchTest(int argc, char** argv) {
+    QuerySearchTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "QuerySearchTest.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "WorkerHost.h"
+
+// A worker host without windows: records every call in order, as "name:value" lines. A test
+// hooks `onCall` to act at a given moment of the run (for example to press stop).
+class RecordingHost : public mondaro::WorkerHost {
+public:
+    std::atomic<int32_t>& StopRequested() override { return stop; }
+    std::atomic<int32_t>& Idle() override { return idle; }
+    void SetSourceResultText(const std::string& bytes) override { Record("result", bytes); }
+    void AddQueryResult(const std::string& word) override { Record("match", word); }
+    void SetQueryProgress(int position) override { Record("progress", std::to_string(position)); }
+    std::string SourceTextNow() override {
+        Record("sourceText", "");
+        std::lock_guard<std::mutex> lock(mutex_);
+        return sourceTexts.empty() ? std::string() : Next(sourceTexts);
+    }
+    void RestartSourceTextCountdown() override { Record("restart", ""); }
+    void RestoreIdleButtons() override { Record("buttons", ""); }
+    void PostWorkerDone(int worker) override {
+        Record("done", std::to_string(worker) + " idle " + std::to_string(idle.load()));
+    }
+
+    std::vector<std::string> Calls() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return calls_;
+    }
+    std::vector<std::string> CallsNamed(const std::string& name) {
+        std::vector<std::string> named;
+        for (const std::string& call : Calls())
+            if (call.rfind(name + ":", 0) == 0) named.push_back(call.substr(name.size() + 1));
+        return named;
+    }
+
+    std::atomic<int32_t> stop{0};
+    std::atomic<int32_t> idle{0};
+    // What SourceTextNow answers, one text per call (the last one repeats).
+    std::vector<std::string> sourceTexts;
+    std::function<void(const std::string& name, const std::string& value)> onCall;
+
+private:
+    static std::string Next(std::vector<std::string>& texts) {
+        std::string text = texts.front();
+        if (texts.size() > 1) texts.erase(texts.begin());
+        return text;
+    }
+    void Record(const std::string& name, const std::string& value) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            calls_.push_back(name + ":" + value);
+        }
+        if (onCall) onCall(name, value);
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> calls_;
+};

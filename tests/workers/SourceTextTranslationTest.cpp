@@ -1,0 +1,153 @@
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "Dictionary.h"
+#include "Language.h"
+#include "SourceTextTranslation.h"
+#include "WorkerDictionary.h"
+#include "WorkerTests.h"
+
+using namespace mondaro;
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (size_t i = 0; i < parts.size(); ++i)
+        joined += (i == 0 ? "" : "|") + parts[i];
+    return joined;
+}
+
+std::string Words(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "x" + std::to_string(i) + " ";
+    return text;
+}
+
+}  // namespace
+
+class SourceTextTranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(fixture_.Open(dictionary_)); }
+
+    void TokensOfAText_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("tokens");
+        QTest::newRow("marks become words")
+            << QByteArray("word, word.") << QByteArray("word|,|word|.");
+        QTest::newRow("every mark")
+            << QByteArray("a!b,c.d:e;f?") << QByteArray("a|!b|,c|.d|:e|;f|?");
+        QTest::newRow("CR LF is a word") << QByteArray("a\r\nb") << QByteArray("a|\r\n|b");
+        QTest::newRow("mark before CR LF")
+            << QByteArray("a.\r\n\r\nb") << QByteArray("a|.|\r\n|\r\n|b");
+        QTest::newRow("lone LF stays inside") << QByteArray("a\nb") << QByteArray("a\nb");
+        QTest::newRow("leading blanks dropped") << QByteArray(" \t a  b") << QByteArray("a|b");
+        QTest::newRow("inner tab kept") << QByteArray("a\tb") << QByteArray("a\tb");
+        QTest::newRow("one trailing space") << QByteArray("a ") << QByteArray("a");
+        QTest::newRow("two trailing spaces") << QByteArray("a  ") << QByteArray("a|");
+        QTest::newRow("empty text") << QByteArray("") << QByteArray("");
+    }
+    void TokensOfAText() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, tokens);
+        std::atomic<int32_t> go{0};
+        std::vector<std::string> got =
+            SourceTextTokens(PrepareSourceText(text.toStdString(), go), go);
+        QCOMPARE(QByteArray::fromStdString(Joined(got)), tokens);
+        QVERIFY(!got.empty());  // even an empty text yields its one empty token
+    }
+
+    void Translates_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("word by word")
+            << QByteArray("the house is big") << QByteArray("to spiti einai megalo ");
+        QTest::newRow("two-word phrase wins")
+            << QByteArray("New York is big") << QByteArray("nea yorki einai megalo ");
+        QTest::newRow("first word of a phrase alone")
+            << QByteArray("new house") << QByteArray("neo spiti ");
+        QTest::newRow("three-word phrase")
+            << QByteArray("one two three") << QByteArray("ena dyo tria ");
+        QTest::newRow("five-word phrase") << QByteArray("a b c d e") << QByteArray("five words ");
+        QTest::newRow("longest phrase that exists")
+            << QByteArray("a b c d x") << QByteArray("four words x ");
+        QTest::newRow("at most five words")
+            << QByteArray("a b c d e f") << QByteArray("five words f ");
+        QTest::newRow("falls back to one word") << QByteArray("a x") << QByteArray("alfa x ");
+        QTest::newRow("after the first colon")
+            << QByteArray("key lock") << QByteArray("kleidi kleidono: kleidi ");
+        QTest::newRow("marks copied unless headwords")
+            << QByteArray("house, big!") << QByteArray("spiti , megalo thavmastiko ");
+        QTest::newRow("line breaks kept")
+            << QByteArray("the house.\r\nbig") << QByteArray("to spiti . \r\n megalo ");
+        QTest::newRow("unknown copied as typed")
+            << QByteArray("Unknown words") << QByteArray("Unknown words ");
+        QTest::newRow("empty text") << QByteArray("") << QByteArray(" ");
+    }
+    void Translates() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, output);
+        std::atomic<int32_t> go{0};
+        std::string got =
+            TranslateSourceText(text.toStdString(), dictionary_, kEnglish, kGreek, go, nullptr);
+        QCOMPARE(QByteArray::fromStdString(got), output);
+    }
+
+    void ShowsTheOutputEvery16Words() {
+        std::atomic<int32_t> go{0};
+        std::vector<std::string> shown;
+        std::string got = TranslateSourceText(Words(40), dictionary_, kEnglish, kGreek, go,
+                                              [&](const std::string& s) { shown.push_back(s); });
+        QCOMPARE(got, Words(40));
+        QCOMPARE(shown, (std::vector<std::string>{Words(16), Words(32)}));
+    }
+
+    // A phrase of several words counts all its words towards the 16.
+    void CountsAPhraseByItsWords() {
+        std::atomic<int32_t> go{0};
+        std::vector<std::string> shown;
+        TranslateSourceText(Words(14) + "one two three", dictionary_, kEnglish, kGreek, go,
+                            [&](const std::string& s) { shown.push_back(s); });
+        QVERIFY(shown.empty());  // h jumps from 14 to 17 and never equals 16
+    }
+
+    void StopEndsTheLoop() {
+        std::atomic<int32_t> stop{0};
+        std::vector<std::string> shown;
+        std::string got = TranslateSourceText(Words(40), dictionary_, kEnglish, kGreek, stop,
+                                              [&](const std::string& s) {
+                                                  shown.push_back(s);
+                                                  stop = 1;
+                                              });
+        QCOMPARE(got, Words(16));
+        QCOMPARE(int(shown.size()), 1);
+
+        std::string none =
+            TranslateSourceText("the house", dictionary_, kEnglish, kGreek, stop, nullptr);
+        QCOMPARE(none, std::string());
+    }
+
+    void TranslatesFromGreek() {
+        std::atomic<int32_t> go{0};
+        // Every Greek word of the fixture translates to English word 1, "!".
+        std::string got = TranslateSourceText("\xF3\xF0\xDF\xF4\xE9 x", dictionary_, kGreek,
+                                              kEnglish, go, nullptr);
+        QCOMPARE(got, std::string("! x "));
+    }
+
+private:
+    WorkerDictionary fixture_;
+    Dictionary dictionary_;
+};
+
+int RunSourceTextTranslationTest(int argc, char** argv) {
+    SourceTextTranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SourceTextTranslationTest.moc"

@@ -1,0 +1,112 @@
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "Dictionary.h"
+#include "Language.h"
+#include "QueryWorker.h"
+#include "RecordingHost.h"
+#include "SourceTextWorker.h"
+#include "WorkerDictionary.h"
+#include "WorkerTests.h"
+
+using namespace mondaro;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+std::string Words(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "x" + std::to_string(i) + " ";
+    return text;
+}
+
+}  // namespace
+
+// The workers on their threads, against a host without windows; each worker object waits for
+// its thread when it goes out of scope.
+class WorkerThreadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(fixture_.Open(dictionary_)); }
+
+    void SourceTextWorkerWritesTheResultThenEnds() {
+        RecordingHost host;
+        std::string text = "the house is big";
+        { SourceTextWorker worker(dictionary_, host, text, kEnglish, kGreek); }
+        text.clear();
+        QCOMPARE(host.Calls(),
+                 (Calls{"result:to spiti einai megalo ", "buttons:", "done:0 idle 1"}));
+        QCOMPARE(host.stop.load(), 0);
+    }
+
+    void StoppedSourceTextWorkerKeepsTheLastIntermediateText() {
+        RecordingHost host;
+        host.onCall = [&](const std::string& name, const std::string&) {
+            if (name == "result") host.stop = 1;
+        };
+        { SourceTextWorker worker(dictionary_, host, Words(40), kEnglish, kGreek); }
+        QCOMPARE(host.Calls(), (Calls{"result:" + Words(16), "buttons:", "done:0 idle 1"}));
+    }
+
+    void QueryWorkerListsMatchesThenRestoresTheWindow() {
+        RecordingHost host;
+        host.sourceTexts = {"typed"};
+        { QueryWorker worker(dictionary_, host, "house", kEnglish, fixture_.EnglishCount()); }
+        QCOMPARE(host.Calls(),
+                 (Calls{"sourceText:", "match:GREENHOUSE", "match:HOUSE", "progress:10",
+                        "progress:20", "buttons:", "progress:0", "sourceText:", "done:1 idle 1"}));
+        QCOMPARE(host.stop.load(), 1);
+    }
+
+    void QueryWorkerRestartsTheCountdownWhenTheSourceTextChanged() {
+        RecordingHost host;
+        host.sourceTexts = {"before", "after"};
+        { QueryWorker worker(dictionary_, host, "zz", kEnglish, fixture_.EnglishCount()); }
+        Calls calls = host.Calls();
+        QCOMPARE(Calls(calls.end() - 3, calls.end()),
+                 (Calls{"sourceText:", "restart:", "done:1 idle 1"}));
+    }
+
+    void StoppedQueryWorkerKeepsItsResultsAndEnds() {
+        RecordingHost host;
+        host.onCall = [&](const std::string& name, const std::string&) {
+            if (name == "match") host.stop = 1;
+        };
+        { QueryWorker worker(dictionary_, host, "w0", kEnglish, fixture_.EnglishCount()); }
+        QCOMPARE(host.CallsNamed("match"), Calls{"W000"});
+        QCOMPARE(host.CallsNamed("progress"), Calls{"0"});
+        QCOMPARE(host.CallsNamed("done"), Calls{"1 idle 1"});
+    }
+
+    // The worker's dictionary calls interleave with the interface thread's own lookups.
+    void InterfaceLookupsRunDuringASearch() {
+        RecordingHost host;
+        int entry = 0;
+        {
+            QueryWorker worker(dictionary_, host, "w", kEnglish, fixture_.EnglishCount());
+            for (int i = 0; i < 50; ++i) {
+                std::string text = "house";
+                entry = dictionary_.FindEntry(text, kEnglish, 1);
+            }
+        }
+        QCOMPARE(dictionary_.Word(entry, kEnglish), std::string("HOUSE"));
+        // The fillers, NEW, NEW YORK and ONE TWO THREE.
+        QCOMPARE(int(host.CallsNamed("match").size()), 253);
+    }
+
+private:
+    WorkerDictionary fixture_;
+    Dictionary dictionary_;
+};
+
+int RunWorkerThreadTest(int argc, char** argv) {
+    WorkerThreadTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WorkerThreadTest.moc"
