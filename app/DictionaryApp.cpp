@@ -12,6 +12,7 @@
 #include "Messages.h"
 #include "ScriptFonts.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 
 namespace mondaro {
 
@@ -61,6 +62,10 @@ int DictionaryApp::Run(int argc, char** argv) {
         application.installEventFilter(&keys);
         QObject::connect(&instance, &SingleInstance::showRequested, &dialog,
                          [&dialog] { SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1); });
+        // A kill request or the session's end closes the window as the user would.
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog,
+                         [&dialog] { dialog.close(); });
         if (!dialog.Setup(kDataFolder)) {
             ReportDataError(
                 DataErrorText(dialog.error(), QDir::current().absoluteFilePath(kDataFolder)));

@@ -65,6 +65,23 @@ private slots:
         QVERIFY(first.waitForFinished(5000));
     }
 
+    void aKillRequestClosesTheWindowAndSavesTheLists() {
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(kStage + "/data", folder.filePath("data")));
+        QProcess program;
+        program.setProcessEnvironment(Offscreen());
+        program.setWorkingDirectory(folder.path());
+        program.start(kProgram, {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 10000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QFile::exists(folder.filePath("lang1.sav")));
+        QVERIFY(QFile::exists(folder.filePath("lang2.sav")));
+    }
+
     void aFolderWithoutDataIsReportedWithStatusOne() {
         QTemporaryDir empty;
         QProcess program;
