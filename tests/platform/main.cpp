@@ -1,38 +1,18 @@
-#include "PlatformTests.h"
-
 #include <QApplication>
 
-#include <cstring>
-#include <vector>
-
-namespace {
-
-struct TestClass {
-    const char* name;
-    int (*run)(int, char**);
-};
-
-const TestClass kTestClasses[] = {
-    {"MessageTableTest", RunMessageTableTest}, {"DialogTemplateTest", RunDialogTemplateTest},
-    {"SystemColorsTest", RunSystemColorsTest}, {"CodePageTest", RunCodePageTest},
-    {"FontLibraryTest", RunFontLibraryTest},   {"SingleInstanceTest", RunSingleInstanceTest},
-};
-
-}  // namespace
+#include "../TestClassRunner.h"
+#include "PlatformTests.h"
 
 // platform_tests [TestClass] [QTest options]: one class by name, or all of them.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::vector<char*> args(argv, argv + argc);
-    const char* only = nullptr;
-    if (args.size() > 1 && std::strstr(args[1], "Test") != nullptr && args[1][0] != '-') {
-        only = args[1];
-        args.erase(args.begin() + 1);
-    }
-    int failures = 0;
-    for (const TestClass& test : kTestClasses) {
-        if (only != nullptr && std::strcmp(only, test.name) != 0) continue;
-        failures += test.run(static_cast<int>(args.size()), args.data());
-    }
-    return failures == 0 ? 0 : 1;
+    return RunTestClasses(argc, argv,
+                          {
+                              {"MessageTableTest", RunMessageTableTest},
+                              {"DialogTemplateTest", RunDialogTemplateTest},
+                              {"SystemColorsTest", RunSystemColorsTest},
+                              {"CodePageTest", RunCodePageTest},
+                              {"FontLibraryTest", RunFontLibraryTest},
+                              {"SingleInstanceTest", RunSingleInstanceTest},
+                          });
 }
