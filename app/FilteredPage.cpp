@@ -19,13 +19,6 @@ QSize TemplateSize(const DialogTemplate& page, const QFont& font) {
     return DialogToPixels(QRect(0, 0, page.width, page.height), DialogBaseUnits(font)).size();
 }
 
-QRect ControlRect(const DialogTemplate& page, int id, const QFont& font) {
-    const ControlTemplate* control = FindControl(page, id);
-    if (control == nullptr) return {};
-    return DialogToPixels(QRect(control->x, control->y, control->width, control->height),
-                          DialogBaseUnits(font));
-}
-
 }  // namespace
 
 FilteredPage::FilteredPage(PageHost& host, QWidget* parent)
@@ -42,7 +35,7 @@ FilteredPage::FilteredPage(PageHost& host, Dictionary& dictionary, QWidget* pare
     if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) {
         setFont(DialogFont(*page));
         resize(TemplateSize(*page, font()));
-        filteredList_->setGeometry(ControlRect(*page, kListId, font()));
+        filteredList_->setGeometry(ControlRect(*page, kListId, DialogBaseUnits(font())));
     }
     // One column as wide as the client area less a scroll-bar arrow; the view then fits its
     // last column to the rest of its width after every insert.
@@ -69,14 +62,7 @@ void FilteredPage::ShowItemTranslation(int index) {
         host_.ClearTranslation();
         return;
     }
-    std::string word = filteredList_->ItemText(index, 0);
-    const int source = host_.SourceLanguage();
-    const int entry = dictionary_.FindEntry(word, source, 1);
-    if (entry == 0) {
-        host_.ClearTranslation();
-        return;
-    }
-    host_.ShowTranslation(dictionary_.Translation(entry, source, host_.TargetLanguage(), false));
+    if (!ShowHeadwordTranslation(host_, dictionary_, filteredList_->ItemText(index, 0))) return;
     const int focused = filteredList_->FocusedRow();
     if (focused >= 0) filteredList_->SetRowState(focused, true, true);
 }

@@ -146,10 +146,8 @@ void MainDialog::CreateControls() {
     const DialogTemplate* dialog = FindDialogTemplate(kMainTemplate);
     const QSize base = DialogBaseUnits(TemplateFont());
     auto place = [&](auto* widget, int id) {
-        const ControlTemplate* control = FindControl(*dialog, id);
         widget->setObjectName(QString::number(id));
-        widget->setGeometry(
-            DialogToPixels(QRect(control->x, control->y, control->width, control->height), base));
+        widget->setGeometry(ControlRect(*dialog, id, base));
         return widget;
     };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "TranslationRecord.h"
 
 namespace mondaro {
@@ -21,5 +23,11 @@ public:
     virtual int SourceLanguage() const = 0;
     virtual int TargetLanguage() const = 0;
 };
+
+class Dictionary;
+
+// Shows the translation of a headword of the source language; a text that is no headword
+// empties the translation view. Returns whether it was a headword.
+bool ShowHeadwordTranslation(PageHost& host, Dictionary& dictionary, std::string word);
 
 }  // namespace mondaro

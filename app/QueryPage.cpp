@@ -14,16 +14,6 @@
 
 namespace mondaro {
 
-namespace {
-
-QRect ControlRect(const DialogTemplate& page, int id, QSize base) {
-    const ControlTemplate* control = FindControl(page, id);
-    if (control == nullptr) return {};
-    return DialogToPixels(QRect(control->x, control->y, control->width, control->height), base);
-}
-
-}  // namespace
-
 QueryPage::QueryPage(PageHost& host, FilteredPage& filtered, QWidget* parent)
     : QueryPage(host, TheDictionary, filtered, parent) {}
 
@@ -78,14 +68,7 @@ void QueryPage::ShowResultTranslation() {
         host_.ClearTranslation();
         return;
     }
-    std::string word = resultList_->RowText(selected);
-    const int source = host_.SourceLanguage();
-    const int entry = dictionary_.FindEntry(word, source, 1);
-    if (entry == 0) {
-        host_.ClearTranslation();
-        return;
-    }
-    host_.ShowTranslation(dictionary_.Translation(entry, source, host_.TargetLanguage(), false));
+    ShowHeadwordTranslation(host_, dictionary_, resultList_->RowText(selected));
 }
 
 void QueryPage::AddResult(const std::string& headword) {

@@ -50,4 +50,10 @@ const ControlTemplate* FindControl(const DialogTemplate& dialog, int controlId) 
     return nullptr;
 }
 
+QRect ControlRect(const DialogTemplate& dialog, int controlId, QSize base) {
+    const ControlTemplate* control = FindControl(dialog, controlId);
+    if (control == nullptr) return {};
+    return DialogToPixels(QRect(control->x, control->y, control->width, control->height), base);
+}
+
 }  // namespace mondaro

@@ -54,5 +54,7 @@ const DialogTemplate* FindDialogTemplate(int id);
 
 // The control with that id in the template, or nullptr.
 const ControlTemplate* FindControl(const DialogTemplate& dialog, int controlId);
+// A control's rectangle in pixels for the base units; empty for an id the template lacks.
+QRect ControlRect(const DialogTemplate& dialog, int controlId, QSize base);
 
 }  // namespace mondaro
