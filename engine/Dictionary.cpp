@@ -21,6 +21,7 @@ constexpr char kNoTranslation[] = "???";
 // Column 1 positions the reader on the row; 2 holds the labels + 1, 3 the translations.
 constexpr int kLabelColumn = 2;
 constexpr int kTranslationColumn = 3;
+constexpr size_t kMaxStoredLabels = 1 << 20;
 
 TranslationRecord EmptyRecord() {
     TranslationRecord record = {};
@@ -99,7 +100,7 @@ TranslationRecord Dictionary::Translation(int entry, int source, int target, boo
     TranslationRecord record = EmptyRecord();
     if (entry == 0) return record;
 
-    int labels = 0;
+    std::vector<int> stored;  // the labels as stored: the last translation's first
     std::vector<std::string> texts;
     {
         std::lock_guard<std::mutex> guard(lock_);
@@ -107,8 +108,8 @@ TranslationRecord Dictionary::Translation(int entry, int source, int target, boo
         // Columns by number rather than by stepping along the row: an entry outside the
         // table then reads nothing instead of continuing the row read before.
         for (int v = table.Cell(kLabelColumn, entry); v != -1 && v != 0; v = table.NextValue()) {
-            if (labels == TranslationRecord::kMaxTranslations) break;
-            record.labels[labels++] = v - 1;
+            if (stored.size() == kMaxStoredLabels) break;  // only a damaged row is that long
+            stored.push_back(v - 1);
         }
         for (int w = table.Cell(kTranslationColumn, entry); w != -1 && w != 0;
              w = table.NextValue()) {
@@ -116,7 +117,12 @@ TranslationRecord Dictionary::Translation(int entry, int source, int target, boo
             if (firstOnly || texts.size() == TranslationRecord::kMaxTranslations) break;
         }
     }
-    std::reverse(record.labels, record.labels + labels);
+    // Translation i has the stored label count - 1 - i; past the record's room the
+    // translations and their labels are dropped together.
+    const int labels =
+        static_cast<int>(std::min<size_t>(stored.size(), TranslationRecord::kMaxTranslations));
+    for (int i = 0; i < labels; ++i)
+        record.labels[i] = stored[stored.size() - 1 - size_t(i)];
     record.count = labels;
 
     size_t used = 0;

@@ -118,6 +118,9 @@ public:
         using Choice = PackedTableWriter::Choice;
         std::string invalid = Validate(choice);
         if (!invalid.empty()) return Failure(invalid);
+        // The header holds the base and the step in three bytes each.
+        if (params_.base > static_cast<int64_t>(kMax24)) return Failure("base beyond 24 bits");
+        if (params_.step > static_cast<int64_t>(kMax24)) return Failure("step beyond 24 bits");
         switch (choice) {
             case Choice::None:
                 return EncodeNone();

@@ -106,6 +106,7 @@ bool SaveTrieTables(const std::string& path, const TrieTables& tables, std::stri
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+    out.close();  // a full disk shows when the buffer is written
     if (!out) {
         error = path + ": cannot be written";
         return false;

@@ -66,8 +66,8 @@ bool WordTrieWriter::WriteFiles(const std::string& path, const std::string& comp
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes_.data()),
               static_cast<std::streamsize>(bytes_.size()));
+    out.close();  // a full disk shows when the buffer is written
     if (!out) return Fail(path + ": cannot be written");
-    out.close();
     return SaveTrieTables(companionPath, tables_, error_);
 }
 

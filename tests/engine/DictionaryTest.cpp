@@ -191,12 +191,16 @@ TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
     EXPECT_TRUE(Open(dictionary));
 }
 
-TEST(DictionaryLimits, RecordKeepsWhatFits) {
-    TempDir dir;
-    // 300 translations of one word and long texts: more than a record holds.
-    std::vector<std::string> greek;
-    for (int i = 0; i < 300; ++i)
-        greek.push_back("W" + std::string(30, char('A' + i % 26)) + std::to_string(1000 + i));
+// One English word with 300 Greek translations; translation i is Greek word i + 1 with label
+// (i + 1) % 16. Texts of `textLength` bytes decide whether the 5000 bytes or the 250
+// translations run out first.
+TranslationRecord ManyTranslations(const TempDir& dir, size_t textLength,
+                                   std::vector<std::string>& greek) {
+    for (int i = 0; i < 300; ++i) {
+        std::string number = std::to_string(1000 + i);
+        greek.push_back("W" + std::string(textLength - 1 - number.size(), char('A' + i % 26)) +
+                        number);
+    }
     greek = Sorted(greek, kGreek);
     WriteWords(dir, "l1out", {"MANY"});
     WriteWords(dir, "l2out", greek);
@@ -206,18 +210,32 @@ TEST(DictionaryLimits, RecordKeepsWhatFits) {
     WriteTable(dir, "l1l2data.bin", {many});
     WriteTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}}));
     Dictionary dictionary;
-    ASSERT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
-    TranslationRecord record = dictionary.Translation(1, kEnglish, kGreek, false);
-    size_t bytes = 0;
-    const char* text = record.texts;
-    for (int i = 0; i < record.count; ++i) {
-        EXPECT_EQ(text, greek[size_t(i)]);
-        bytes += std::strlen(text) + 1;
-        text += std::strlen(text) + 1;
+    EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
+    return dictionary.Translation(1, kEnglish, kGreek, false);
+}
+
+TEST(DictionaryLimits, RecordKeepsWhatFitsWithItsOwnLabels) {
+    struct Case {
+        size_t textLength;
+        int minimum, maximum;
+    };
+    // Long texts: the 5000 bytes end it; short ones: the 250 translations.
+    for (Case c : {Case{35, 100, 249}, Case{8, 250, 250}}) {
+        TempDir dir;
+        std::vector<std::string> greek;
+        TranslationRecord record = ManyTranslations(dir, c.textLength, greek);
+        EXPECT_GE(record.count, c.minimum);
+        EXPECT_LE(record.count, c.maximum);
+        size_t bytes = 0;
+        const char* text = record.texts;
+        for (int i = 0; i < record.count; ++i) {
+            EXPECT_EQ(text, greek[size_t(i)]);
+            EXPECT_EQ(record.labels[i], (i + 1) % 16) << "translation " << i;
+            bytes += std::strlen(text) + 1;
+            text += std::strlen(text) + 1;
+        }
+        EXPECT_LE(bytes, sizeof record.texts);
     }
-    EXPECT_LE(bytes, sizeof record.texts);
-    EXPECT_GT(record.count, 100);
-    EXPECT_LT(record.count, 250) << "texts past 5000 bytes are dropped with their labels";
 }
 
 TEST_F(DictionaryTest, SharedBetweenThreads) {

@@ -200,6 +200,11 @@ TEST_F(PackedTableFile, WriterHonoursGivenParametersAndRejectsImpossibleOnes) {
     PackedTableWriter zeroInList;
     zeroInList.AddColumn(PackedTableWriter::Lists({{1, 0}}));
     EXPECT_FALSE(zeroInList.Build(ignored));
+    PackedTableWriter::Column wideBase = PackedTableWriter::SingleValues({1u << 25}, Choice::Fixed);
+    wideBase.parameters.base = 1 << 24;  // the header holds three bytes
+    PackedTableWriter tooWide;
+    tooWide.AddColumn(wideBase);
+    EXPECT_FALSE(tooWide.Build(ignored));
     PackedTableWriter eight;
     for (int i = 0; i < 8; ++i)
         eight.AddColumn(PackedTableWriter::SingleValues({1}));
