@@ -184,8 +184,12 @@ void MainDialog::CreateControls() {
     sourceResultEdit_ = place(new QPlainTextEdit(this), kSourceResultEdit);
     sourceResultEdit_->setReadOnly(true);
     connect(sourceTextEdit_, &QPlainTextEdit::textChanged, this, [this] { sourceTextTicks = 0; });
+    // The grip proposes the window's frame height; the sizing numbers were taken before the
+    // window had its frame, so the difference is taken out again.
     connect(gripBar_, &SizeGripBar::resizeRequested, this,
-            [this](const QSize& size, const QPoint&) { ApplyHeight(size.height()); });
+            [this](const QSize& size, const QPoint&) {
+                ApplyHeight(size.height() - (frameGeometry().height() - height()) + frameHeight_);
+            });
 
     // The template's full size until the sizing set-up collapses the window.
     setFixedSize(DialogToPixels(QRect(0, 0, dialog->width, dialog->height), base).size());

@@ -1,5 +1,7 @@
 #include "QueryPage.h"
 
+#include <algorithm>
+
 #include <QProgressBar>
 #include <QScrollBar>
 
@@ -84,7 +86,9 @@ void QueryPage::SetProgressRange(int low, int high) {
 }
 
 void QueryPage::SetProgress(int position) {
-    progressBar_->setValue(position);
+    // A position outside the range shows at its nearest end: 0 after a search empties the bar
+    // (the bar itself would ignore it).
+    progressBar_->setValue(std::clamp(position, progressBar_->minimum(), progressBar_->maximum()));
 }
 
 void QueryPage::OnResultDoubleClicked() {

@@ -1,6 +1,7 @@
 // The main window's lookup flow, direction switch and messages, on a small dictionary.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -219,6 +220,8 @@ private slots:
         QVERIFY(!dialog_->topToolBar()->Button(kSwapButton).disabled);
         QVERIFY(!dialog_->searchToolBar()->Button(0).disabled);
         QVERIFY(dialog_->queryPage()->stopBar()->Button(0).disabled);
+        QCOMPARE(dialog_->queryPage()->progressBar()->value(),
+                 dialog_->queryPage()->progressBar()->minimum());
         QCOMPARE(dialog_->entryCombo()->ItemText(0), std::string("ab"));
     }
 
