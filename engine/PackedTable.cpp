@@ -101,9 +101,11 @@ void PackedTable::Close() {
 
 bool PackedTable::ParseColumns(const uint8_t* at, const uint8_t* end) {
     ByteReader in(at, end);
-    auto readTable = [&in](TableView& table) {
+    // `forcedSize` is the element size a table has whatever its record says.
+    auto readTable = [&in](TableView& table, int forcedSize = 0) {
         table.size = static_cast<int>(in.Read(1));
         table.count = in.Read(3);
+        if (forcedSize != 0) table.size = forcedSize;
         if (table.size < 1 || table.size > 4) return false;
         table.elements = in.Skip(uint64_t{table.count} * static_cast<uint64_t>(table.size));
         return !in.failed();
@@ -125,12 +127,9 @@ bool PackedTable::ParseColumns(const uint8_t* at, const uint8_t* end) {
 
         bool tablesRead = true;
         if (column.coding == Coding::Huffman) {
-            tablesRead = readTable(column.counts) && readTable(column.symbols);
-            // The count table is read two bytes an element, within its record.
-            column.counts.count = static_cast<uint32_t>(
-                (uint64_t{column.counts.count} * static_cast<uint64_t>(column.counts.size)) /
-                kHuffmanCountElementSize);
-            column.counts.size = kHuffmanCountElementSize;
+            // The count table has two-byte elements whatever its record says.
+            tablesRead =
+                readTable(column.counts, kHuffmanCountElementSize) && readTable(column.symbols);
         } else if (column.coding == Coding::Nibble) {
             tablesRead = readTable(column.symbols);
         }

@@ -233,16 +233,19 @@ TEST_F(PackedTableFile, NibbleEscapeWithOneNibbleWidthYieldsBase) {
 }
 
 TEST_F(PackedTableFile, HuffmanEscapeYieldsBasePlusRawBits) {
-    std::vector<uint8_t> file = Header(1, 2, 4);
-    Append(file, {0x40, 0, 5, 0, 0, 100, 0, 0, 0});  // HUFFMAN, W2 = 5, B = 100
-    Append(file, {2, 0, 0, 1, 0, 2});                // two codes of length 1
-    Append(file, {1, 0, 0, 2, 0, 8});                // "0" escape, "1" value 7
-    Append(file, {1, 0, 0, 1, 0});                   // block index {0}
-    Append(file, {0, 0, 1, 0b0'10011'1'0});          // escape + 19, then value 7
-    PackedTable table;
-    ASSERT_TRUE(table.Open(WriteBytes(file)));
-    EXPECT_EQ(table.Cell(1, 1), 119);
-    EXPECT_EQ(table.Cell(1, 2), 7);
+    // The count table has two-byte elements whatever element size its record gives.
+    for (int countElementSize : {2, 1}) {
+        std::vector<uint8_t> file = Header(1, 2, 4);
+        Append(file, {0x40, 0, 5, 0, 0, 100, 0, 0, 0});   // HUFFMAN, W2 = 5, B = 100
+        Append(file, {countElementSize, 0, 0, 1, 0, 2});  // two codes of length 1
+        Append(file, {1, 0, 0, 2, 0, 8});                 // "0" escape, "1" value 7
+        Append(file, {1, 0, 0, 1, 0});                    // block index {0}
+        Append(file, {0, 0, 1, 0b0'10011'1'0});           // escape + 19, then value 7
+        PackedTable table;
+        ASSERT_TRUE(table.Open(WriteBytes(file))) << countElementSize;
+        EXPECT_EQ(table.Cell(1, 1), 119);
+        EXPECT_EQ(table.Cell(1, 2), 7);
+    }
 }
 
 TEST_F(PackedTableFile, FixedDeltaIgnoresTheFieldOfABlocksFirstRow) {
