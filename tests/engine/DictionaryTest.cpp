@@ -7,52 +7,15 @@
 #include <thread>
 
 #include "CharacterRules.h"
+#include "DictionaryFiles.h"
 #include "Language.h"
 #include "PackedTableWriter.h"
-#include "TempDir.h"
-#include "WordTrieWriter.h"
 
 using namespace mondaro;
 
 namespace {
 
-using Row = std::vector<std::pair<int, int>>;  // (target word number, label number)
-
-std::vector<std::string> Sorted(std::vector<std::string> words, int language) {
-    std::sort(words.begin(), words.end(), [language](const auto& a, const auto& b) {
-        return CompareCollation(language, a, b) < 0;
-    });
-    return words;
-}
-
-void WriteWords(const TempDir& dir, const std::string& name,
-                const std::vector<std::string>& words) {
-    WordTrieWriter writer;
-    ASSERT_TRUE(writer.Build(words)) << writer.error();
-    ASSERT_TRUE(writer.WriteFiles(dir.File(name + ".bin"), dir.File(name + ".tab")));
-}
-
-void WriteTable(const TempDir& dir, const std::string& name, const std::vector<Row>& rows,
-                const std::vector<int>& emptyLabelRows = {}) {
-    std::vector<uint32_t> first;
-    std::vector<std::vector<uint32_t>> labels, words;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        first.push_back(uint32_t(r + 1));
-        labels.emplace_back();
-        words.emplace_back();
-        for (auto [word, label] : rows[r]) {
-            words.back().push_back(uint32_t(word));
-            labels.back().insert(labels.back().begin(), uint32_t(label + 1));
-        }
-        if (std::count(emptyLabelRows.begin(), emptyLabelRows.end(), int(r + 1)))
-            labels.back().clear();
-    }
-    PackedTableWriter writer(2);
-    writer.AddColumn(PackedTableWriter::SingleValues(first));
-    writer.AddColumn(PackedTableWriter::Lists(labels));
-    writer.AddColumn(PackedTableWriter::Lists(words));
-    ASSERT_TRUE(writer.Write(dir.File(name))) << writer.error();
-}
+using Row = TranslationRow;
 
 // Greek words as code page 1253 bytes, in their stored (folded capital) form.
 const std::string kAlpha = "\xC1\xC3\xC1\xD0\xC7";    // ΑΓΑΠΗ
@@ -64,19 +27,19 @@ const std::string kLast = "\xD9\xD1\xC1";             // ΩΡΑ
 class DictionaryTest : public testing::Test {
 protected:
     void SetUp() override {
-        english_ =
-            Sorted({"BIG", "HOUSE", "HOUSE-BOAT", "HOUSES", "LOVE", "LIFE", "TIME", "AN: ARTICLE"},
-                   kEnglish);
-        greek_ = Sorted({kAlpha, kHouse, kBig, kZeta, kLast}, kGreek);
-        WriteWords(dir_, "l1out", english_);
-        WriteWords(dir_, "l2out", greek_);
+        english_ = SortedWords(
+            {"BIG", "HOUSE", "HOUSE-BOAT", "HOUSES", "LOVE", "LIFE", "TIME", "AN: ARTICLE"},
+            kEnglish);
+        greek_ = SortedWords({kAlpha, kHouse, kBig, kZeta, kLast}, kGreek);
+        ASSERT_TRUE(WriteWordFiles(dir_, "l1out", english_));
+        ASSERT_TRUE(WriteWordFiles(dir_, "l2out", greek_));
         std::vector<Row> english(english_.size()), greek(greek_.size());
         english[size_t(En("HOUSE") - 1)] = {{El(kHouse), 2}, {El(kBig), 0}, {El(kAlpha), 7}};
         english[size_t(En("BIG") - 1)] = {{El(kBig), 0}};
         english[size_t(En("LOVE") - 1)] = {{El(kAlpha), 6}, {El(kAlpha), 2}};
         greek[size_t(El(kHouse) - 1)] = {{En("HOUSE"), 2}, {En("AN: ARTICLE"), 1}};
-        WriteTable(dir_, "l1l2data.bin", english, {En("TIME")});
-        WriteTable(dir_, "l2l1data.bin", greek);
+        ASSERT_TRUE(WriteDirectionTable(dir_, "l1l2data.bin", english, {En("TIME")}));
+        ASSERT_TRUE(WriteDirectionTable(dir_, "l2l1data.bin", greek));
     }
 
     int En(const std::string& word) const { return Number(english_, word); }
@@ -201,14 +164,15 @@ TranslationRecord ManyTranslations(const TempDir& dir, size_t textLength,
         greek.push_back("W" + std::string(textLength - 1 - number.size(), char('A' + i % 26)) +
                         number);
     }
-    greek = Sorted(greek, kGreek);
-    WriteWords(dir, "l1out", {"MANY"});
-    WriteWords(dir, "l2out", greek);
+    greek = SortedWords(greek, kGreek);
+    EXPECT_TRUE(WriteWordFiles(dir, "l1out", {"MANY"}));
+    EXPECT_TRUE(WriteWordFiles(dir, "l2out", greek));
     Row many;
     for (int i = 1; i <= 300; ++i)
         many.push_back({i, i % 16});
-    WriteTable(dir, "l1l2data.bin", {many});
-    WriteTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}}));
+    EXPECT_TRUE(WriteDirectionTable(dir, "l1l2data.bin", {many}));
+    EXPECT_TRUE(
+        WriteDirectionTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}})));
     Dictionary dictionary;
     EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
     return dictionary.Translation(1, kEnglish, kGreek, false);

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "CharacterRules.h"
 #include "Dictionary.h"
+#include "DictionaryFiles.h"
 #include "Language.h"
-#include "PackedTableWriter.h"
-#include "WordTrieWriter.h"
 
 using namespace mondaro;
 
@@ -40,36 +38,12 @@ const std::vector<std::string> kGreekHeadwords = {
     "\xCC\xC5\xC3\xC1\xCB\xCF",                  // MEGALO
 };
 
-std::vector<std::string> Sorted(std::vector<std::string> words, int language) {
-    std::sort(words.begin(), words.end(), [language](const auto& a, const auto& b) {
-        return CompareCollation(language, a, b) < 0;
-    });
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    return words;
-}
-
-bool WriteWords(const TempDir& dir, const std::string& name,
-                const std::vector<std::string>& words) {
-    WordTrieWriter writer;
-    return writer.Build(words) &&
-           writer.WriteFiles(dir.File(name + ".bin"), dir.File(name + ".tab"));
-}
-
-// Row r translates to word translationOf[r] (numbered from 1) of the other list, label 0.
-bool WriteTable(const TempDir& dir, const std::string& name,
-                const std::vector<uint32_t>& translationOf) {
-    std::vector<uint32_t> first;
-    std::vector<std::vector<uint32_t>> labels, words;
-    for (size_t r = 0; r < translationOf.size(); ++r) {
-        first.push_back(uint32_t(r + 1));
-        labels.push_back({1});  // labels are stored plus one
-        words.push_back({translationOf[r]});
-    }
-    PackedTableWriter writer(2);
-    writer.AddColumn(PackedTableWriter::SingleValues(first));
-    writer.AddColumn(PackedTableWriter::Lists(labels));
-    writer.AddColumn(PackedTableWriter::Lists(words));
-    return writer.Write(dir.File(name));
+// Entry r (from 0) translates to word translationOf[r] (numbered from 1), with label 0.
+std::vector<TranslationRow> Rows(const std::vector<uint32_t>& translationOf) {
+    std::vector<TranslationRow> rows;
+    for (uint32_t word : translationOf)
+        rows.push_back({{int(word), 0}});
+    return rows;
 }
 
 uint32_t NumberOf(const std::vector<std::string>& words, const std::string& word) {
@@ -89,16 +63,16 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
         english.push_back(word);
         greek.push_back(translation);
     }
-    english_ = Sorted(english, kEnglish);
-    greek_ = Sorted(greek, kGreek);
+    english_ = SortedWords(english, kEnglish);
+    greek_ = SortedWords(greek, kGreek);
 
     std::vector<uint32_t> englishToGreek, greekToEnglish(greek_.size(), 1);
     for (const std::string& word : english_)
         englishToGreek.push_back(NumberOf(greek_, translations_[word]));
-    WriteWords(dir_, "l1out", english_);
-    WriteWords(dir_, "l2out", greek_);
-    WriteTable(dir_, "l1l2data.bin", englishToGreek);
-    WriteTable(dir_, "l2l1data.bin", greekToEnglish);
+    WriteWordFiles(dir_, "l1out", english_);
+    WriteWordFiles(dir_, "l2out", greek_);
+    WriteDirectionTable(dir_, "l1l2data.bin", Rows(englishToGreek));
+    WriteDirectionTable(dir_, "l2l1data.bin", Rows(greekToEnglish));
 }
 
 bool WorkerDictionary::Open(Dictionary& dictionary) const {

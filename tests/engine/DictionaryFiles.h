@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CharacterRules.h"
+#include "PackedTableWriter.h"
+#include "TempDir.h"
+#include "WordTrieWriter.h"
+
+// Small dictionaries for tests, written with the project's own writers into a TempDir.
+
+// The words in the order of a word file: by collation, repeats removed.
+inline std::vector<std::string> SortedWords(std::vector<std::string> words, int language) {
+    std::sort(words.begin(), words.end(), [language](const auto& a, const auto& b) {
+        return mondaro::CompareCollation(language, a, b) < 0;
+    });
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+// NAME.bin and its companion NAME.tab.
+inline bool WriteWordFiles(const TempDir& dir, const std::string& name,
+                           const std::vector<std::string>& words) {
+    mondaro::WordTrieWriter writer;
+    return writer.Build(words) &&
+           writer.WriteFiles(dir.File(name + ".bin"), dir.File(name + ".tab"));
+}
+
+// The translations of one entry: (target word number, label number) pairs, in display order.
+using TranslationRow = std::vector<std::pair<int, int>>;
+
+// A direction table: row r + 1 holds rows[r], the labels stored plus one and in reverse
+// order as the dictionary reads them. Rows listed in `withoutLabels` (numbered from 1) keep
+// their translations but get an empty label list.
+inline bool WriteDirectionTable(const TempDir& dir, const std::string& name,
+                                const std::vector<TranslationRow>& rows,
+                                const std::vector<int>& withoutLabels = {}) {
+    using mondaro::PackedTableWriter;
+    std::vector<uint32_t> first;
+    std::vector<std::vector<uint32_t>> labels, words;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        first.push_back(static_cast<uint32_t>(r + 1));
+        labels.emplace_back();
+        words.emplace_back();
+        for (auto [word, label] : rows[r]) {
+            words.back().push_back(static_cast<uint32_t>(word));
+            labels.back().insert(labels.back().begin(), static_cast<uint32_t>(label + 1));
+        }
+        if (std::count(withoutLabels.begin(), withoutLabels.end(), static_cast<int>(r + 1)) != 0)
+            labels.back().clear();
+    }
+    PackedTableWriter writer(2);
+    writer.AddColumn(PackedTableWriter::SingleValues(first));
+    writer.AddColumn(PackedTableWriter::Lists(labels));
+    writer.AddColumn(PackedTableWriter::Lists(words));
+    return writer.Write(dir.File(name));
+}
