@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include "PackedTableWriter.h"
 #include "TempDir.h"
@@ -65,6 +66,54 @@ TEST(DumpTool, RefusesWhatItCannotOpen) {
         Result result = RunCommand(MONDARO_DUMP " " + args);
         EXPECT_EQ(result.out, "REFUSED\n") << args;
         EXPECT_EQ(result.status, 1) << args;
+    }
+}
+
+TEST(DumpTool, DamagedFilesEndInAResultNeverASignalOrAHang) {
+    TempDir dir;
+    std::mt19937 random(2024);
+    PackedTableWriter table(3);
+    std::vector<std::vector<uint32_t>> lists(80);
+    for (auto& list : lists)
+        for (uint32_t i = 0, n = random() % 4; i < n; ++i)
+            list.push_back(1 + random() % 3000);
+    table.AddColumn(PackedTableWriter::SingleValues(std::vector<uint32_t>(80, 7)));
+    table.AddColumn(PackedTableWriter::Lists(lists, PackedTableWriter::Choice::Huffman));
+    table.AddColumn(PackedTableWriter::Lists(lists, PackedTableWriter::Choice::Nibble));
+    std::vector<uint8_t> tableBytes;
+    ASSERT_TRUE(table.Build(tableBytes));
+    std::vector<std::string> words;
+    for (int i = 0; i < 300; ++i)
+        words.push_back("W" + std::to_string(100000 + i * 7));
+    WordTrieWriter trie;
+    ASSERT_TRUE(trie.Build(words));
+    ASSERT_TRUE(trie.WriteFiles(dir.File("w.bin"), dir.File("w.tab")));
+
+    auto damaged = [&random](std::vector<uint8_t> bytes, int variant) {
+        if (variant % 4 == 0) {
+            bytes.resize(random() % bytes.size());
+        } else {
+            for (int flips = 1 + variant % 3; flips > 0; --flips)
+                bytes[random() % bytes.size()] ^= uint8_t(1u << (random() % 8));
+        }
+        return bytes;
+    };
+    const std::vector<uint8_t> trieBytes = TempDir::Read(dir.File("w.bin"));
+    const std::vector<uint8_t> tabBytes = TempDir::Read(dir.File("w.tab"));
+    for (int variant = 0; variant < 200; ++variant) {
+        std::string command;
+        if (variant % 2 == 0) {
+            dir.Write("t.bin", damaged(tableBytes, variant));
+            command = "timeout 20 " MONDARO_DUMP " table " + dir.File("t.bin");
+        } else {
+            bool tables = variant % 6 == 1;
+            dir.Write("d.bin", tables ? trieBytes : damaged(trieBytes, variant));
+            dir.Write("d.tab", tables ? damaged(tabBytes, variant) : tabBytes);
+            command =
+                "timeout 20 " MONDARO_DUMP " trie " + dir.File("d.bin") + " " + dir.File("d.tab");
+        }
+        Result result = RunCommand(command + " >/dev/null");
+        EXPECT_TRUE(result.status == 0 || result.status == 1) << command << ": " << result.status;
     }
 }
 
