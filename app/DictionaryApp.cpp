@@ -44,6 +44,10 @@ int DictionaryApp::Run(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Palvex"));
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
 
+    // A kill request or the session's end closes the window as the user would; one that
+    // comes before the window exists waits in the signal pipe until the event loop runs.
+    TerminationSignals termination;
+
     // A second start only brings the running window back.
     SingleInstance instance;
     if (!instance.Claim()) {
@@ -62,8 +66,6 @@ int DictionaryApp::Run(int argc, char** argv) {
         application.installEventFilter(&keys);
         QObject::connect(&instance, &SingleInstance::showRequested, &dialog,
                          [&dialog] { SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1); });
-        // A kill request or the session's end closes the window as the user would.
-        TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog,
                          [&dialog] { dialog.close(); });
         if (!dialog.Setup(kDataFolder)) {
