@@ -20,13 +20,6 @@ std::string Joined(const std::vector<std::string>& parts) {
     return joined;
 }
 
-std::string Words(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "x" + std::to_string(i) + " ";
-    return text;
-}
-
 }  // namespace
 
 class SourceTextTranslationTest : public QObject {

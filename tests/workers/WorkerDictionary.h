@@ -31,3 +31,11 @@ private:
     std::vector<std::string> english_;
     std::vector<std::string> greek_;
 };
+
+// A text of `count` words no dictionary holds ("x0 x1 ... "), each followed by a space.
+inline std::string Words(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "x" + std::to_string(i) + " ";
+    return text;
+}

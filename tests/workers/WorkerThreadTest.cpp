@@ -17,13 +17,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-std::string Words(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "x" + std::to_string(i) + " ";
-    return text;
-}
-
 }  // namespace
 
 // The workers on their threads, against a host without windows; each worker object waits for
