@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimerEvent>
 
 #include <cstring>
@@ -34,6 +36,7 @@
 #include "ToolBarPictures.h"
 #include "ToolBarSetup.h"
 #include "ToolTipWindow.h"
+#include "WindowKeyRules.h"
 #include "WordListPage.h"
 
 namespace mondaro {
@@ -80,8 +83,15 @@ int LanguageButtonState(int language) {
 }
 
 QFont TemplateFont() {
-    const DialogTemplate* dialog = FindDialogTemplate(kMainTemplate);
-    return QFont(QString::fromLatin1(dialog->fontFamily), dialog->pointSize);
+    return DialogFont(*FindDialogTemplate(kMainTemplate));
+}
+
+// The frame the window manager put around the window; none before it framed it.
+QMargins FrameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 // The edits hold line breaks as CR LF in the program's text, as LF on screen.
@@ -144,7 +154,10 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
 
 void MainDialog::CreateControls() {
     const DialogTemplate* dialog = FindDialogTemplate(kMainTemplate);
-    const QSize base = DialogBaseUnits(TemplateFont());
+    // Every control, the translation view and its header among them, shows the template's
+    // font unless the direction gives it a script's.
+    setFont(TemplateFont());
+    const QSize base = DialogBaseUnits(font());
     auto place = [&](auto* widget, int id) {
         widget->setObjectName(QString::number(id));
         widget->setGeometry(ControlRect(*dialog, id, base));
@@ -184,11 +197,11 @@ void MainDialog::CreateControls() {
     sourceResultEdit_ = place(new QPlainTextEdit(this), kSourceResultEdit);
     sourceResultEdit_->setReadOnly(true);
     connect(sourceTextEdit_, &QPlainTextEdit::textChanged, this, [this] { sourceTextTicks = 0; });
-    // The grip proposes the window's frame height; the sizing numbers were taken before the
-    // window had its frame, so the difference is taken out again.
+    // The grip proposes an outer height; it is taken with the frame the sizing numbers know,
+    // which is the real one once the window manager has framed the window.
     connect(gripBar_, &SizeGripBar::resizeRequested, this,
             [this](const QSize& size, const QPoint&) {
-                ApplyHeight(size.height() - (frameGeometry().height() - height()) + frameHeight_);
+                ApplyHeight(size.height() - frameGeometry().height() + height() + FrameHeight());
             });
 
     // The template's full size until the sizing set-up collapses the window.
@@ -217,13 +230,12 @@ void MainDialog::CreatePages() {
 }
 
 void MainDialog::SetUpSizing() {
-    // The frame is not known before the window is shown: heights are client heights, kept
-    // consistent through frameHeight_.
-    const QRect outer = frameGeometry();
-    frameHeight_ = outer.height() - height();
-    sizing_ = SetUpWindowSizing(pageTabs_->geometry().bottom() + 1,
-                                QRect(QPoint(0, 0), outer.size()), rect());
-    setFixedSize(sizing_.clientWidth, sizing_.collapsedHeight - frameHeight_);
+    // The window manager frames the window only once it is shown (FollowFrame then takes the
+    // frame into account); until then the frame is what the toolkit knows, none on X11.
+    frame_ = FrameOf(*this);
+    const QRect outer = rect().marginsAdded(frame_).translated(frame_.left(), frame_.top());
+    sizing_ = SetUpWindowSizing(TabsClientBottom() + frame_.top(), outer, rect());
+    setFixedSize(sizing_.clientWidth, sizing_.collapsedHeight - FrameHeight());
     gripBar_->LoadGripCursor(SizeGripBar::kGripCursor);
     gripBar_->setGeometry(GripBarRect(sizing_.collapsedClientHeight, sizing_.clientWidth));
     cornerButton_->AddStatePair(kPictureOpenPanel, kPictureOpenPanelPressed, UM_EXPAND_SOURCE_TEXT);
@@ -235,19 +247,52 @@ void MainDialog::SetUpSizing() {
         CornerButtonRect(sizing_.collapsedClientHeight, sizing_.clientWidth));
     sizing_.layoutReady = true;
     LayOutPanelControls();
+    CentreOnScreen();
+    centreWhenFramed_ = true;
+}
+
+int MainDialog::TabsClientBottom() const {
+    return pageTabs_->geometry().bottom() + 1;
+}
+
+int MainDialog::FrameHeight() const {
+    return frame_.top() + frame_.bottom();
+}
+
+void MainDialog::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QSize outer(sizing_.windowWidth, height() + FrameHeight());
+    move(CentredWindowOrigin(screen->availableGeometry(), outer));
+}
+
+void MainDialog::FollowFrame() {
+    if (!sizing_.layoutReady) return;
+    const QMargins frame = FrameOf(*this);
+    if (frame == frame_) return;
+    const Reframing reframed =
+        Reframe(sizing_, height() + FrameHeight(), TabsClientBottom(), frame);
+    frame_ = frame;
+    sizing_ = reframed.sizing;
+    setFixedSize(sizing_.clientWidth, reframed.outerHeight - FrameHeight());
+    LayOutPanelControls();
+    // The first frame comes right after the window was mapped, before the user could move it.
+    if (centreWhenFramed_) CentreOnScreen();
+    centreWhenFramed_ = false;
 }
 
 void MainDialog::ApplyHeight(int proposed) {
     if (!sizing_.layoutReady) return;
     const QPoint pointer = QCursor::pos();
-    // Only the program's own controls change the height, so every change may snap.
-    if (hiddenToTray) {
+    // The caption ends where the client area begins: a pointer over it never snaps.
+    if (!SnapApplies(sizing_, hiddenToTray, pointer.y(), frameGeometry().top(), frame_.top())) {
         setFixedSize(sizing_.clientWidth,
-                     LimitedSize(sizing_, {sizing_.windowWidth, proposed}).height() - frameHeight_);
+                     LimitedSize(sizing_, {sizing_.windowWidth, proposed}).height() - FrameHeight());
+        LayOutPanelControls();
         return;
     }
     const SnapResult snap = sizing_.ProposeHeight(proposed);
-    setFixedSize(sizing_.clientWidth, snap.height - frameHeight_);
+    setFixedSize(sizing_.clientWidth, snap.height - FrameHeight());
     if (snap.pointerDy != 0) QCursor::setPos(pointer + QPoint(0, snap.pointerDy));
     sourceLabel_->setVisible(snap.labelsShown);
     targetLabel_->setVisible(snap.labelsShown);
@@ -292,6 +337,13 @@ void MainDialog::LayOutPanelControls() {
 void MainDialog::resizeEvent(QResizeEvent* event) {
     LayOutPanelControls();
     QWidget::resizeEvent(event);
+    FollowFrame();
+}
+
+void MainDialog::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Framing the window moves its client area: the frame is known from here on.
+    FollowFrame();
 }
 
 void MainDialog::paintEvent(QPaintEvent* event) {
@@ -565,9 +617,13 @@ void MainDialog::StartSourceTextTranslation() {
 
 // Worker calls: each runs on the interface thread through the gate, and not at all once the
 // window has started to close.
-void MainDialog::SetSourceResultText(const std::string& bytes) {
-    windowCalls_.Call(
-        [&] { sourceResultEdit_->setPlainText(ToEditText(bytes, mondaro::TargetLanguage)); });
+void MainDialog::SetSourceResultText(const SourceTextOutput& output) {
+    windowCalls_.Call([&] {
+        QString text;
+        for (const SourceTextOutput::Run& run : output.runs())
+            text += ToEditText(run.bytes, run.language);
+        sourceResultEdit_->setPlainText(text);
+    });
 }
 void MainDialog::AddQueryResult(const std::string& word) {
     windowCalls_.Call([&] { queryPage_->AddResult(word); });
@@ -624,8 +680,23 @@ void MainDialog::changeEvent(QEvent* event) {
 }
 
 void MainDialog::keyPressEvent(QKeyEvent* event) {
-    // A key that no control took goes to the entry box.
-    entryCombo_->setFocus();
+    // Keys a child did not take come up here (the toolkit passes them to the parents).
+    const FocusHolder holder = FocusHolderOf(QApplication::focusWidget(), this);
+    switch (DecideUnhandledKey(holder, event->text(), event->modifiers())) {
+        case UnhandledKey::StaysWithFocus:
+            break;
+        case UnhandledKey::FocusEntry:
+            entryCombo_->setFocus();
+            break;
+        case UnhandledKey::TypeIntoEntry: {
+            entryCombo_->setFocus();
+            QKeyEvent typed(event->type(), event->key(), event->modifiers(), event->text(),
+                            event->isAutoRepeat(), ushort(event->count()));
+            QCoreApplication::sendEvent(entryCombo_->lineEdit(), &typed);
+            event->accept();
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QMargins>
 #include <QWidget>
 
 #include <atomic>
@@ -76,7 +77,7 @@ public:
     // WorkerHost: called on a worker's thread.
     std::atomic<int32_t>& StopRequested() override { return stopRequested; }
     std::atomic<int32_t>& Idle() override { return idle; }
-    void SetSourceResultText(const std::string& bytes) override;
+    void SetSourceResultText(const SourceTextOutput& output) override;
     void AddQueryResult(const std::string& word) override;
     void SetQueryProgress(int position) override;
     std::string SourceTextNow() override;
@@ -118,6 +119,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -133,6 +135,11 @@ private:
     void CreateToolBars();
     void CreatePages();
     void SetUpSizing();
+    int TabsClientBottom() const;
+    int FrameHeight() const;
+    void CentreOnScreen();
+    // Takes a new frame of the window manager into the sizing numbers.
+    void FollowFrame();
     void LayOutPanelControls();
     void ApplyDirectionFonts(int newSource);
     void ResetViewsForDirection();
@@ -164,7 +171,8 @@ private:
     QLabel* targetLabel_ = nullptr;
 
     WindowSizing sizing_ = {};
-    int frameHeight_ = 0;
+    QMargins frame_;
+    bool centreWhenFramed_ = false;
     QBasicTimer countdown_;
     // Declared before the workers: they are ended before the gate goes.
     WindowCalls windowCalls_;

@@ -91,6 +91,24 @@ unsigned char ToUpperGreek(unsigned char c) {
     return c;
 }
 
+// The small accented letters of code page 1252 (0xF7 is the division sign): the words are
+// stored folded, so a key typed as "caf\xE9" must become "CAF\xC9" to fold to "CAFE".
+unsigned char ToUpperEnglish(unsigned char c) {
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+        case 0x9A:
+            return 0x8A;  // s caron
+        case 0x9C:
+            return 0x8C;  // oe
+        case 0x9E:
+            return 0x8E;  // z caron
+        case 0xFF:
+            return 0x9F;  // y diaeresis
+        default:
+            return c;
+    }
+}
+
 int FoldEnglish(unsigned char c) {
     if (c == 0x8C) return kLigatureMarker;
     if (c == 0x8A) return 'S';
@@ -162,6 +180,7 @@ int CodePageClass(int language) {
 unsigned char ToUpperChar(unsigned char c, int language) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
     if (language == kGreek) return ToUpperGreek(c);
+    if (language == kEnglish) return ToUpperEnglish(c);
     return c;
 }
 
@@ -210,14 +229,17 @@ std::string FoldedCapitals(std::string_view text, int language) {
     return key;
 }
 
+int CompareCollationChars(int language, unsigned char a, unsigned char b) {
+    int byWeight = Sign(CollationWeight(language, a) - CollationWeight(language, b));
+    return byWeight != 0 ? byWeight : Sign(int{a} - int{b});
+}
+
 int CompareCollation(int language, std::string_view a, std::string_view b) {
     size_t common = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < common; ++i) {
         auto ca = static_cast<unsigned char>(a[i]);
         auto cb = static_cast<unsigned char>(b[i]);
-        if (ca == cb) continue;
-        int byWeight = Sign(CollationWeight(language, ca) - CollationWeight(language, cb));
-        return byWeight != 0 ? byWeight : Sign(int{ca} - int{cb});
+        if (ca != cb) return CompareCollationChars(language, ca, cb);
     }
     return Sign(static_cast<int>(a.size()) - static_cast<int>(b.size()));
 }

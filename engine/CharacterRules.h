@@ -13,8 +13,8 @@ inline constexpr int kLigatureMarker = 0x100;
 // 1258.
 int CodePageClass(int language);
 
-// Upper case of a single byte. Greek (code page 1253) also upper-cases its accented small letters;
-// every other language upper-cases ASCII only.
+// Upper case of a single byte. Greek (code page 1253) and English (code page 1252) also
+// upper-case their accented small letters; every other language upper-cases ASCII only.
 unsigned char ToUpperChar(unsigned char c, int language);
 
 // Removes the accent of a capital: the folded byte, or kLigatureMarker for English 0x8C.
@@ -32,6 +32,10 @@ int CompareChars(int language, unsigned char a, unsigned char b);
 
 // Every byte upper-cased, then the whole text folded: the form in which keys are compared.
 std::string FoldedCapitals(std::string_view text, int language);
+
+// The order of two characters in the word files: by weight, then by byte, so that only equal
+// bytes are equal. Returns -1, 0 or 1.
+int CompareCollationChars(int language, unsigned char a, unsigned char b);
 
 // The order of the word files: by the sequence of (weight, byte) pairs, a word before its
 // extensions. Returns -1, 0 or 1.

@@ -69,7 +69,9 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     // Entry n of a direction is word n of its source language and row n of its table.
     for (int i = 0; i < 2 && error_.empty(); ++i) {
         int count = words_[i].WordCount();
-        if (count != tables_[i].RowCount())
+        if (!words_[i].countIsComplete())
+            error_ = wordFiles[i] + ".bin: damaged (its word tree cannot be read to the end)";
+        else if (count != tables_[i].RowCount())
             error_ = wordFiles[i] + ".bin holds " + std::to_string(count) + " words but " +
                      tableFiles[i] + " has " + std::to_string(tables_[i].RowCount()) + " rows";
     }
@@ -109,7 +111,8 @@ TranslationRecord Dictionary::Translation(int entry, int source, int target, boo
         // table then reads nothing instead of continuing the row read before.
         for (int v = table.Cell(kLabelColumn, entry); v != -1 && v != 0; v = table.NextValue()) {
             if (stored.size() == kMaxStoredLabels) break;  // only a damaged row is that long
-            stored.push_back(v - 1);
+            // Unsigned, so that no stored value can overflow; a label out of range shows as 0.
+            stored.push_back(static_cast<int>(static_cast<uint32_t>(v) - 1u));
         }
         for (int w = table.Cell(kTranslationColumn, entry); w != -1 && w != 0;
              w = table.NextValue()) {

@@ -73,6 +73,7 @@ void WordTrie::Close() {
     counts_.clear();
     distances_.clear();
     cachedWordCount_ = -1;
+    countIsComplete_ = false;
     lastWordNumber_ = 0;
     level_ = 0;
     broken_ = true;
@@ -86,6 +87,7 @@ int WordTrie::WordCount() {
         while (Advance()) {
         }
     cachedWordCount_ = counterValue();
+    countIsComplete_ = !broken_;
     return cachedWordCount_;
 }
 
@@ -223,7 +225,9 @@ bool WordTrie::Reset() {
 }
 
 bool WordTrie::Descend() {
-    if (broken_ || child_ == kNone || level_ >= kMaxLevels) return false;
+    if (broken_ || child_ == kNone) return false;
+    // A child below the deepest level would make a word longer than the format holds.
+    if (level_ >= kMaxLevels) return Broken();
     readPosition_ = child_;
     backtracked_ = false;
     ++level_;

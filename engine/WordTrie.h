@@ -23,6 +23,10 @@ public:
     bool isOpen() const { return file_.isOpen(); }
 
     int WordCount();
+    // Whether the walk that counted the words reached the end of the tree. A damaged or tangled
+    // file ends its walk early (a record it cannot decode, or the read bound), and its count is
+    // then only the words met before.
+    bool countIsComplete() const { return countIsComplete_; }
     // Copies word n, NUL-terminated, into buffer (at least 64 bytes, or null to only test).
     bool WordAt(int n, char* buffer);
     // The word's number (counting 1) or 1 (counting 0) when it is in the tree, else 0.
@@ -63,6 +67,7 @@ private:
     std::vector<uint32_t> codes_, extras_, counts_, distances_;
     std::string error_;
     int cachedWordCount_ = -1;
+    bool countIsComplete_ = false;
     int lastWordNumber_ = 0;  // the word WordAt left the walker on, 0 when the walker moved since
 
     int level_ = 0;

@@ -73,12 +73,13 @@ std::vector<std::string> SourceTextTokens(std::string text, const std::atomic<in
     return tokens;
 }
 
-std::string TranslateSourceText(const std::string& text, Dictionary& dictionary, int source,
-                                int target, const std::atomic<int32_t>& stop,
-                                const std::function<void(const std::string&)>& onIntermediate) {
+SourceTextOutput TranslateSourceText(
+    const std::string& text, Dictionary& dictionary, int source, int target,
+    const std::atomic<int32_t>& stop,
+    const std::function<void(const SourceTextOutput&)>& onIntermediate) {
     std::string prepared = Stopped(stop) ? text : PrepareSourceText(text, stop);
     std::vector<std::string> tokens = SourceTextTokens(std::move(prepared), stop);
-    std::string output;
+    SourceTextOutput output;
     size_t h = 0;
     while (h < tokens.size() && !Stopped(stop)) {
         size_t e = std::min(tokens.size() - 1, h + kLongestPhrase - 1);
@@ -88,8 +89,10 @@ std::string TranslateSourceText(const std::string& text, Dictionary& dictionary,
             --e;
             found = FirstTranslation(dictionary, Phrase(tokens, h, e), source, target, shown);
         }
-        output += found ? shown : tokens[h];
-        output += ' ';
+        if (found)
+            output.Append(shown + ' ', target);
+        else
+            output.Append(tokens[h] + ' ', source);
         h = e + 1;
         if (h % kWordsPerIntermediate == 0 && onIntermediate) onIntermediate(output);
     }

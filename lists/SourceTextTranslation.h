@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "SourceTextOutput.h"
+
 namespace mondaro {
 
 class Dictionary;
@@ -19,11 +21,13 @@ std::string PrepareSourceText(std::string text, const std::atomic<int32_t>& stop
 std::vector<std::string> SourceTextTokens(std::string text, const std::atomic<int32_t>& stop);
 
 // Translates free text word by word, the longest headword of up to five words first, each match
-// by its first translation (the part after its first ": " if it has one); an unknown word is
-// copied. Every item is followed by one space. `onIntermediate` receives the output so far after
-// every 16th word; the return value is the output when the loop ended.
-std::string TranslateSourceText(const std::string& text, Dictionary& dictionary, int source,
-                                int target, const std::atomic<int32_t>& stop,
-                                const std::function<void(const std::string&)>& onIntermediate);
+// by its first translation (the part after its first ": " if it has one) in the target
+// language; an unknown word is copied in the source language. Every item is followed by one
+// space. `onIntermediate` receives the output so far after every 16th word; the return value is
+// the output when the loop ended.
+SourceTextOutput TranslateSourceText(
+    const std::string& text, Dictionary& dictionary, int source, int target,
+    const std::atomic<int32_t>& stop,
+    const std::function<void(const SourceTextOutput&)>& onIntermediate);
 
 }  // namespace mondaro

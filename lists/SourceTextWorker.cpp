@@ -17,9 +17,9 @@ SourceTextWorker::~SourceTextWorker() {
 
 void SourceTextWorker::Run(std::string text, int source, int target) {
     std::atomic<int32_t>& stop = host_.StopRequested();
-    std::string output =
-        TranslateSourceText(text, dictionary_, source, target, stop,
-                            [this](const std::string& soFar) { host_.SetSourceResultText(soFar); });
+    SourceTextOutput output = TranslateSourceText(
+        text, dictionary_, source, target, stop,
+        [this](const SourceTextOutput& soFar) { host_.SetSourceResultText(soFar); });
     // A stopped worker leaves the last intermediate text.
     if (stop.load() == 0) host_.SetSourceResultText(output);
     // Idle only after the last window call, so that a worker started at once finds the

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "SourceTextOutput.h"
+
 namespace mondaro {
 
 // lParam of UM_WORKER_DONE: which worker ended.
@@ -22,8 +24,8 @@ public:
     // 1 = no worker runs; the worker sets it just before it posts UM_WORKER_DONE.
     virtual std::atomic<int32_t>& Idle() = 0;
 
-    // The translation of the Source Text, in the target language's code page.
-    virtual void SetSourceResultText(const std::string& bytes) = 0;
+    // The translation of the Source Text, each run in its language's code page.
+    virtual void SetSourceResultText(const SourceTextOutput& output) = 0;
     // A matching headword, in the source language's code page, added at the end of the results.
     virtual void AddQueryResult(const std::string& word) = 0;
     virtual void SetQueryProgress(int position) = 0;

@@ -89,7 +89,16 @@ ByteTable WithSpans(std::initializer_list<Span> spans) {
     return table;
 }
 
-const ByteTable kEnglishUpper = WithSpans({{'a', 'z', -1}});
+const ByteTable kAsciiUpper = WithSpans({{'a', 'z', -1}});
+// The small accented letters too: without them an accented English key could never reach its
+// folded word.
+const ByteTable kEnglishUpper = WithSpans({{'a', 'z', -1},
+                                           {0xE0, 0xFE, -1},
+                                           {0xF7, 0xF7, 0xF7},
+                                           {0x9A, 0x9A, 0x8A},
+                                           {0x9C, 0x9C, 0x8C},
+                                           {0x9E, 0x9E, 0x8E},
+                                           {0xFF, 0xFF, 0x9F}});
 const ByteTable kGreekUpper = WithSpans({{'a', 'z', -1},
                                          {0xE1, 0xFB, -1},
                                          {0xF2, 0xF2, 0xD3},
@@ -174,7 +183,7 @@ TEST(CharacterRules, ToUpperCharOfEveryByte) {
 TEST(CharacterRules, OtherLanguagesUpperCaseAsciiOnly) {
     for (int language : {0, 2, 3, 24})
         for (int c = 0; c < 256; ++c)
-            ASSERT_EQ(ToUpperChar(uint8_t(c), language), kEnglishUpper[size_t(c)])
+            ASSERT_EQ(ToUpperChar(uint8_t(c), language), kAsciiUpper[size_t(c)])
                 << "language " << language << " byte " << c;
 }
 
@@ -267,7 +276,10 @@ TEST(CharacterRules, FoldedCapitals) {
         {kEnglish, "e", "E"},
         {kEnglish, "E", "E"},
         {kEnglish, "\xC9", "E"},
-        {kEnglish, "\xE9", "\xE9"},
+        {kEnglish, "\xE9", "E"},  // small e acute: upper-cased, then folded
+        {kEnglish, "caf\xE9 attach\xE9 vis \xE0 vis", "CAFE ATTACHE VIS A VIS"},
+        {kEnglish, "\xF7", "\xF7"},  // the division sign stays
+        {kEnglish, "\x9A\x9C\xFF", "SOEY"},
         {kEnglish, "c\x8Cur-x.", "COEUR-X."},
         {kEnglish, std::string("ab\0cd", 5), "AB"},
         {kEnglish, std::string(64, '\x8C'),

@@ -10,6 +10,7 @@
 #include "DictionaryFiles.h"
 #include "Language.h"
 #include "PackedTableWriter.h"
+#include "TrieTables.h"
 
 using namespace mondaro;
 
@@ -119,7 +120,7 @@ TEST_F(DictionaryTest, FindEntryUpperCasesFoldsAndHandsBackTheKey) {
         {"house", kEnglish, 0, En("HOUSE"), "HOUSE"},
         {"hous", kEnglish, 0, En("HOUSE"), "HOUS"},
         {"", kEnglish, 0, 1, ""},
-        {"housez", kEnglish, 0, En("LIFE"), "HOUSEZ"},
+        {"housez", kEnglish, 0, En("HOUSE-BOAT"), "HOUSEZ"},  // the hyphen weighs more than Z
         {"zzz", kEnglish, 0, dictionary.wordCount1, "ZZZ"},
         {"house", kEnglish, 1, En("HOUSE"), "HOUSE"},
         {"hous", kEnglish, 1, 0, "HOUS"},
@@ -152,6 +153,32 @@ TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
     }
     Dictionary dictionary;
     EXPECT_TRUE(Open(dictionary));
+}
+
+TEST_F(DictionaryTest, OpenRefusesAWordFileWhoseWalkDoesNotEnd) {
+    // A node whose next sibling is itself: the walk would count it for ever.
+    TrieTables loop;
+    loop.a = {0x9841};
+    std::string error;
+    ASSERT_TRUE(SaveTrieTables(dir_.File("l1out.tab"), loop, error)) << error;
+    dir_.Write("l1out.bin", {0x00, 0x00, 0x00});
+    Dictionary dictionary;
+    EXPECT_FALSE(Open(dictionary));
+    EXPECT_NE(dictionary.error().find("l1out.bin: damaged"), std::string::npos)
+        << dictionary.error();
+}
+
+TEST_F(DictionaryTest, ExtremeLabelValuesReadWithoutOverflow) {
+    // Labels are stored plus one: the first cell holds 0x80000000, the lowest 32-bit value.
+    std::vector<Row> english(english_.size());
+    english[size_t(En("HOUSE") - 1)] = {{El(kHouse), 0x7FFFFFFF}, {El(kBig), 5}};
+    ASSERT_TRUE(WriteDirectionTable(dir_, "l1l2data.bin", english));
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary));
+    TranslationRecord record = dictionary.Translation(En("HOUSE"), kEnglish, kGreek, false);
+    ASSERT_EQ(record.count, 2);
+    EXPECT_EQ(record.labels[0], 0x7FFFFFFF);
+    EXPECT_EQ(record.labels[1], 5);
 }
 
 // One English word with 300 Greek translations; translation i is Greek word i + 1 with label

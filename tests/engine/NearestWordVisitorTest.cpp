@@ -93,31 +93,29 @@ TEST(NearestWordVisitor, AnswersOneWord) {
         {"later character lighter", "AB", "AA", 2},
         {"first heavier character", "AB", "AC", kStop},
         {"key is a prefix of the word", "A", "ABC", kStop},
-        {"word is folded", "ETE", "\xC9T\xC9", kStop},
-        {"folded word lighter", "EZ", "\xC9T\xC9", 2},
-        {"word's hyphen passed over", "EMZ", "E-MAIL", 4},
-        {"word's hyphen meets the key's", "E-Z", "E-MAIL", 3},
-        {"word's hyphen meets a space", "E Z", "E-MAIL", kStop},
-        {"word equals key with hyphen", "A-", "A-", kStop},
-        {"word's trailing period passed over", "AB", "A.", 3},
-        {"key's hyphen passed over", "A-B", "AB", kStop},
-        {"key's trailing hyphen kept", "A-", "AB", 2},
-        {"key's hyphen meets a space", "A-B", "A C", 2},
-        {"periods on both sides", "A.B", "A.C", kStop},
+        {"a period weighs less than a letter", "AD", "A.D.", 2},
+        {"a hyphen weighs more than a letter", "AB", "A-B", kStop},
+        {"hyphens on both sides", "E-M", "E-MAIL", kStop},
+        {"periods on both sides", "A.D.", "A.D.", kStop},
+        {"key's trailing hyphen", "A-", "AB", 2},
+        {"key's space against the word's hyphen", "A B", "A-B", kStop},
+        {"equal weights: by byte", "\x02", "\x01", 1},
+        {"the word is taken as stored", "ETE", "\xC9T\xC9", kStop},
+        {"... so its accent weighs more", "EZ", "E\xC9", 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Answer(c.key, c.word), c.expected) << c.name;
 }
 
 TEST(NearestWordVisitor, AnswersGreekWords) {
-    EXPECT_EQ(Answer("\xC1\xCD", "\xA2\xCD", kGreek), kStop);  // alpha with tonos folds to alpha
+    EXPECT_EQ(Answer("\xC1\xCD", "\xC1\xCD", kGreek), kStop);
     EXPECT_EQ(Answer("\xC1\xCD", "\xC1\xC2", kGreek), 2);
     EXPECT_EQ(Answer("\xD3", "\xD1\xCF", kGreek), 1);
+    EXPECT_EQ(Answer("\xCD\xC5", "\xCD.\xCC.", kGreek), 2);  // an abbreviation passes by
 }
 
 TEST(NearestWordVisitor, AnswerStaysADepthForOverlongInput) {
-    // A word of many hyphens would ask for depth 128, which Visit would read as a command.
-    EXPECT_EQ(Answer("AB", "A" + std::string(200, '-')), 127);
+    // A key of many characters would ask for depth 128, which Visit would read as a command.
     EXPECT_EQ(Answer(std::string(126, 'A') + "B", std::string(300, 'A')), 127);
 
     SearchContext context = ContextFor("", kEnglish);
@@ -130,24 +128,44 @@ TEST(NearestWordVisitor, AnswerStaysADepthForOverlongInput) {
 
 class NearestWordWalk : public testing::Test {
 protected:
+    // Stored as the word files hold them: folded capitals in collation order.
     const std::vector<std::string> english_ =
-        InCollationOrder({"A", "ABACK", "ABOUT", "BE", "BED", "BEEF", "BEE-HIVE", "CAT", "EAGLE",
-                          "E-MAIL", "EMU", "\xC9TUDE", "F", "ZOO"},
+        InCollationOrder({"A",    "A.D.",     "ABACK",     "ABANDON", "ABOUT",    "BE",    "BED",
+                          "BEEF", "BEE-HIVE", "CAT",       "EAGLE",   "E-MAIL",   "EMU",   "ETUDE",
+                          "F",    "HIGH",     "HIGH-TECH", "HIGHWAY", "RE-ROUTE", "ROUTE", "ZOO"},
                          kEnglish);
 };
 
 TEST_F(NearestWordWalk, FindsTheWordATypedTextScrollsTo) {
     struct Case {
         const char* typed;
-        const char* expected;  // nullptr: every word collates before the text
+        const char* expected;  // nullptr: every word collates after the text
     };
     const std::vector<Case> cases = {
-        {"", "A"},          {"a", "A"},           {"bed", "BED"},
-        {"ab", "ABACK"},    {"abo", "ABOUT"},     {"abz", "BE"},
-        {"bee", "BEEF"},    {"beeg", "BEE-HIVE"}, {"beehive", "BEE-HIVE"},
-        {"ca", "CAT"},      {"d", "EAGLE"},       {"eb", "EMU"},
-        {"et", "\xC9TUDE"}, {"zoo", "ZOO"},       {"zz", nullptr},
-        {"\xE9", nullptr},
+        {"", "A"},
+        {"a", "A"},
+        {"abandon", "ABANDON"},  // not the abbreviation met on the way
+        {"aba", "ABACK"},
+        {"a.d.", "A.D."},
+        {"a.", "A.D."},
+        {"ad", "BE"},
+        {"bed", "BED"},
+        {"abz", "BE"},
+        {"bee", "BEEF"},
+        {"beeh", "BEE-HIVE"},
+        {"beehive", "BEE-HIVE"},
+        {"high-tech", "HIGH-TECH"},
+        {"high-", "HIGH-TECH"},
+        {"highw", "HIGHWAY"},
+        {"re-route", "RE-ROUTE"},
+        {"rou", "ROUTE"},
+        {"d", "EAGLE"},
+        {"e-m", "E-MAIL"},
+        {"et", "ETUDE"},
+        {"\xC9t", "ETUDE"},
+        {"\xE9tude", "ETUDE"},  // small e acute
+        {"zoo", "ZOO"},
+        {"zz", nullptr},
     };
     for (const Case& c : cases) {
         int expected = c.expected ? NumberOf(english_, c.expected) : -1;
@@ -161,7 +179,7 @@ TEST_F(NearestWordWalk, CaseAndAccentsReachTheSameWord) {
     EXPECT_EQ(found, NumberOf(english_, "EAGLE"));
     EXPECT_EQ(FindNearest(english_, "E", kEnglish), found);
     EXPECT_EQ(FindNearest(english_, "\xC9", kEnglish), found);
-    EXPECT_EQ(FindNearest(english_, "\xC9T", kEnglish), NumberOf(english_, "\xC9TUDE"));
+    EXPECT_EQ(FindNearest(english_, "\xE9", kEnglish), found);
 }
 
 TEST(NearestWordWalkGreek, LowerCaseAccentsAndFinalSigma) {
@@ -181,7 +199,8 @@ namespace {
 // Typed texts around every word of the list: the word, its prefixes, one letter past it, and
 // hyphenated and accented variants.
 std::vector<std::string> TypedTextsAround(const std::vector<std::string>& words) {
-    std::vector<std::string> texts = {"", "-", ".", " ", "zz", "a-", "bee hive", "e-m", "\xC9t"};
+    std::vector<std::string> texts = {"",   "-",        ".",   " ",     "zz",
+                                      "a-", "bee hive", "e-m", "\xC9t", "\xE9t"};
     for (const std::string& word : words) {
         for (size_t n = 1; n <= word.size(); ++n)
             texts.push_back(word.substr(0, n));
@@ -189,6 +208,17 @@ std::vector<std::string> TypedTextsAround(const std::vector<std::string>& words)
         texts.push_back(word + "-");
     }
     return texts;
+}
+
+// The word a list in collation order stands at for a typed text: the first one that does not
+// collate before the folded text (every word that begins with it is among those).
+int FirstNotBefore(const std::vector<std::string>& words, const std::string& typed, int language) {
+    const std::string key = FoldedCapitals(typed, language);
+    auto at = std::lower_bound(words.begin(), words.end(), key,
+                               [language](const std::string& word, const std::string& k) {
+                                   return CompareCollation(language, word, k) < 0;
+                               });
+    return at == words.end() ? -1 : int(at - words.begin()) + 1;
 }
 
 int FindInTrie(WordTrie& trie, const std::string& typed, int language) {
@@ -224,7 +254,7 @@ TEST_F(NearestWordWalk, WordTrieWalkFindsTheSameWords) {
         EXPECT_EQ(FindInTrie(trie, "zz", kEnglish), -1) << layout.name;
         EXPECT_EQ(FindInTrie(trie, "\xC9", kEnglish), NumberOf(english_, "EAGLE")) << layout.name;
         for (const std::string& typed : texts)
-            EXPECT_EQ(FindInTrie(trie, typed, kEnglish), FindNearest(english_, typed, kEnglish))
+            EXPECT_EQ(FindInTrie(trie, typed, kEnglish), FirstNotBefore(english_, typed, kEnglish))
                 << layout.name << ": " << typed;
     }
 }

@@ -158,6 +158,7 @@ TEST(WordTrieDamage, LinksThatLoopEndTheWalk) {
         ASSERT_TRUE(trie.Open(dir.Write("loop.bin", c.bytes), tables));
         int count = trie.WordCount();
         EXPECT_GT(count, 1) << c.name;
+        EXPECT_FALSE(trie.countIsComplete()) << c.name;
         EXPECT_TRUE(trie.WordAt(1, nullptr)) << c.name;
         trie.WordAt(count + 1, nullptr);
         trie.IndexOf("AAAAZ", 1);

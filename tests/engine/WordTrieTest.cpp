@@ -414,6 +414,7 @@ TEST(WordTrieWriter, LargeListsNeedTwoByteIndices) {
     EXPECT_GT(stats.twoByteIndices, 0);
     WordTrie& trie = files.trie();
     EXPECT_EQ(trie.WordCount(), int(words.size()));
+    EXPECT_TRUE(trie.countIsComplete());
     for (int n = 1; n <= int(words.size()); ++n)
         ASSERT_EQ(WordAtOrFail(trie, n), words[n - 1]);
     for (int n = 1; n <= int(words.size()); n += 7)

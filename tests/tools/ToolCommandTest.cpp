@@ -136,9 +136,45 @@ TEST_F(LookupTool, FindsTranslationsInBothDirections) {
     EXPECT_NE(Lookup("--from el " + Quoted("σπίτι")).out.find("\tHOUSE\n"), std::string::npos);
     Result love = Lookup("--from el --exact " + Quoted("αγάπη"));
     EXPECT_NE(love.out.find("\tΑΓΑΠΗ\n"), std::string::npos) << love.out;
-    EXPECT_NE(love.out.rfind("entry 0", 0), 0u);
-    EXPECT_EQ(Lookup("--exact housx").out, "entry 0\n");
+    EXPECT_EQ(love.status, 0);
     EXPECT_EQ(Lookup("--count").out.rfind("words1 ", 0), 0u);
+}
+
+TEST_F(LookupTool, TypedWordsLandOnTheirEntries) {
+    struct Case {
+        const char* args;
+        const char* headword;  // the entry's line as printed
+    };
+    const Case cases[] = {
+        {"abandon", "\tABANDON\n"},     {"good", "\tGOOD\n"},
+        {"postal", "\tPOSTAL\n"},       {"high-tech", "\tHIGH-TECH\n"},
+        {"a.d.", "\tA.D.\n"},           {"caf\u00e9", "\tCAFE\n"},
+        {"--from el νερό", "\tΝΕΡΟ\n"}, {"--from el καλημέρα", "\tΚΑΛΗΜΕΡΑ\n"},
+    };
+    for (const Case& c : cases) {
+        Result result = Lookup(c.args);
+        EXPECT_EQ(result.out.rfind("entry ", 0), 0u) << c.args;
+        EXPECT_EQ(result.out.find(c.headword), result.out.find('\t'))
+            << c.args << ": " << result.out;
+    }
+}
+
+TEST_F(LookupTool, AnExactWordThatIsNoHeadwordIsAnError) {
+    Result missing = RunCommand(MONDARO_LOOKUP " --data " MONDARO_DATA_DIR " --exact housx",
+                                ErrorOutput::Captured);
+    EXPECT_EQ(missing.out, "housx: no entry\n");
+    EXPECT_EQ(missing.status, 1);
+    // One missing word among found ones still fails, and the found ones are printed.
+    Result mixed = Lookup("--exact house housx");
+    EXPECT_NE(mixed.out.find("\tHOUSE\n"), std::string::npos);
+    EXPECT_EQ(mixed.out.find("entry 0"), std::string::npos);
+    EXPECT_EQ(mixed.status, 1);
+}
+
+TEST_F(LookupTool, CopiedGreekWordsKeepTheirLetters) {
+    Result result = Lookup("--from el --translate " + Quoted("το σπίτι ξξξ."));
+    EXPECT_NE(result.out.find("HOUSE"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("ξξξ"), std::string::npos) << result.out;
 }
 
 TEST_F(LookupTool, MissingDataIsAnErrorNamingTheFile) {

@@ -13,7 +13,9 @@ class RecordingHost : public mondaro::WorkerHost {
 public:
     std::atomic<int32_t>& StopRequested() override { return stop; }
     std::atomic<int32_t>& Idle() override { return idle; }
-    void SetSourceResultText(const std::string& bytes) override { Record("result", bytes); }
+    void SetSourceResultText(const mondaro::SourceTextOutput& output) override {
+        Record("result", output.Bytes());
+    }
     void AddQueryResult(const std::string& word) override { Record("match", word); }
     void SetQueryProgress(int position) override { Record("progress", std::to_string(position)); }
     std::string SourceTextNow() override {

@@ -87,15 +87,18 @@ private slots:
         QFETCH(QByteArray, output);
         std::atomic<int32_t> go{0};
         std::string got =
-            TranslateSourceText(text.toStdString(), dictionary_, kEnglish, kGreek, go, nullptr);
+            TranslateSourceText(text.toStdString(), dictionary_, kEnglish, kGreek, go, nullptr)
+                .Bytes();
         QCOMPARE(QByteArray::fromStdString(got), output);
     }
 
     void ShowsTheOutputEvery16Words() {
         std::atomic<int32_t> go{0};
         std::vector<std::string> shown;
-        std::string got = TranslateSourceText(Words(40), dictionary_, kEnglish, kGreek, go,
-                                              [&](const std::string& s) { shown.push_back(s); });
+        std::string got =
+            TranslateSourceText(Words(40), dictionary_, kEnglish, kGreek, go, [&](const auto& s) {
+                shown.push_back(s.Bytes());
+            }).Bytes();
         QCOMPARE(got, Words(40));
         QCOMPARE(shown, (std::vector<std::string>{Words(16), Words(32)}));
     }
@@ -105,32 +108,39 @@ private slots:
         std::atomic<int32_t> go{0};
         std::vector<std::string> shown;
         TranslateSourceText(Words(14) + "one two three", dictionary_, kEnglish, kGreek, go,
-                            [&](const std::string& s) { shown.push_back(s); });
+                            [&](const auto& s) { shown.push_back(s.Bytes()); });
         QVERIFY(shown.empty());  // h jumps from 14 to 17 and never equals 16
     }
 
     void StopEndsTheLoop() {
         std::atomic<int32_t> stop{0};
         std::vector<std::string> shown;
-        std::string got = TranslateSourceText(Words(40), dictionary_, kEnglish, kGreek, stop,
-                                              [&](const std::string& s) {
-                                                  shown.push_back(s);
-                                                  stop = 1;
-                                              });
+        std::string got =
+            TranslateSourceText(Words(40), dictionary_, kEnglish, kGreek, stop, [&](const auto& s) {
+                shown.push_back(s.Bytes());
+                stop = 1;
+            }).Bytes();
         QCOMPARE(got, Words(16));
         QCOMPARE(int(shown.size()), 1);
 
         std::string none =
-            TranslateSourceText("the house", dictionary_, kEnglish, kGreek, stop, nullptr);
+            TranslateSourceText("the house", dictionary_, kEnglish, kGreek, stop, nullptr).Bytes();
         QCOMPARE(none, std::string());
     }
 
     void TranslatesFromGreek() {
         std::atomic<int32_t> go{0};
         // Every Greek word of the fixture translates to English word 1, "!".
-        std::string got = TranslateSourceText("\xF3\xF0\xDF\xF4\xE9 x", dictionary_, kGreek,
-                                              kEnglish, go, nullptr);
-        QCOMPARE(got, std::string("! x "));
+        SourceTextOutput got = TranslateSourceText("\xF3\xF0\xDF\xF4\xE9 x \xEC\xE5", dictionary_,
+                                                   kGreek, kEnglish, go, nullptr);
+        QCOMPARE(got.Bytes(), std::string("! x \xEC\xE5 "));
+        // A copied word keeps the language it was typed in, so that it is shown with its own
+        // code page rather than the translation's.
+        QCOMPARE(int(got.runs().size()), 2);
+        QCOMPARE(got.runs()[0].bytes, std::string("! "));
+        QCOMPARE(got.runs()[0].language, kEnglish);
+        QCOMPARE(got.runs()[1].bytes, std::string("x \xEC\xE5 "));
+        QCOMPARE(got.runs()[1].language, kGreek);
     }
 
 private:

@@ -29,8 +29,8 @@ class GatedWindow : public QObject, public WorkerHost {
 public:
     std::atomic<int32_t>& StopRequested() override { return stop; }
     std::atomic<int32_t>& Idle() override { return idle; }
-    void SetSourceResultText(const std::string& bytes) override {
-        gate.Call([&] { Touch("result:" + bytes); });
+    void SetSourceResultText(const SourceTextOutput& output) override {
+        gate.Call([&] { Touch("result:" + output.Bytes()); });
     }
     void AddQueryResult(const std::string& word) override {
         gate.Call([&] { Touch("match:" + word); });

@@ -1,10 +1,10 @@
 #include "DataVerifier.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CharacterRules.h"
 #include "Dictionary.h"
-#include "NearestWordVisitor.h"
 
 namespace mondaro {
 
@@ -12,15 +12,15 @@ namespace {
 
 constexpr int kReportedFailures = 20;
 
-// Whether the nearest-word search treats `word` as matching the key `key`.
-bool SearchMatches(const std::string& word, const std::string& key, int language) {
-    SearchContext context = {};
-    std::memcpy(context.key, key.data(), std::min(key.size(), sizeof context.key - 1));
-    FoldKey(language, context.key, sizeof context.key);
-    context.language = language;
-    context.result = -1;
-    NearestWordVisitor visitor(context);
-    return visitor.OnWord(word.c_str(), 1) == NearestWordVisitor::kStop && context.result == 1;
+// The number of the first word in the list that does not collate before `key`: the word a
+// list scrolled to the typed key stands at, since every word that begins with the key is
+// among those and comes first.
+int FirstNotBefore(const std::vector<std::string>& words, const std::string& key, int language) {
+    auto at = std::lower_bound(words.begin(), words.end(), key,
+                               [language](const std::string& word, const std::string& k) {
+                                   return CompareCollation(language, word, k) < 0;
+                               });
+    return static_cast<int>(at - words.begin()) + 1;
 }
 
 }  // namespace
@@ -32,6 +32,7 @@ void DataVerifier::Fail(const std::string& what) {
 bool DataVerifier::Verify(const std::string& folder, const DictionaryCompiler& compiler) {
     failures_.clear();
     failureCount_ = 0;
+    nearestSearches_ = 0;
     Dictionary dictionary;
     if (!dictionary.Open(compiler.language(0).code, compiler.language(1).code, folder)) {
         Fail(dictionary.error());
@@ -67,11 +68,17 @@ void DataVerifier::VerifyLanguage(Dictionary& dictionary, const DictionaryCompil
 
         std::string key = word;
         if (dictionary.FindEntry(key, code, 1) != n) Fail(at + ": exact lookup misses it");
-        key = word;
-        int nearest = dictionary.FindEntry(key, code, 0);
-        if (nearest != n && !(nearest >= 1 && nearest < n &&
-                              SearchMatches(dictionary.Word(nearest, code), word, code)))
-            Fail(at + ": nearest lookup gives " + std::to_string(nearest));
+        // The word itself and each of its beginnings land on the first word that begins with
+        // them, as the list's own order has it.
+        for (size_t length = 1; length <= word.size(); ++length) {
+            key = word.substr(0, length);
+            int expected = length == word.size() ? n : FirstNotBefore(language.words, key, code);
+            int nearest = dictionary.FindEntry(key, code, 0);
+            ++nearestSearches_;
+            if (nearest != expected)
+                Fail(at + ": nearest lookup of \"" + word.substr(0, length) + "\" gives " +
+                     std::to_string(nearest) + ", not " + std::to_string(expected));
+        }
 
         if (n > static_cast<int>(language.rows.size())) continue;
         const auto& row = language.rows[size_t(n - 1)];

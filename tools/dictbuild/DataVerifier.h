@@ -14,6 +14,8 @@ public:
 
     // One line per failed check (at most a few per kind).
     const std::vector<std::string>& failures() const { return failures_; }
+    // How many nearest-word searches the check ran: every word and every beginning of it.
+    long nearestSearches() const { return nearestSearches_; }
 
 private:
     void Fail(const std::string& what);
@@ -22,6 +24,7 @@ private:
 
     std::vector<std::string> failures_;
     int failureCount_ = 0;
+    long nearestSearches_ = 0;
 };
 
 }  // namespace mondaro

@@ -25,23 +25,6 @@ int LanguageOf(int index) {
     return index == 0 ? kEnglish : kGreek;
 }
 
-// Code page 1252 small letters with accents, to their capitals (ASCII is left to ToUpperChar).
-unsigned char EnglishCapital(unsigned char c) {
-    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 0x20);
-    switch (c) {
-        case 0x9A:
-            return 0x8A;  // s caron
-        case 0x9C:
-            return 0x8C;  // oe
-        case 0x9E:
-            return 0x8E;  // z caron
-        case 0xFF:
-            return 0x9F;  // y diaeresis
-        default:
-            return c;
-    }
-}
-
 // The text without its parenthesised notes: "ΣΠΙΤΙ (ΤΟ ΚΤΙΡΙΟ)" is the word ΣΠΙΤΙ.
 std::string WithoutNotes(const std::string& text) {
     std::string bare;
@@ -60,19 +43,9 @@ std::string WithoutNotes(const std::string& text) {
 
 }  // namespace
 
+// The form a typed key takes before the search, so that typing a headword finds it.
 std::string DictionaryCompiler::StoredForm(const std::string& text, int language) {
-    std::string upper = text;
-    for (char& c : upper) {
-        auto byte = static_cast<unsigned char>(c);
-        byte = ToUpperChar(byte, language);
-        if (language == kEnglish) byte = EnglishCapital(byte);
-        c = static_cast<char>(byte);
-    }
-    // Room for every ligature to expand, so that the length check sees the whole word.
-    std::string folded(upper.size() * 2 + 1, '\0');
-    std::copy(upper.begin(), upper.end(), folded.begin());
-    FoldKey(language, folded.data(), folded.size());
-    folded.resize(std::char_traits<char>::length(folded.c_str()));
+    std::string folded = FoldedCapitals(text, language);
     if (folded.empty() || folded.size() > kMaxStoredLength) return {};
     return folded;
 }

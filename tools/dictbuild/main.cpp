@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
                 TranslationCount(compiler.language(0)), TranslationCount(compiler.language(1)));
     std::printf("size: %ju bytes of data files from %ju bytes of sources (%.0f%%)\n", written, read,
                 read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
-    std::printf("verification: %s\n", verified ? "passed" : "FAILED");
+    std::printf("verification: %s (%ld nearest-word searches of every word and its beginnings)\n",
+                verified ? "passed" : "FAILED", verifier.nearestSearches());
     return verified ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // mondaro-lookup: looks words up in the staged dictionary data from the command line.
 // Text in and out is UTF-8; the dictionary works in the code page of each language.
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -108,11 +109,12 @@ void PrintTranslation(const std::string& utf8, int from) {
         text += ToDictionaryText(std::string_view(utf8).substr(start, end - start), from);
     }
     std::atomic<int32_t> go{0};
-    std::string output = TranslateSourceText(text, TheDictionary, from, to, go, nullptr);
+    SourceTextOutput output = TranslateSourceText(text, TheDictionary, from, to, go, nullptr);
     std::string shown;
-    for (char c : output)
-        if (c != '\r') shown += c;
-    std::printf("%s\n", FromCodePage(shown, to).c_str());
+    for (const SourceTextOutput::Run& run : output.runs())
+        shown += FromCodePage(run.bytes, run.language);
+    shown.erase(std::remove(shown.begin(), shown.end(), '\r'), shown.end());
+    std::printf("%s\n", shown.c_str());
 }
 
 void PrintQueryMatches(const std::string& utf8, int from) {
@@ -141,14 +143,16 @@ int main(int argc, char** argv) {
         request.from == kEnglish ? TheDictionary.wordCount1 : TheDictionary.wordCount2;
     if (request.translate) PrintTranslation(request.text, request.from);
     if (request.query) PrintQueryMatches(request.text, request.from);
+    int status = 0;
     for (const std::string& word : request.words) {
         std::string text = ToDictionaryText(word, request.from);
         int entry = TheDictionary.FindEntry(text, request.from, request.exact ? 1 : 0);
         if (entry == 0) {
-            std::printf("entry 0\n");
+            std::fprintf(stderr, "%s: no entry\n", word.c_str());
+            status = 1;
             continue;
         }
         PrintEntry(entry, request.from);
     }
-    return 0;
+    return status;
 }
