@@ -176,6 +176,63 @@ TEST(CodePageTextTest, MendsLookAlikeLettersInMixedWords) {
     }
 }
 
+// The English headwords whose accents the source read in code page 1253.
+TEST(CodePageTextTest, ReadsBackAccentsMisreadAsGreekLetters) {
+    const struct {
+        const char* text;
+        const char* mended;
+    } cases[] = {
+        {"attachι", "attaché"},
+        {"coup d'ιtat", "coup d'état"},
+        {"mκlιe", "mêlée"},
+        {"caοque", "caïque"},            // ï after a vowel
+        {"fall out οf", "fall out οf"},  // not after a vowel: the look-alike "o", mended later
+        {"mιχ", "mιχ"},                  // χ is no accent: the word is left to the look-alikes
+        {"trαnsαnαl", "trαnsαnαl"},      // á is not among the loan words' accents
+        {"Ιcarian", "Ιcarian"},          // capitals are look-alikes, not accents
+        {"ο", "ο"},                      // a Greek word stays Greek
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextRepair::MisreadAccents(c.text), c.mended) << c.text;
+}
+
+TEST(CodePageTextTest, EndsATextWhereAGluedNeighbourBegins) {
+    const struct {
+        const char* text;
+        int language;
+        const char* mended;
+    } cases[] = {
+        {"κάνω φασαρίες γιαogamble on", 17, "κάνω φασαρίες για"},
+        {"τύχηcaccidental", 17, "τύχη"},
+        {"καταχωρητής Αugend", 17, "καταχωρητής Αugend"},  // one Greek letter: a look-alike
+        {"ομοσπωνδiα", 17, "ομοσπωνδiα"},                  // one Latin letter: a look-alike
+        {"διεύθυνση IP", 17, "διεύθυνση IP"},
+        {"houseσπίτι", 1, "house"},
+        {"gooδ", 1, "gooδ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextRepair::GluedTail(c.text, c.language), c.mended) << c.text;
+}
+
+TEST(CodePageTextTest, PutsTheWordBeforeItsLeadingNote) {
+    const struct {
+        const char* text;
+        int language;
+        const char* mended;
+    } cases[] = {
+        {"(cards) κούπα", 17, "κούπα"},  // an English note on a Greek word goes
+        {"(για όπλο) μπούκα", 17, "μπούκα (για όπλο)"},
+        {"(dinner) guest", 1, "guest (dinner)"},
+        {"(a (b)) c", 1, "c (a (b))"},
+        {"(x) (y) word", 1, "word (y) (x)"},
+        {"(knives)", 1, "(knives)"},  // nothing but the note: left for the script check
+        {"(open", 1, "(open"},
+        {"word (note)", 1, "word (note)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextRepair::LeadingNote(c.text, c.language), c.mended) << c.text;
+}
+
 TEST(CodePageTextTest, MendsMisencodedGreekMarks) {
     EXPECT_EQ(TextRepair::MisencodedGreek("’γιος Βασίλης"), "Άγιος Βασίλης");
     EXPECT_EQ(TextRepair::MisencodedGreek("οι ’λπες"), "οι Άλπες");

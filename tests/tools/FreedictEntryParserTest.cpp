@@ -127,6 +127,41 @@ TEST(FreedictEntryParserTest, MapsPartOfSpeechTagsToLabels) {
     }
 }
 
+TEST(FreedictEntryParserTest, SenseNotesNamingAPartOfSpeechLabelTheLineAbove) {
+    const ParsedEntry entry = FreedictEntryParser::Parse(
+        "σε /sˈe/ <n>\n1. you\nαντωνυμία\n2. at, in, to\nπρόθεση\n3. side\nπλευρά\n");
+    std::vector<std::pair<std::string, int>> labels;
+    for (const ParsedTranslation& t : entry.translations)
+        labels.emplace_back(t.text, t.label);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"you", 12}, {"αντωνυμία", 2}, {"at", 5},   {"in", 5},
+        {"to", 5},   {"πρόθεση", 2},   {"side", 2}, {"πλευρά", 2},
+    };
+    EXPECT_EQ(labels, expected);
+
+    const struct {
+        const char* line;
+        const char* headword;
+        int label;
+    } notes[] = {
+        {"οριστικό άρθρο", "ο", 1},
+        {"Σύνδεσμος", "σαν", 10},
+        {"(σύνδεσμος)", "μόλις", 10},
+        {"επιφώνημα (ευχή)", "περαστικά", 9},
+        {"αιτιολογικός σύνδεσμος, διότι, επειδή", "γιατί", 10},
+        {"επίρρημα—μια μόνο φορά", "άπαξ", 4},
+        {"που είναι ροζ (επίθετο)", "ροζ", 0},
+        {"το αριθμητικό 1", "ένα", 14},
+        {"βοηθητικό ρήμα", "έχω", 13},
+        {"σύνδεσμος (ανατομία)", "σύνδεσμος", -1},  // a sense of the term's own article
+        {"σχετικός με το επίθετο", "επιθετικός", -1},
+        {"γραμματικός όρος", "πρόθεση", -1},
+        {"", "x", -1},
+    };
+    for (const auto& c : notes)
+        EXPECT_EQ(FreedictEntryParser::PartOfSpeechNote(c.line, c.headword), c.label) << c.line;
+}
+
 // Damaged articles (random bytes, cut UTF-8, stray brackets and digits) still give only trimmed,
 // non-empty texts, and every text goes through the language filter without harm.
 TEST(FreedictEntryParserTest, DamagedArticlesGiveOnlyCleanTexts) {

@@ -54,6 +54,9 @@ TEST(FreedictSourceTest, ReadsEnglishGreekGlossaryIntoCodePageEntries) {
     dict.Add("cd", "CD /sˌiːdˈiː/\n\nCD\n");  // nothing Greek: no entry
     dict.Add("a couple of", "a couple of /ɐ/\n\nδύο-τρία, 2-3\n");
     dict.Add("good", "have a gooδ time /h/\n\nπερνώ καλά\n");  // headword in two scripts
+    dict.Add("attachι", "attachι /ɐtˌatʃaɪˈəʊtə/\n\nακόλουθος\n");
+    dict.Add("fuss about", "fuss about /f/\n\nκάνω φασαρίες γιαogamble on\n");
+    dict.Add("muzzle", "muzzle /m/\n\n(animal) μουσάδα, (για όπλο) μπούκα\n");
     dict.AddIndexLine("broken\tA?\tB");
     dict.Write();
 
@@ -73,19 +76,22 @@ TEST(FreedictSourceTest, ReadsEnglishGreekGlossaryIntoCodePageEntries) {
         "drawn by a horse|-1|τραβηγμένος από",
         "English|-1|Αγγλικά;Άγγλος;ομοσπωνδια",
         "a couple of|-1|δύο-τρία",
+        "attaché|-1|ακόλουθος",
+        "fuss about|-1|κάνω φασαρίες για",
+        "muzzle|-1|μουσάδα;μπούκα (για όπλο)",
     };
     EXPECT_EQ(ShowAll(entries, kEnglish), expected);
     EXPECT_EQ(entries[0].translations[0].text,
               std::string("\xF3\xF0\xDF\xF4\xE9 (\xF4\xEF \xF7\xF4\xDF\xF1\xE9\xEF)"));
     EXPECT_EQ(entries[6].translations[0].label, 6);
 
-    EXPECT_EQ(stats.articles, 12u);
+    EXPECT_EQ(stats.articles, 15u);
     EXPECT_EQ(stats.skippedIndexLines, 1u);
     EXPECT_EQ(stats.headwordWrongScript, 1u);
     EXPECT_EQ(stats.noTranslationLeft, 1u);
     EXPECT_EQ(stats.translationDuplicate, 1u);
     EXPECT_EQ(stats.translationWrongScript, 2u);  // "CD", "2-3"
-    EXPECT_EQ(stats.translationsKept, 14u);
+    EXPECT_EQ(stats.translationsKept, 18u);
 }
 
 TEST(FreedictSourceTest, ReadsGreekEnglishDictionaryDroppingGreekNotes) {
@@ -101,6 +107,13 @@ TEST(FreedictSourceTest, ReadsGreekEnglishDictionaryDroppingGreekNotes) {
     dict.Add("click away", "click away /(en)klˈɪk/ <n>\nclick and collect\n");
     dict.Add("ΧΧ", "ΧΧ /x/\nΧΧΧ, ?, 1,2\n");
     dict.Add("έντυπος", "έντυπος /ˈendipˌos/ <adj>\nprinted, press (something)\n");
+    // Phrases the source split at their spaces: a lone function word never translates a noun,
+    // an adjective or a verb; beside an adverb, or with no tag, it stays.
+    dict.Add("οξυκέφαλος", "οξυκέφαλος /o/ <adj>\nhead, pointed, with\n");
+    dict.Add("συνδειπνώ", "συνδειπνώ /s/ <v>\nwith\n");
+    dict.Add("άνω", "άνω /ˈa.no/ <adv>\nover, upper, on\n");
+    dict.Add("λα", "λα /la/ <n>\nla, A\n");
+    dict.Add("ο", "ο /o/ <n>\nthe\nοριστικό άρθρο\n");  // the note makes it an article
     dict.Write();
 
     std::vector<SourceEntry> entries;
@@ -116,12 +129,18 @@ TEST(FreedictSourceTest, ReadsGreekEnglishDictionaryDroppingGreekNotes) {
         "α|3|ly",
         "διεύθυνση IP|2|IP address",
         "έντυπος|0|printed;press (something)",
+        "οξυκέφαλος|0|head;pointed",
+        "άνω|4|over;upper;on",
+        "λα|2|la;A",
+        "ο|2|the",
     };
     EXPECT_EQ(ShowAll(entries, kGreek), expected);
+    EXPECT_EQ(stats.translationFragment, 2u);  // "with" twice
+    EXPECT_EQ(entries.back().translations[0].label, 1);
     EXPECT_EQ(entries[2].headword, std::string("\xE1\xF5\xE8\xF9\xF1\xE5\xDF"));
     EXPECT_EQ(stats.headwordWrongScript, 1u);      // "click away"
     EXPECT_EQ(stats.translationNotEncodable, 1u);  // "Gdańsk"
-    EXPECT_EQ(stats.noTranslationLeft, 1u);        // "ΧΧ"
+    EXPECT_EQ(stats.noTranslationLeft, 2u);        // "ΧΧ", "συνδειπνώ"
 }
 
 TEST(FreedictSourceTest, RefusesUnknownLanguagesAndMissingFiles) {
@@ -155,12 +174,16 @@ void ExpectCleanEntries(const std::vector<SourceEntry>& entries, int source) {
             ASSERT_NE(t.text.back(), ' ') << t.text;
             ASSERT_EQ(t.text.find("  "), std::string::npos) << t.text;
             ASSERT_TRUE(IsInScriptOf(FromCodePage(t.text, target), target)) << t.text;
-            ASSERT_EQ(t.label, entry.label);
+            ASSERT_NE(t.text.front(), '(') << t.text;  // a note never comes first
+            // A sense's own note may name another part of speech than the article's tag.
+            ASSERT_GE(t.label, -1);
+            ASSERT_LT(t.label, labelCount);
             texts.push_back(t.text);
         }
         std::sort(texts.begin(), texts.end());
         ASSERT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end()) << entry.headword;
         ASSERT_TRUE(IsInScriptOf(FromCodePage(entry.headword, source), source)) << entry.headword;
+        ASSERT_NE(entry.headword.front(), '(') << entry.headword;
     }
 }
 
@@ -224,6 +247,17 @@ TEST(FreedictSourceTest, ReadsTheInstalledDictionaries) {
     ASSERT_NE(agalma, nullptr);
     EXPECT_TRUE(HasTranslation(*agalma, "statue", kEnglish));
     EXPECT_EQ(agalma->translations.size(), 2u);  // the Greek note "το υδρόζωο" is gone
+
+    // The English headwords' accents that the source read in the Greek code page.
+    for (const char* word : {"attaché", "cliché", "coup d'état", "fiancé", "caïque", "mêlée"})
+        EXPECT_NE(Find(english, word, kEnglish), nullptr) << word;
+    // The sense note "οριστικό άρθρο" labels "ο → the" an article.
+    const SourceEntry* o = Find(greek, "ο", kGreek);
+    ASSERT_NE(o, nullptr);
+    ASSERT_FALSE(o->translations.empty());
+    EXPECT_EQ(o->translations[0].label, 1);
+    EXPECT_GT(greekStats.translationFragment, 0u);
+    EXPECT_EQ(englishStats.translationFragment, 0u);  // only English texts are function words
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "FreedictEntryParser.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Utf8.h"
@@ -26,6 +27,34 @@ constexpr std::array<TagLabel, 29> kTagLabels = {{
     {"idiom", 7}, {"abbr", 8},  {"int", 9},    {"intj", 9},   {"interj", 9}, {"conj", 10},
     {"phr", 11},  {"pron", 12}, {"aux", 13},   {"num", 14},   {"part", 15},
 }};
+
+struct GrammarTerm {
+    std::u32string_view term;
+    int label;
+};
+
+// The Greek grammar terms with which the Greek-English articles name the part of speech of a
+// sense in a note line below it ("οριστικό άρθρο", "επιφώνημα πόνου", "μόνος (επίθετο)").
+constexpr std::array<GrammarTerm, 11> kGrammarTerms = {{
+    {U"\u03AC\u03C1\u03B8\u03C1\u03BF", 1},                                 // άρθρο
+    {U"\u03BF\u03C5\u03C3\u03B9\u03B1\u03C3\u03C4\u03B9\u03BA\u03CC", 2},   // ουσιαστικό
+    {U"\u03B5\u03C0\u03AF\u03C1\u03C1\u03B7\u03BC\u03B1", 4},               // επίρρημα
+    {U"\u03C0\u03C1\u03CC\u03B8\u03B5\u03C3\u03B7", 5},                     // πρόθεση
+    {U"\u03C1\u03AE\u03BC\u03B1", 6},                                       // ρήμα
+    {U"\u03B5\u03C0\u03B9\u03C6\u03CE\u03BD\u03B7\u03BC\u03B1", 9},         // επιφώνημα
+    {U"\u03C3\u03CD\u03BD\u03B4\u03B5\u03C3\u03BC\u03BF\u03C2", 10},        // σύνδεσμος
+    {U"\u03B1\u03BD\u03C4\u03C9\u03BD\u03C5\u03BC\u03AF\u03B1", 12},        // αντωνυμία
+    {U"\u03B1\u03C1\u03B9\u03B8\u03BC\u03B7\u03C4\u03B9\u03BA\u03CC", 14},  // αριθμητικό
+    {U"\u03BC\u03CC\u03C1\u03B9\u03BF", 15},                                // μόριο
+    {U"\u03B5\u03C0\u03AF\u03B8\u03B5\u03C4\u03BF", 0},                     // επίθετο
+}};
+// "βοηθητικό ρήμα": an auxiliary verb.
+constexpr std::u32string_view kAuxiliaryQualifier =
+    U"\u03B2\u03BF\u03B7\u03B8\u03B7\u03C4\u03B9\u03BA\u03CC";
+constexpr int kLabelVerb = 6;
+constexpr int kLabelAuxiliary = 13;
+// A longer note is an explanation that merely mentions a term ("σχετικός με το επίθετο").
+constexpr size_t kNoteWords = 3;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
@@ -249,7 +278,54 @@ std::vector<std::string> LogicalLines(std::string_view body, size_t start) {
     return lines;
 }
 
+std::vector<std::u32string> LowerCaseWords(std::string_view text) {
+    std::vector<std::u32string> words;
+    SplitIntoWords(
+        text,
+        [&](const std::u32string& word) {
+            std::u32string lower;
+            for (char32_t c : word)
+                lower += ToLowerLetter(c);
+            words.push_back(std::move(lower));
+        },
+        [](char32_t) {});
+    return words;
+}
+
+int LabelOfTerm(std::u32string_view word) {
+    for (const GrammarTerm& entry : kGrammarTerms) {
+        if (entry.term == word) return entry.label;
+    }
+    return -1;
+}
+
 }  // namespace
+
+int FreedictEntryParser::PartOfSpeechNote(std::string_view line, std::string_view headword) {
+    line = Trim(line);
+    // A closing "(επίθετο)" names the part of speech whatever comes before it.
+    if (line.ends_with(')')) {
+        const size_t open = line.rfind('(');
+        const std::vector<std::u32string> bracket =
+            LowerCaseWords(line.substr(open == std::string_view::npos ? 0 : open));
+        if (open != std::string_view::npos && bracket.size() == 1 && LabelOfTerm(bracket[0]) >= 0)
+            line = line.substr(open);
+    }
+    // What follows a comma or a dash explains the term ("τροπικό επίρρημα, με αυτόν τον τρόπο").
+    line = line.substr(0, std::min(line.find(','), line.find("\u2014")));
+    const std::vector<std::u32string> words = LowerCaseWords(line);
+    if (words.empty() || words.size() > kNoteWords) return -1;
+    const std::vector<std::u32string> head = LowerCaseWords(headword);
+    for (const std::u32string& word : words) {
+        const int label = LabelOfTerm(word);
+        if (label < 0) continue;
+        // The article of the term itself has notes such as "σύνδεσμος (ανατομία)".
+        if (head.size() == 1 && head[0] == word) return -1;
+        if (label == kLabelVerb && words.front() == kAuxiliaryQualifier) return kLabelAuxiliary;
+        return label;
+    }
+    return -1;
+}
 
 int FreedictEntryParser::LabelForTag(std::string_view tag) {
     // A tag may list several parts of speech ("n, adj"): the first one counts.
@@ -307,7 +383,16 @@ ParsedEntry FreedictEntryParser::Parse(std::string_view body) {
         entry.label = LabelForTag(headwordLine.tag);
         break;
     }
+    const std::string_view headword =
+        entry.headwordForms.empty() ? std::string_view() : entry.headwordForms.front();
+    size_t lineStart = 0;  // the first translation of the line before
     for (const std::string& line : LogicalLines(body, start)) {
+        // A note that names a part of speech labels the line above it, over the article's tag.
+        if (const int label = PartOfSpeechNote(line, headword); label >= 0) {
+            for (size_t i = lineStart; i < entry.translations.size(); ++i)
+                entry.translations[i].label = label;
+        }
+        lineStart = entry.translations.size();
         for (std::string& text : SplitTranslations(line)) {
             entry.translations.push_back({std::move(text), entry.label});
         }

@@ -31,6 +31,11 @@ public:
     // The label number for a part-of-speech tag ("n", "adj", "v", ...); -1 for an unknown tag.
     static int LabelForTag(std::string_view tag);
 
+    // The label number that a note line names in Greek grammar terms ("οριστικό άρθρο",
+    // "επιφώνημα", "μόνος (επίθετο)"), -1 when it names none. The note labels the line above it.
+    // In the article of the term itself ("σύνδεσμος") such a line is a sense, not a label.
+    static int PartOfSpeechNote(std::string_view line, std::string_view headword);
+
     // Splits one translation line into its texts: at commas outside parentheses and brackets,
     // and at a period that ends a word of six letters or more ("συγκρότημα. ομάδα"). Sense
     // numbers ("1. ", a trailing " 2.") go; white space is made single.

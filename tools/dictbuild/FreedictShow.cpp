@@ -27,10 +27,11 @@ void PrintStats(const mondaro::FreedictStats& s) {
                  "articles %zu, skipped index lines %zu\n"
                  "entries dropped: headword script %zu, headword code page %zu, "
                  "no translation %zu\n"
-                 "translations kept %zu; dropped: script %zu, code page %zu, duplicate %zu\n",
+                 "translations kept %zu; dropped: script %zu, code page %zu, duplicate %zu, "
+                 "phrase fragment %zu\n",
                  s.articles, s.skippedIndexLines, s.headwordWrongScript, s.headwordNotEncodable,
                  s.noTranslationLeft, s.translationsKept, s.translationWrongScript,
-                 s.translationNotEncodable, s.translationDuplicate);
+                 s.translationNotEncodable, s.translationDuplicate, s.translationFragment);
 }
 
 int ShowEntries(const char* index, const char* dict, int source, int target) {

@@ -1,5 +1,7 @@
 #include "FreedictSource.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -13,29 +15,6 @@ namespace mondaro {
 
 namespace {
 
-char32_t ToLower(char32_t c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-    if ((c >= 0x0391 && c <= 0x03AB && c != 0x03A2)) return c + 0x20;
-    switch (c) {
-        case 0x0386:
-            return 0x03AC;
-        case 0x0388:
-            return 0x03AD;
-        case 0x0389:
-            return 0x03AE;
-        case 0x038A:
-            return 0x03AF;
-        case 0x038C:
-            return 0x03CC;
-        case 0x038E:
-            return 0x03CD;
-        case 0x038F:
-            return 0x03CE;
-        default:
-            return c;
-    }
-}
-
 // The form in which the index lists a headword: lower case, letters, digits and single spaces.
 std::u32string IndexKey(std::string_view utf8) {
     std::u32string key;
@@ -45,7 +24,7 @@ std::u32string IndexKey(std::string_view utf8) {
         if (c == ' ' || c == '\t') {
             if (!key.empty() && key.back() != U' ') key += U' ';
         } else if ((c >= '0' && c <= '9') || IsLatinLetter(c) || IsGreekLetter(c)) {
-            key += ToLower(c);
+            key += ToLowerLetter(c);
         }
     }
     while (!key.empty() && key.back() == U' ')
@@ -79,10 +58,34 @@ private:
     std::map<uint64_t, std::set<size_t>> taken_;
 };
 
+// English words of the closed classes (articles, prepositions, conjunctions, pronouns, the
+// negation), in the small letters the articles write them in. Alone they never translate a noun,
+// an adjective or a verb: where an article of one gives such a word, the source has split a
+// phrase at its spaces ("head, pointed, with" for "with a pointed head"). Particles that also
+// serve as nouns ("out", "over") are not among them.
+constexpr std::array<std::string_view, 33> kFunctionWords = {
+    "a",    "about", "an",    "and",  "at",    "but", "by",   "for",   "from", "he",   "in",
+    "into", "it",    "its",   "nor",  "not",   "of",  "on",   "onto",  "or",   "she",  "than",
+    "that", "the",   "these", "this", "those", "to",  "upon", "which", "who",  "whom", "with",
+};
+constexpr std::array<int, 3> kOpenClassLabels = {0, 2, 6};  // A, N, V
+
+bool IsPhraseFragment(std::string_view text, int label, int targetLanguage) {
+    auto contains = [](const auto& list, const auto& value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
+    };
+    return targetLanguage == kEnglish && contains(kOpenClassLabels, label) &&
+           contains(kFunctionWords, text);
+}
+
 void AddTranslations(const ParsedEntry& parsed, int targetLanguage, SourceEntry& entry,
                      FreedictStats& stats) {
     std::set<std::string> seen;
     for (const ParsedTranslation& translation : parsed.translations) {
+        if (IsPhraseFragment(translation.text, translation.label, targetLanguage)) {
+            ++stats.translationFragment;
+            continue;
+        }
         std::string bytes;
         switch (PrepareSourceText(translation.text, targetLanguage, bytes)) {
             case TextVerdict::WrongScript:

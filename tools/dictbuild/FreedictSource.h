@@ -28,6 +28,7 @@ struct FreedictStats {
     size_t translationWrongScript = 0;   // note and example lines, stray numbers
     size_t translationNotEncodable = 0;  // a character the code page cannot hold
     size_t translationDuplicate = 0;     // the same text twice in one entry
+    size_t translationFragment = 0;      // a lone function word of a phrase the source split
 };
 
 // Reads a free dictionary in dictd form. sourceLanguage 1: English headwords with Greek

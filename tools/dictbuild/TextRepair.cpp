@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "CodePageText.h"
 #include "Language.h"
 #include "Utf8.h"
 
@@ -101,6 +102,56 @@ bool IsSmallGreekLetter(char32_t c) {
     return c >= 0x03AC && c <= 0x03CE;
 }
 
+// Accented letters of English loan words ("attaché", "crêpe", "façade"), and the diaereses,
+// which only mark a vowel that follows another ("naïve", "Noël").
+constexpr std::u32string_view kLoanAccents =
+    U"\u00E9\u00E8\u00EA\u00E0\u00E2\u00EE\u00F4\u00FB\u00E7";
+constexpr std::u32string_view kDiaereses = U"\u00EB\u00EF";
+
+bool IsLatinVowel(char32_t c) {
+    return std::u32string_view(U"aeiouAEIOU").find(c) != std::u32string_view::npos;
+}
+
+// The letter of code page 1252 whose byte is the code page 1253 byte of `greek`, when it is an
+// accent the English headwords use; 0 otherwise.
+char32_t MisreadLetter(char32_t greek, char32_t previous) {
+    std::string utf8;
+    std::string byte;
+    AppendUtf8(utf8, greek);
+    if (!IsSmallGreekLetter(greek) || !ToCodePage(utf8, kGreek, byte) || byte.size() != 1) return 0;
+    const char32_t latin = static_cast<unsigned char>(byte[0]);  // 0xA0 to 0xFF are Latin-1
+    if (kLoanAccents.find(latin) != std::u32string_view::npos) return latin;
+    if (kDiaereses.find(latin) != std::u32string_view::npos && IsLatinVowel(previous)) return latin;
+    return 0;
+}
+
+// The word with its Greek letters read back as accents; the word itself when one of them is not.
+std::u32string WithAccentsReadBack(const std::u32string& word) {
+    bool latin = false;
+    for (char32_t c : word)
+        latin = latin || IsLatinLetter(c);
+    if (!latin) return word;
+    std::u32string out;
+    for (char32_t c : word) {
+        if (IsGreekLetter(c)) {
+            c = MisreadLetter(c, out.empty() ? U' ' : out.back());
+            if (c == 0) return word;
+        }
+        out += c;
+    }
+    return out;
+}
+
+bool IsOwnScriptLetter(char32_t c, int language) {
+    return language == kGreek ? IsGreekLetter(c) : IsLatinLetter(c);
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 std::string TextRepair::MixedScriptWords(std::string_view utf8, int language) {
@@ -113,6 +164,64 @@ std::string TextRepair::MixedScriptWords(std::string_view utf8, int language) {
             if (c == kInvalidCodePoint) c = 0xFFFD;
             AppendUtf8(out, c);
         });
+    return out;
+}
+
+std::string TextRepair::MisreadAccents(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    SplitIntoWords(
+        utf8,
+        [&](const std::u32string& word) {
+            for (char32_t c : WithAccentsReadBack(word))
+                AppendUtf8(out, c);
+        },
+        [&](char32_t c) { AppendUtf8(out, c == kInvalidCodePoint ? 0xFFFD : c); });
+    return out;
+}
+
+std::string TextRepair::GluedTail(std::string_view utf8, int language) {
+    constexpr size_t kSeamLetters = 2;
+    size_t run = 0;         // letters of the current run of one script
+    bool runOwn = false;    // whether that run is in the text's own script
+    size_t ownBefore = 0;   // letters of the own-script run right before the current run
+    size_t otherStart = 0;  // byte where the current other-script run began
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const size_t start = pos;
+        const char32_t c = NextCodePoint(utf8, pos);
+        if (!IsLetter(c)) {
+            run = 0;
+            continue;
+        }
+        const bool own = IsOwnScriptLetter(c, language);
+        if (run > 0 && own == runOwn) {
+            ++run;
+        } else {
+            ownBefore = run > 0 && runOwn ? run : 0;
+            if (!own) otherStart = start;
+            run = 1;
+            runOwn = own;
+        }
+        if (!runOwn && run == kSeamLetters && ownBefore >= kSeamLetters)
+            return std::string(TrimSpaces(utf8.substr(0, otherStart)));
+    }
+    return std::string(utf8);
+}
+
+std::string TextRepair::LeadingNote(std::string_view utf8, int language) {
+    if (!utf8.starts_with('(')) return std::string(utf8);
+    size_t close = 0;
+    for (int depth = 0; close < utf8.size(); ++close) {
+        if (utf8[close] == '(') ++depth;
+        if (utf8[close] == ')' && --depth == 0) break;
+    }
+    if (close == utf8.size()) return std::string(utf8);
+    const std::string_view note = TrimSpaces(utf8.substr(1, close - 1));
+    const std::string_view word = TrimSpaces(utf8.substr(close + 1));
+    if (word.empty()) return std::string(utf8);
+    std::string out = LeadingNote(word, language);
+    if (IsInScriptOf(note, language)) out += " (" + std::string(note) + ")";
     return out;
 }
 

@@ -104,4 +104,27 @@ bool IsGreekLetter(char32_t c) {
     return false;
 }
 
+char32_t ToLowerLetter(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    if ((c >= 0x0391 && c <= 0x03AB && c != 0x03A2)) return c + 0x20;
+    switch (c) {
+        case 0x0386:
+            return 0x03AC;
+        case 0x0388:
+            return 0x03AD;
+        case 0x0389:
+            return 0x03AE;
+        case 0x038A:
+            return 0x03AF;
+        case 0x038C:
+            return 0x03CC;
+        case 0x038E:
+            return 0x03CD;
+        case 0x038F:
+            return 0x03CE;
+        default:
+            return c;
+    }
+}
+
 }  // namespace mondaro

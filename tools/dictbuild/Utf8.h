@@ -19,6 +19,9 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 bool IsLatinLetter(char32_t c);
 bool IsGreekLetter(char32_t c);
 
+// The small letter of a Latin-1 or Greek capital (tonos kept); other characters unchanged.
+char32_t ToLowerLetter(char32_t c);
+
 inline bool IsLetter(char32_t c) {
     return IsLatinLetter(c) || IsGreekLetter(c);
 }
