@@ -87,6 +87,41 @@ TEST_F(DictionaryCompilerTest, MissingLabelsComeFromTheOtherEntryThenPhraseOrNou
     EXPECT_EQ(PosLabels[kPhr], std::string("PHR"));
 }
 
+TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
+    const std::string chtizo = "\xF7\xF4\xDF\xE6\xF9", CHTIZO = "\xD7\xD4\xC9\xC6\xD9";  // χτίζω
+    const std::string o = "\xEF", O = "\xCF";                                            // ο
+    const std::string ta = "\xF4\xE1", TA = "\xD4\xC1";                                  // τα
+    const std::string se = "\xF3\xE5", SE = "\xD3\xC5";                                  // σε
+    const int kArt = 1, kPrep = 5, kPron = 12;
+    DictionaryCompiler compiler;
+    compiler.Compile(
+        {
+            {"construct", -1, {{chtizo, -1}}},
+            {"the", -1, {{ta, -1}, {o, -1}}},
+            {"at", -1, {{se, -1}}},
+        },
+        {
+            {chtizo, kV, {{"build", -1}}},
+            {o, kN, {{"the", kArt}}},  // a sense note: an article
+            {se, -1, {{"you", kPron}, {"at", kPrep}, {"on", -1}}},
+        });
+    using T = std::vector<std::pair<std::string, std::string>>;
+    // The verb's own entry labels the pair that the English entry gave without one.
+    EXPECT_EQ(TranslationsOf(compiler, 1, CHTIZO), (T{{"BUILD", "V"}, {"CONSTRUCT", "V"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 0, "CONSTRUCT"), (T{{CHTIZO, "V"}}));
+    // ο is an article by the other dictionary's pair, and τα shares the row's closed class.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "THE"), (T{{TA, "ART"}, {O, "ART"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 0, "AT"), (T{{SE, "PREP"}}));
+    // Known labels that disagree give no closed class: "on" falls back to N.
+    EXPECT_EQ(TranslationsOf(compiler, 1, SE), (T{{"YOU", "PRON"}, {"AT", "PREP"}, {"ON", "N"}}));
+
+    const DictionaryCompiler::LabelSources& sources = compiler.labelSources();
+    EXPECT_EQ(sources.Total(), 14);  // seven pairs, each stored in both directions
+    EXPECT_EQ(sources.noun, 3);      // "on" both ways, and ΤΑ → THE, whose row knows nothing
+    EXPECT_EQ(sources.closedClass, 1);
+    EXPECT_EQ(sources.phrase, 0);
+}
+
 TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
     TempDir dir;
     std::string error;

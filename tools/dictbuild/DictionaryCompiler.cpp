@@ -1,6 +1,7 @@
 #include "DictionaryCompiler.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <unordered_map>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr int kMaxStoredLength = 63;
 constexpr int kLabelNoun = 2;
 constexpr int kLabelPhrase = 11;
+// ART, INTRJ, PREP, CONJ, PRON, AUX, NUM, PART.
+constexpr std::array<int, 8> kClosedClassLabels = {1, 9, 5, 10, 12, 13, 14, 15};
 
 int IndexOf(int language) {
     return language == kEnglish ? 0 : 1;
@@ -39,6 +42,21 @@ std::string WithoutNotes(const std::string& text) {
     }
     size_t first = bare.find_first_not_of(' '), last = bare.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : bare.substr(first, last - first + 1);
+}
+
+// The closed class (article, preposition, conjunction, ...) on which all labelled translations of
+// a row agree, -1 when they agree on none. A function word's translations are function words of
+// its kind: "the" has ο, an article, so τα, οι, το are articles too.
+int SharedClosedClass(const std::vector<DictionaryCompiler::Translation>& row) {
+    int shared = -1;
+    for (const DictionaryCompiler::Translation& t : row) {
+        if (t.label < 0) continue;
+        if (shared >= 0 && t.label != shared) return -1;
+        shared = t.label;
+    }
+    const bool closed = std::find(kClosedClassLabels.begin(), kClosedClassLabels.end(), shared) !=
+                        kClosedClassLabels.end();
+    return closed ? shared : -1;
 }
 
 }  // namespace
@@ -78,17 +96,51 @@ void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int fr
     }
 }
 
-// A translation without a label takes the label of the target word's own entry, then PHR for
-// a text of several words, else N.
-int DictionaryCompiler::ResolveLabel(const Target& target, int index) const {
-    if (target.label >= 0) return target.label;
-    const WordMap& other = maps_[static_cast<size_t>(1 - index)];
-    const std::string bare = WithoutNotes(target.word);
-    for (const std::string& word : {target.word, bare}) {
-        auto found = other.find(word);
-        if (found != other.end() && found->second.headLabel >= 0) return found->second.headLabel;
+// A translation without a label takes the label that the other dictionary gives the same pair,
+// then that of the target word's own entry, then that of the row's own headword ("construct"
+// has none, but its translation χτίζω is a verb); -1 when none of them is known.
+int DictionaryCompiler::KnownLabel(const Target& target, const WordInfo& info, int index) {
+    if (target.label >= 0) {
+        ++labelSources_.given;
+        return target.label;
     }
-    return bare.find(' ') != std::string::npos ? kLabelPhrase : kLabelNoun;
+    // A row holds each pair as given by both dictionaries: one of them may label it.
+    for (const std::vector<Target>* given : {&info.own, &info.reverse}) {
+        for (const Target& pair : *given) {
+            if (pair.word == target.word && pair.label >= 0) {
+                ++labelSources_.otherPair;
+                return pair.label;
+            }
+        }
+    }
+    const WordMap& other = maps_[static_cast<size_t>(1 - index)];
+    for (const std::string& word : {target.word, WithoutNotes(target.word)}) {
+        auto found = other.find(word);
+        if (found != other.end() && found->second.headLabel >= 0) {
+            ++labelSources_.targetEntry;
+            return found->second.headLabel;
+        }
+    }
+    if (info.headLabel >= 0) {
+        ++labelSources_.ownEntry;
+        return info.headLabel;
+    }
+    return -1;
+}
+
+// For a translation of which nothing is known: the closed class that the row's known labels share
+// (see SharedClosedClass), else PHR for a text of several words, else N.
+int DictionaryCompiler::FallbackLabel(const std::string& word, int sharedClosedClass) {
+    if (sharedClosedClass >= 0) {
+        ++labelSources_.closedClass;
+        return sharedClosedClass;
+    }
+    if (WithoutNotes(word).find(' ') != std::string::npos) {
+        ++labelSources_.phrase;
+        return kLabelPhrase;
+    }
+    ++labelSources_.noun;
+    return kLabelNoun;
 }
 
 void DictionaryCompiler::Number(int index) {
@@ -106,6 +158,7 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
                                  const std::vector<SourceEntry>& greekEnglish) {
     maps_ = {};
     droppedTexts_ = 0;
+    labelSources_ = {};
     Collect(englishGreek, IndexOf(kEnglish));
     Collect(greekEnglish, IndexOf(kGreek));
     Number(0);
@@ -131,12 +184,16 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
                     textBytes + t.word.size() + 1 > TranslationRecord::kTextBytes)
                     return;
                 textBytes += t.word.size() + 1;
-                language.rows[n].push_back({word, ResolveLabel(t, index)});
+                language.rows[n].push_back({word, KnownLabel(t, info, index)});
             };
             for (const Target& t : info.own)
                 add(t);
             for (const Target& t : info.reverse)
                 add(t);
+            const int shared = SharedClosedClass(language.rows[n]);
+            for (Translation& t : language.rows[n]) {
+                if (t.label < 0) t.label = FallbackLabel(target.words[size_t(t.word - 1)], shared);
+            }
         }
     }
 }

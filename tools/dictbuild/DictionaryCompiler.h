@@ -31,8 +31,23 @@ public:
     // Writes the six data files into `folder`.
     bool WriteFiles(const std::string& folder, std::string& error) const;
 
+    // Where the stored labels came from, counted over both directions.
+    struct LabelSources {
+        int given = 0;        // the source entry that gave the pair labels it
+        int otherPair = 0;    // the other dictionary labels the same pair
+        int targetEntry = 0;  // the target word's own entry has a label
+        int ownEntry = 0;     // the row's own headword has a label
+        int closedClass = 0;  // the row's other translations agree on one closed class
+        int phrase = 0;       // nothing known: PHR for a text of several words
+        int noun = 0;         // nothing known: N
+        int Total() const {
+            return given + otherPair + targetEntry + ownEntry + closedClass + phrase + noun;
+        }
+    };
+
     const Language& language(int index) const { return languages_[static_cast<size_t>(index)]; }
     int droppedTexts() const { return droppedTexts_; }
+    const LabelSources& labelSources() const { return labelSources_; }
 
     // The full upper case of a text, folded; empty when it is too long to be stored.
     static std::string StoredForm(const std::string& text, int language);
@@ -51,11 +66,13 @@ private:
 
     void Collect(const std::vector<SourceEntry>& entries, int from);
     void Number(int index);
-    int ResolveLabel(const Target& target, int index) const;
+    int KnownLabel(const Target& target, const WordInfo& info, int index);
+    int FallbackLabel(const std::string& word, int sharedClosedClass);
 
     std::array<WordMap, 2> maps_;
     std::array<Language, 2> languages_;
     int droppedTexts_ = 0;
+    LabelSources labelSources_;
 };
 
 }  // namespace mondaro
