@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ContentCheck.h"
 #include "DataVerifier.h"
 #include "Language.h"
 #include "PosLabels.h"
@@ -120,6 +121,31 @@ TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
     EXPECT_EQ(sources.noun, 3);      // "on" both ways, and ΤΑ → THE, whose row knows nothing
     EXPECT_EQ(sources.closedClass, 1);
     EXPECT_EQ(sources.phrase, 0);
+}
+
+TEST(DictionaryCompilerContent, TheCheckFindsWhatTheSourcesFaultsMade) {
+    DictionaryCompiler clean;
+    clean.Compile({{"fianc\xE9", kN, {{kSpiti + " (note)", -1}}}}, {});
+    ContentCheck check;
+    EXPECT_TRUE(check.Check(clean)) << check.failures().front();
+
+    const std::string paramesos = "\xF0\xE1\xF1\xDC\xEC\xE5\xF3\xEF\xF2";  // παράμεσος
+    DictionaryCompiler faulty;
+    faulty.Compile(
+        {
+            {"(cards) guest", kN, {{kSpiti, -1}}},
+            {"attachi", kN, {{"\xF3\xF0\xDF\xF4ia", -1}}},  // σπίτia: one word, two scripts
+            {"the", -1, {{paramesos, -1}}},
+        },
+        {});
+    EXPECT_FALSE(check.Check(faulty));
+    const std::vector<std::string> expected = {
+        "language 1 word \"(CARDS) GUEST\": begins with a note",
+        "language 1 word \"ATTACHI\": made by a fault of the source",
+        "language 17 word \"\xD3\xD0\xC9\xD4IA\": mixes the scripts in one word",
+        "THE: a split phrase's translation",
+    };
+    EXPECT_EQ(check.failures(), expected);
 }
 
 TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ContentCheck.h"
 #include "DataVerifier.h"
 #include "DictionaryCompiler.h"
 #include "FreedictSource.h"
@@ -80,6 +81,11 @@ int main(int argc, char** argv) {
     bool verified = verifier.Verify(out, compiler);
     for (const std::string& failure : verifier.failures())
         std::fprintf(stderr, "mondaro-dictbuild: check failed: %s\n", failure.c_str());
+    ContentCheck content;
+    const bool contentKept = content.Check(compiler);
+    for (const std::string& failure : content.failures())
+        std::fprintf(stderr, "mondaro-dictbuild: content check failed: %s\n", failure.c_str());
+    verified = verified && contentKept;
 
     uintmax_t written = 0, read = 0;
     for (const char* name :

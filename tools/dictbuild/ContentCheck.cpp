@@ -1,0 +1,105 @@
+#include "ContentCheck.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "Language.h"
+
+namespace mondaro {
+
+namespace {
+
+// Stored forms that the source's faults made: accents read in the wrong code page and mended to
+// look-alike letters, a glued neighbour article (the Greek is in code page 1253).
+constexpr std::string_view kFaultyWords[] = {
+    "ATTACHI",
+    "CLICHI",
+    "FIANCI",
+    "PATI",
+    "CAOQUE",
+    "COUP D'ITAT",
+    "MATINIE",
+    "MKLIE",
+    "TOUPI",
+    "TRANSPORT CAFI",
+    "\xCA\xC1\xCD\xD9 \xD6\xC1\xD3\xC1\xD1\xC9\xC5\xD3 YIAOGAMBLE ON",  // ΚΑΝΩ ΦΑΣΑΡΙΕΣ ...
+};
+
+struct JunkPair {
+    std::string_view english;
+    std::string_view greek;
+};
+
+// Translations that split phrases gave to common words.
+constexpr JunkPair kJunkPairs[] = {
+    {"THE", "\xD0\xC1\xD1\xC1\xCC\xC5\xD3\xCF\xD3"},       // ΠΑΡΑΜΕΣΟΣ
+    {"OF", "\xC1\xCA\xD5\xD1\xD9\xD3\xC9\xC1"},            // ΑΚΥΡΩΣΙΑ
+    {"WITH", "\xCF\xDE\xD5\xCA\xC5\xD6\xC1\xCB\xCF\xD3"},  // ΟΞΥΚΕΦΑΛΟΣ
+    {"WITH", "\xD3\xD5\xCD\xC4\xC5\xC9\xD0\xCD\xD9"},      // ΣΥΝΔΕΙΠΝΩ
+    {"ON", "\xC1\xCA\xD1\xCF\xD3\xD4\xC1\xD3\xC9\xC1"},    // ΑΚΡΟΣΤΑΣΙΑ
+    {"INTO", "\xC5\xC9\xD3\xD1\xC5\xD9"},                  // ΕΙΣΡΕΩ
+};
+
+bool IsAsciiLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Greek letters of code page 1253 (capitals, the stored accents, small letters).
+bool IsGreekByte(unsigned char c) {
+    return c == 0xA2 || (c >= 0xB8 && c <= 0xFE && c != 0xBB && c != 0xBD && c != 0xD2);
+}
+
+// Whether one run of letters of a stored Greek word holds letters of both scripts.
+bool MixesScripts(const std::string& word) {
+    bool latin = false;
+    bool greek = false;
+    for (char ch : word) {
+        const auto c = static_cast<unsigned char>(ch);
+        latin = latin || IsAsciiLetter(c);
+        greek = greek || IsGreekByte(c);
+        if (latin && greek) return true;
+        if (!IsAsciiLetter(c) && !IsGreekByte(c)) latin = greek = false;
+    }
+    return false;
+}
+
+const std::vector<DictionaryCompiler::Translation>* RowOf(
+    const DictionaryCompiler::Language& language, std::string_view word) {
+    auto at = std::find(language.words.begin(), language.words.end(), word);
+    if (at == language.words.end()) return nullptr;
+    return &language.rows[static_cast<size_t>(at - language.words.begin())];
+}
+
+}  // namespace
+
+bool ContentCheck::Check(const DictionaryCompiler& compiler) {
+    failures_.clear();
+    CheckLanguage(compiler, 0);
+    CheckLanguage(compiler, 1);
+    const DictionaryCompiler::Language& english = compiler.language(0);
+    const DictionaryCompiler::Language& greek = compiler.language(1);
+    for (const JunkPair& pair : kJunkPairs) {
+        const auto* row = RowOf(english, pair.english);
+        if (row == nullptr) continue;
+        for (const DictionaryCompiler::Translation& t : *row) {
+            if (greek.words[static_cast<size_t>(t.word - 1)] == pair.greek)
+                failures_.push_back(std::string(pair.english) + ": a split phrase's translation");
+        }
+    }
+    return failures_.empty();
+}
+
+void ContentCheck::CheckLanguage(const DictionaryCompiler& compiler, int index) {
+    const DictionaryCompiler::Language& language = compiler.language(index);
+    const std::string name = "language " + std::to_string(language.code) + " word \"";
+    for (const std::string& word : language.words) {
+        if (word.starts_with('(')) failures_.push_back(name + word + "\": begins with a note");
+        if (language.code == kGreek && MixesScripts(word))
+            failures_.push_back(name + word + "\": mixes the scripts in one word");
+        if (std::find(std::begin(kFaultyWords), std::end(kFaultyWords), word) !=
+            std::end(kFaultyWords))
+            failures_.push_back(name + word + "\": made by a fault of the source");
+    }
+}
+
+}  // namespace mondaro

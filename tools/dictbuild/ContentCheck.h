@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DictionaryCompiler.h"
+
+namespace mondaro {
+
+// Rules about the whole compiled content that the mends of the source's faults must keep: no
+// stored word begins with a note in brackets or mixes the two scripts within one word, the words
+// that those faults used to make do not occur, and the common words that the source's split
+// phrases used to give junk translations have none of them.
+class ContentCheck {
+public:
+    bool Check(const DictionaryCompiler& compiler);
+
+    // One line per broken rule and word.
+    const std::vector<std::string>& failures() const { return failures_; }
+
+private:
+    void CheckLanguage(const DictionaryCompiler& compiler, int index);
+
+    std::vector<std::string> failures_;
+};
+
+}  // namespace mondaro
