@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 
 #include <cstdio>
 
+#include "DataErrorBox.h"
 #include "Dictionary.h"
 #include "KeyFilter.h"
 #include "MainDialog.h"
@@ -21,14 +21,14 @@ namespace {
 constexpr char kTitle[] = "Mondaro Dictionary English-Greek";
 constexpr char kDataFolder[] = "data";
 
-// Where nobody can see a window (the offscreen and minimal platforms), say it on stderr.
-void ReportDataError(const QString& text) {
+// Said on stderr for a user who started the program from a terminal, and in a message box
+// where a window can be seen (not on the offscreen and minimal platforms).
+void ReportDataError(const QString& text, TerminationSignals& termination) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        return;
-    }
-    QMessageBox::critical(nullptr, QString::fromLatin1(kTitle), text);
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+    ShowDataErrorBox(QString::fromLatin1(kTitle), text, termination);
 }
 
 }  // namespace
@@ -62,23 +62,27 @@ int DictionaryApp::Run(int argc, char** argv) {
     int status = 0;
     {
         MainDialog dialog(TheDictionary, fonts);
-        KeyFilter keys(&dialog);
-        application.installEventFilter(&keys);
-        QObject::connect(&instance, &SingleInstance::showRequested, &dialog,
-                         [&dialog] { SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1); });
-        QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog,
-                         [&dialog] { dialog.close(); });
         if (!dialog.Setup(kDataFolder)) {
+            // The key filter and the window's handlers are not there yet: Enter and Escape
+            // reach the box, a termination request closes it, and the window never shows.
             ReportDataError(
-                DataErrorText(dialog.error(), QDir::current().absoluteFilePath(kDataFolder)));
+                DataErrorText(dialog.error(), QDir::current().absoluteFilePath(kDataFolder)),
+                termination);
             status = 1;
         } else {
+            KeyFilter keys(&dialog);
+            application.installEventFilter(&keys);
+            QObject::connect(&instance, &SingleInstance::showRequested, &dialog, [&dialog] {
+                SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1);
+            });
+            QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog,
+                             [&dialog] { dialog.close(); });
             dialog.show();
             dialog.raise();
             dialog.activateWindow();
             status = application.exec();
+            application.removeEventFilter(&keys);
         }
-        application.removeEventFilter(&keys);
     }
     fonts.Release();
     return status;

@@ -78,8 +78,7 @@ std::vector<std::string> FilteredPage::Rows() const {
 
 void FilteredPage::SetRows(const std::vector<std::string>& rows) {
     filteredList_->DeleteAllRows();
-    for (const std::string& row : rows)
-        filteredList_->InsertRow(filteredList_->RowCount(), row);
+    filteredList_->InsertRows(0, rows);
 }
 
 void FilteredPage::MoveListsForDirection(int oldSource, int newSource) {

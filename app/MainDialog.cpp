@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -286,8 +287,9 @@ void MainDialog::ApplyHeight(int proposed) {
     const QPoint pointer = QCursor::pos();
     // The caption ends where the client area begins: a pointer over it never snaps.
     if (!SnapApplies(sizing_, hiddenToTray, pointer.y(), frameGeometry().top(), frame_.top())) {
-        setFixedSize(sizing_.clientWidth,
-                     LimitedSize(sizing_, {sizing_.windowWidth, proposed}).height() - FrameHeight());
+        setFixedSize(
+            sizing_.clientWidth,
+            LimitedSize(sizing_, {sizing_.windowWidth, proposed}).height() - FrameHeight());
         LayOutPanelControls();
         return;
     }

@@ -33,19 +33,25 @@ QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filte
     progressBar_->setObjectName(QString::number(kProgressBarId));
     stopBar_->setObjectName(QString::number(kStopBarId));
 
-    if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) {
-        setFont(DialogFont(*page));
-        const QSize base = DialogBaseUnits(font());
-        resize(DialogToPixels(QRect(0, 0, page->width, page->height), base).size());
-        resultList_->setGeometry(ControlRect(*page, kResultListId, base));
-        progressBar_->setGeometry(ControlRect(*page, kProgressBarId, base));
-        stopBar_->setGeometry(ControlRect(*page, kStopBarId, base));
-    }
-
     // Unlike the Main page's list box, this one scrolls itself and has its own border.
     resultList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resultList_->setFrameShape(QFrame::StyledPanel);
     resultList_->setFrameShadow(QFrame::Sunken);
+
+    if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) {
+        setFont(DialogFont(*page));
+        resultList_->SetRowHeightFont(font());
+        const QSize base = DialogBaseUnits(font());
+        resize(DialogToPixels(QRect(0, 0, page->width, page->height), base).size());
+        progressBar_->setGeometry(ControlRect(*page, kProgressBarId, base));
+        stopBar_->setGeometry(ControlRect(*page, kStopBarId, base));
+        // The last visible row is a whole one: the list ends on a row's edge, above the bar.
+        QRect list = ControlRect(*page, kResultListId, base);
+        list.setHeight(WholeRowsHeight(list.height(), resultList_->RowHeight(),
+                                       2 * resultList_->frameWidth(),
+                                       progressBar_->y() - list.y() - 1));
+        resultList_->setGeometry(list);
+    }
     connect(resultList_, &OwnerDrawnListBox::selectionChangedByUser, this,
             &QueryPage::ShowResultTranslation);
     connect(resultList_, &OwnerDrawnListBox::rowDoubleClicked, this,

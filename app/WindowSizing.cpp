@@ -55,12 +55,44 @@ SnapResult SnapToLayout(int proposedHeight, int lastHeight, bool panelExpanded, 
 
 SnapResult WindowSizing::ProposeHeight(int proposedHeight) {
     if (!layoutReady) return Unchanged(proposedHeight, lastHeight, panelExpanded);
-    const int limited = LimitedSize(*this, QSize(windowWidth, proposedHeight)).height();
+    // A height below the closed one does not snap and never moves the pointer (moving it would
+    // only make the next proposal lower still); the limit holds the window at the closed
+    // height, and the panel's state follows what the window then shows.
     const SnapResult result =
-        SnapToLayout(limited, lastHeight, panelExpanded, collapsedHeight, extraHeight);
+        proposedHeight < collapsedHeight
+            ? SnapResult{collapsedHeight, collapsedHeight, false, 0, false, 0}
+            : SnapToLayout(proposedHeight, lastHeight, panelExpanded, collapsedHeight, extraHeight);
     lastHeight = result.lastHeight;
     panelExpanded = result.panelExpanded;
     return result;
+}
+
+Reframing Reframe(const WindowSizing& sizing, int outerHeight, int tabsClientBottom,
+                  const QMargins& frame) {
+    // The set-up's numbers, with the window's outer top at 0 and its client area inside the
+    // frame.
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const QRect client(0, 0, sizing.clientWidth, sizing.collapsedClientHeight);
+    Reframing result;
+    result.sizing = SetUpWindowSizing(
+        tabsClientBottom + frame.top(),
+        QRect(0, 0, client.width() + frameWidth, client.height() + frameHeight), client);
+    WindowSizing& framed = result.sizing;
+    framed.layoutReady = sizing.layoutReady;
+    framed.panelExpanded = sizing.panelExpanded;
+    const bool closed = outerHeight <= sizing.collapsedHeight;
+    result.outerHeight =
+        closed ? framed.collapsedHeight : std::max(outerHeight, framed.collapsedHeight);
+    framed.lastHeight = sizing.lastHeight <= sizing.collapsedHeight
+                            ? framed.collapsedHeight
+                            : std::max(sizing.lastHeight, framed.collapsedHeight);
+    return result;
+}
+
+QPoint CentredWindowOrigin(const QRect& available, QSize outer) {
+    return QPoint(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+                  available.y() + std::max(0, (available.height() - outer.height()) / 2));
 }
 
 bool SnapApplies(const WindowSizing& sizing, bool hiddenToTray, int pointerScreenY,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -44,7 +45,7 @@ struct WindowSizing {
     // A height between the two layouts snaps to one of them, split at this height.
     int SnapHeight() const { return collapsedHeight + extraHeight / 2; }
 
-    // Limits, then snapping, of a height change the program is about to make; records the
+    // Snapping, then limits, of a height change the program is about to make; records the
     // accepted height and the panel state.
     SnapResult ProposeHeight(int proposedHeight);
 };
@@ -60,6 +61,21 @@ inline constexpr int kBottomStripOffset = 13;
 // taken before the window is brought to its collapsed height (the frame keeps its thickness).
 WindowSizing SetUpWindowSizing(int tabsScreenBottom, const QRect& windowRect,
                                const QRect& clientRect);
+
+// The set-up numbers again once the window manager has framed the window (or changed its
+// frame): `outerHeight` is the height the window has now in the old frame, `tabsClientBottom`
+// the client y just below the tab control. The state carries over: a closed window stays
+// closed at the new closed height, an open one keeps its outer height and its last height.
+struct Reframing {
+    WindowSizing sizing;
+    int outerHeight = 0;
+};
+Reframing Reframe(const WindowSizing& sizing, int outerHeight, int tabsClientBottom,
+                  const QMargins& frame);
+
+// Where a window of outer size `outer` goes to be centred in `available`; a window larger than
+// it keeps its top left corner (and its caption) inside.
+QPoint CentredWindowOrigin(const QRect& available, QSize outer);
 
 // The snap rule on its own: how a proposed outer height moves between the closed and the
 // open layout, given the last accepted height and whether the panel is open.

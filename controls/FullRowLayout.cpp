@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "HeaderCaptionLayout.h"
+
 namespace mondaro {
 
 namespace {
@@ -30,8 +32,8 @@ FullRowLayout LayOutFullRow(const QRect& bounds, const QRect& label,
     layout.highlight = FromEdges(label.x(), top, EndOf(bounds), bottom);
     const int column0Width = columnWidths.empty() ? 0 : columnWidths[0];
     layout.labelClip = QRect(bounds.x(), top, column0Width, bounds.height());
-    layout.labelText =
-        FromEdges(label.x(), label.y(), EndOf(label) - offset, label.y() + label.height());
+    layout.labelText = FromEdges(label.x() + kCaptionInset, label.y(), EndOf(label) - offset,
+                                 label.y() + label.height());
     layout.columnsClip =
         FromEdges(bounds.x(), top, std::max(EndOf(bounds), EndOf(layout.highlight)), bottom);
     int columnLeft = bounds.x() + column0Width;

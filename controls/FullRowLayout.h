@@ -11,7 +11,8 @@ namespace mondaro {
 struct FullRowLayout {
     QRect highlight;                 // from column 0's label to the row's right end
     QRect labelClip;                 // column 0: nothing of the label reaches column 1
-    QRect labelText;                 // the label rectangle less the offset at its right
+    QRect labelText;                 // the label rectangle less the caption inset at its left
+                                     // (under the header's caption) and the offset at its right
     QRect columnsClip;               // the row's bounds, reaching at least to the highlight's end
     std::vector<QRect> columnTexts;  // columns 1, 2, ...: each narrowed by the offset on both sides
 };

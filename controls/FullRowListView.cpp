@@ -89,6 +89,20 @@ int FullRowListView::InsertRow(int row, const std::string& column0) {
     return row;
 }
 
+void FullRowListView::InsertRows(int row, const std::vector<std::string>& column0) {
+    if (row < 0 || column0.empty() || model_->columnCount() == 0) return;
+    row = std::min(row, model_->rowCount());
+    QList<QStandardItem*> items;
+    items.reserve(static_cast<qsizetype>(column0.size()));
+    for (const std::string& text : column0) {
+        auto* item = new QStandardItem;  // owned by the model from insertRows on
+        item->setData(BytesOf(text), kBytesRole);
+        items.push_back(item);
+    }
+    model_->invisibleRootItem()->insertRows(row, items);
+    FitLastColumn();
+}
+
 void FullRowListView::SetItemText(int row, int column, const std::string& text) {
     if (row < 0 || row >= model_->rowCount() || column < 0 || column >= model_->columnCount())
         return;
@@ -209,7 +223,9 @@ void FullRowListView::drawRow(QPainter* painter, const QStyleOptionViewItem& opt
 
 void FullRowListView::mousePressEvent(QMouseEvent* event) {
     QTreeView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton) return;
+    // The list view selects on a right press too; the owner hears of both, so that what it
+    // shows for the selection follows it.
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
     const int row = RowAtHeight(event->position().toPoint().y());
     if (row >= 0) SetRowState(row, true, true);
     emit rowClicked(row);

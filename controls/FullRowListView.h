@@ -34,6 +34,9 @@ public:
 
     // Rows. An index past the end appends; returns the new row, or -1.
     int InsertRow(int row, const std::string& column0);
+    // Many rows at once, in order from `row` on, with their column 0 texts: one insertion and
+    // one column fit, whatever their number.
+    void InsertRows(int row, const std::vector<std::string>& column0);
     void SetItemText(int row, int column, const std::string& text);
     std::string ItemText(int row, int column) const;
     int RowCount() const;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kMinimumCaptionWidth = 8;
 // The margins lean towards the side the caption is aligned to: 5 pixels there, 3 opposite.
-constexpr int kNearMargin = 5;
+constexpr int kNearMargin = kCaptionNearMargin;
 constexpr int kFarMargin = 3;
 
 QRect FromEdges(int left, int top, int right, int bottom) {
@@ -19,10 +19,10 @@ QRect FromEdges(int left, int top, int right, int bottom) {
 
 HeaderCaptionLayout LayOutHeaderCaption(const QRect& item, QSize captionSize,
                                         CaptionAlignment alignment) {
-    int left = std::max(item.x() + 1, 0);
-    int right = item.x() + item.width() - 1;
-    const int top = item.y() + 1;
-    const int bottom = item.y() + item.height() - 1;
+    int left = std::max(item.x() + kCaptionEdge, 0);
+    int right = item.x() + item.width() - kCaptionEdge;
+    const int top = item.y() + kCaptionEdge;
+    const int bottom = item.y() + item.height() - kCaptionEdge;
 
     HeaderCaptionLayout layout;
     layout.face = FromEdges(left, top, right, bottom);

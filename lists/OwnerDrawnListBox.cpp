@@ -27,7 +27,8 @@ bool IsRightToLeft(int language) {
 
 }  // namespace
 
-OwnerDrawnListBox::OwnerDrawnListBox(QWidget* parent) : QListWidget(parent) {
+OwnerDrawnListBox::OwnerDrawnListBox(QWidget* parent)
+    : QListWidget(parent), rowHeight_(std::max(1, fontMetrics().height())) {
     setObjectName("1000");
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -92,8 +93,9 @@ int OwnerDrawnListBox::VisibleRowCount() const {
     return std::max(1, viewport()->height() / RowHeight());
 }
 
-int OwnerDrawnListBox::RowHeight() const {
-    return std::max(1, fontMetrics().height());
+void OwnerDrawnListBox::SetRowHeightFont(const QFont& dialogFont) {
+    rowHeight_ = std::max(1, QFontMetrics(dialogFont).height());
+    UpdateRowHeights();
 }
 
 void OwnerDrawnListBox::keyPressEvent(QKeyEvent* event) {
@@ -153,9 +155,12 @@ void OwnerDrawnListBox::MakeRowVisible(int row) {
 }
 
 void OwnerDrawnListBox::mousePressEvent(QMouseEvent* event) {
+    const int before = SelectedRow();
     QListWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        emit selectionChangedByUser();
+    // A right press selects as well: whatever selected the row, its translation follows.
+    const bool leftOnRow =
+        event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+    if (leftOnRow || SelectedRow() != before) emit selectionChangedByUser();
 }
 
 void OwnerDrawnListBox::mouseMoveEvent(QMouseEvent* event) {
@@ -211,14 +216,18 @@ void OwnerDrawnListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
     painter.restore();
 }
 
-void OwnerDrawnListBox::changeEvent(QEvent* event) {
-    QListWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) UpdateRowHeights();
-}
-
 void OwnerDrawnListBox::UpdateRowHeights() {
     for (int row = 0; row < count(); ++row)
         item(row)->setSizeHint(QSize(1, RowHeight()));
+}
+
+int WholeRowsHeight(int templateHeight, int rowHeight, int frameHeight, int maximumHeight) {
+    if (rowHeight <= 0) return templateHeight;
+    const int inside = std::max(0, templateHeight - frameHeight);
+    const int rowsUp = (inside + rowHeight - 1) / rowHeight;
+    if (rowsUp > 0 && frameHeight + rowsUp * rowHeight <= maximumHeight)
+        return frameHeight + rowsUp * rowHeight;
+    return frameHeight + std::max(1, inside / rowHeight) * rowHeight;
 }
 
 }  // namespace mondaro

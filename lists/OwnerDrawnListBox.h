@@ -29,7 +29,10 @@ public:
     void SetSelectedRow(int row);
     // Rows wholly inside the list box, at least 1.
     int VisibleRowCount() const;
-    int RowHeight() const;
+    // Rows are drawn at one fixed height, measured from the dialog's font when the list box is
+    // made (as for a fixed owner-drawn list box); a later font draws in rows of that height.
+    int RowHeight() const { return rowHeight_; }
+    void SetRowHeightFont(const QFont& dialogFont);
 
     // Full headword of the selected entry; the page writes it when the selection changes.
     std::string selectedHeadword;
@@ -50,13 +53,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     bool MoveSelectionForKey(int key);
     void MakeRowVisible(int row);
     void DrawRow(QPainter& painter, int row, const QRect& rect);
     void UpdateRowHeights();
+
+    int rowHeight_;
 };
+
+// The height of a list box that shows whole rows: its template height rounded to whole rows,
+// up when the rounded list still ends by `maximumHeight`, else down (never below one row).
+// `frameHeight` is what its border takes, top and bottom together.
+int WholeRowsHeight(int templateHeight, int rowHeight, int frameHeight, int maximumHeight);
 
 }  // namespace mondaro

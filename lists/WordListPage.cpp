@@ -89,6 +89,7 @@ WordListPage::WordListPage(WordListHost& host, Dictionary& dictionary, QWidget* 
       scrollBar_(new QScrollBar(Qt::Vertical, this)) {
     setObjectName(QString::number(kTemplateId));
     if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) setFont(DialogFont(*page));
+    listBox_->SetRowHeightFont(font());
     scrollBar_->setObjectName(QString::number(kScrollBarId));
     scrollBar_->setRange(0, 0);
     scrollBar_->setSingleStep(1);

@@ -24,7 +24,11 @@ private slots:
         const FullRowLayout layout = LayOutFullRow(bounds, QRect(0, 20, 40, 18), {40, 100, 60}, 6);
         QCOMPARE(layout.highlight, QRect(0, 20, 200, 18));
         QCOMPARE(layout.labelClip, QRect(0, 20, 40, 18));
-        QCOMPARE(layout.labelText, QRect(0, 20, 34, 18));
+        // The label starts 6 pixels in, where the header draws its caption.
+        QCOMPARE(layout.labelText, QRect(6, 20, 28, 18));
+        QCOMPARE(layout.labelText.x(),
+                 LayOutHeaderCaption(QRect(0, 0, 40, 20), QSize(20, 12), CaptionAlignment::Left)
+                     .captionBox.x());
         QCOMPARE(layout.columnsClip, QRect(0, 20, 200, 18));
         QCOMPARE(layout.columnTexts.size(), size_t(2));
         QCOMPARE(layout.columnTexts[0], QRect(46, 20, 88, 18));
