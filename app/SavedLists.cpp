@@ -57,12 +57,9 @@ std::vector<std::string>* FilteredWordsOf(int language) {
     return nullptr;
 }
 
-std::vector<std::string> ReadSavedList(const std::string& path) {
+std::vector<std::string> ParseSavedList(std::string_view bytes) {
     std::vector<std::string> entries;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return entries;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string_view rest(text);
+    std::string_view rest(bytes);
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
         if (end == std::string_view::npos) {
@@ -73,6 +70,13 @@ std::vector<std::string> ReadSavedList(const std::string& path) {
         rest.remove_prefix(end + 1);
     }
     return entries;
+}
+
+std::vector<std::string> ReadSavedList(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ParseSavedList(text);
 }
 
 bool WriteSavedList(const std::string& path, const std::vector<std::string>& entries) {

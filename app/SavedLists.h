@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mondaro {
@@ -18,9 +19,10 @@ std::vector<std::string>* FilteredWordsOf(int language);
 inline constexpr const char* kSavedList1 = "lang1.sav";
 inline constexpr const char* kSavedList2 = "lang2.sav";
 
-// The entries of a saved-list file: lines ended by CR LF or LF, each kept whole whatever its
-// length; a last line without a line end is an entry too. A missing or unreadable file gives
-// no entries.
+// The entries of a saved-list file's bytes: lines ended by CR LF or LF, each kept whole whatever
+// its length; a last line without a line end is an entry too.
+std::vector<std::string> ParseSavedList(std::string_view bytes);
+// The entries of a saved-list file; a missing or unreadable file gives no entries.
 std::vector<std::string> ReadSavedList(const std::string& path);
 
 // Replaces the file with the entries, each followed by CR LF. The new content is written to a

@@ -4,8 +4,10 @@
 set -euo pipefail
 
 packages=(
-  # toolchain and test frameworks
+  # toolchain and test frameworks; clang and its runtime for the fuzz targets; xxd prints
+  # a failing fuzz input
   build-essential cmake clang-format libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev xxd
   # data compiler: the dictionary sources and the reader of their compressed text
   zlib1g-dev dict-freedict-eng-ell dict-freedict-ell-eng
   # windowed program: toolkit, the template fonts' metric twins, the sources of the own faces

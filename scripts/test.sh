@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs all tests: the normal build, the sanitizer build, then the
-# worker tests under ThreadSanitizer.
+# Builds everything and runs all tests: the normal build, the sanitizer build, the worker tests
+# under ThreadSanitizer, then a bounded run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -19,3 +19,5 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONDARO_TSAN=ON \
 cmake --build build-tsan -j "$jobs" --target workers_tests
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 ignore_noninstrumented_modules=1" \
   ctest --output-on-failure -R '^workers\.')
+
+scripts/fuzz.sh "${MONDARO_FUZZ_SECONDS:-60}"

@@ -1,0 +1,54 @@
+// A data folder whose six files are made of the input: open, then the questions the windows
+// and workers ask.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "Dictionary.h"
+#include "FuzzFiles.h"
+#include "Language.h"
+
+namespace {
+
+const char* const kFiles[] = {"l1out.bin", "l1out.tab",    "l2out.bin",
+                              "l2out.tab", "l1l2data.bin", "l2l1data.bin"};
+
+void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count) {
+    dictionary.entryCount = count;
+    for (int entry : {0, 1, count / 2, count, count + 1}) {
+        mondaro::TranslationRecord record = dictionary.Translation(entry, source, target, false);
+        Require(record.count >= 0 && record.count <= mondaro::TranslationRecord::kMaxTranslations,
+                "the record's count fits it");
+        Require(std::memchr(record.texts, '\0', sizeof record.texts) != nullptr,
+                "the record's texts end");
+        dictionary.Translation(entry, source, target, true);
+        std::string word = dictionary.Word(entry, source);
+        for (int exact : {0, 1}) {
+            std::string key = word;
+            int found = dictionary.FindEntry(key, source, exact);
+            Require(found >= 0 && found <= count + 1, "an entry found is in the list");
+        }
+    }
+    for (const char* typed : {"", "a", "\xE1\xE3", "zz-.", "\xFF\xFF"}) {
+        std::string key = typed;
+        int found = dictionary.FindEntry(key, source, 0);
+        Require(found >= 0 && found <= count + 1, "a nearest entry is in the list");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static FuzzFiles files;
+    std::vector<std::string_view> parts = SplitParts(data, size, 6);
+    for (size_t i = 0; i < 6; ++i)
+        files.Write(kFiles[i], parts[i]);
+    mondaro::Dictionary dictionary;
+    if (!dictionary.Open(mondaro::kEnglish, mondaro::kGreek, files.folder())) {
+        Require(!dictionary.error().empty(), "a refused folder says why");
+        return 0;
+    }
+    AskAbout(dictionary, mondaro::kEnglish, mondaro::kGreek, dictionary.wordCount1);
+    AskAbout(dictionary, mondaro::kGreek, mondaro::kEnglish, dictionary.wordCount2);
+    return 0;
+}
