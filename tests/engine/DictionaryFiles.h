@@ -47,7 +47,7 @@ inline bool WriteDirectionTable(const TempDir& dir, const std::string& name,
         words.emplace_back();
         for (auto [word, label] : rows[r]) {
             words.back().push_back(static_cast<uint32_t>(word));
-            labels.back().insert(labels.back().begin(), static_cast<uint32_t>(label + 1));
+            labels.back().insert(labels.back().begin(), static_cast<uint32_t>(label) + 1u);
         }
         if (std::count(withoutLabels.begin(), withoutLabels.end(), static_cast<int>(r + 1)) != 0)
             labels.back().clear();
