@@ -1,13 +1,19 @@
 // The main window's lookup flow, direction switch and messages, on a small dictionary.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 #include "../lists/ListDictionary.h"
 #include "CodePage.h"
+#include "DataErrorBox.h"
+#include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "DictionaryApp.h"
 #include "EntryComboBox.h"
@@ -22,6 +28,8 @@
 #include "QueryPage.h"
 #include "SavedLists.h"
 #include "ScriptFonts.h"
+#include "SizeGripBar.h"
+#include "TerminationSignals.h"
 #include "ToolBar.h"
 #include "ToolBarSetup.h"
 #include "WordListPage.h"
@@ -41,6 +49,20 @@ private:
     void Type(const std::string& text) { dialog_->entryCombo()->SetEntryText(text); }
     std::string TranslationText(int row) const {
         return dialog_->translationView()->ItemText(row, 1);
+    }
+
+    // The window as the user meets it: shown, active, the keyboard focus in it.
+    bool ShowActive() {
+        dialog_->show();
+        return QTest::qWaitForWindowActive(dialog_.get());
+    }
+    // A key pressed and released where the keyboard focus is, as the keyboard sends it.
+    static void KeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // A character typed where the keyboard focus is: its key with its text.
+    static void TypeAtFocus(char character, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), character, modifiers);
     }
 
     ListDictionary data_;
@@ -204,6 +226,184 @@ private slots:
         QTest::keyClick(dialog_->entryCombo()->lineEdit(), Qt::Key_Escape);
         qApp->removeEventFilter(&filter);
         QVERIFY(dialog_->isMinimized() || !dialog_->isVisible());
+    }
+
+    void keysOfTheSourceTextStayWithIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("shift") << int(Qt::Key_Shift) << 0 << "kab"
+                               << "";
+        QTest::newRow("control") << int(Qt::Key_Control) << 0 << "kab"
+                                 << "";
+        QTest::newRow("capital") << int('H') << int(Qt::ShiftModifier) << "kabH"
+                                 << "";
+        QTest::newRow("select all") << int(Qt::Key_A) << int(Qt::ControlModifier) << "kab"
+                                    << "kab";
+        QTest::newRow("select to the start") << int(Qt::Key_Home) << int(Qt::ShiftModifier) << "kab"
+                                             << "kab";
+        QTest::newRow("function key") << int(Qt::Key_F5) << 0 << "kab"
+                                      << "";
+    }
+    void keysOfTheSourceTextStayWithIt() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        SendPrivateMessage(dialog_.get(), UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
+        QVERIFY(ShowActive());
+        QPlainTextEdit* edit = dialog_->sourceTextEdit();
+        edit->setPlainText(QStringLiteral("kab"));
+        edit->moveCursor(QTextCursor::End);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        if (key == 'H')
+            TypeAtFocus('H', Qt::KeyboardModifiers(modifiers));
+        else
+            KeyAtFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->toPlainText(), text);
+        QCOMPARE(edit->textCursor().selectedText(), selected);
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string());
+    }
+
+    void aCharacterTypedInAListArrivesWholeInTheEntry_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Main") << 0;
+        QTest::newRow("Query") << 2;
+    }
+    void aCharacterTypedInAListArrivesWholeInTheEntry() {
+        QFETCH(int, tab);
+        QVERIFY(ShowActive());
+        dialog_->pageTabs()->setCurrentIndex(tab);
+        QWidget* list = tab == 0 ? static_cast<QWidget*>(dialog_->wordListPage()->listBox())
+                                 : dialog_->queryPage()->resultList();
+        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
+        // A key that types nothing stays with the list.
+        KeyAtFocus(Qt::Key_Shift);
+        QCOMPARE(QApplication::focusWidget(), list);
+        TypeAtFocus('b');
+        QCOMPARE(QApplication::focusWidget(), dialog_->entryCombo());
+        TypeAtFocus('c');
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string("bc"));
+        QCOMPARE(dialog_->LastEntryText, std::string("bc"));
+    }
+
+    void aKeyTypedInTheWindowItselfGoesToTheEntry() {
+        QVERIFY(ShowActive());
+        dialog_->setFocus();
+        KeyAtFocus(Qt::Key_Shift);
+        QCOMPARE(QApplication::focusWidget(), dialog_->entryCombo());
+        dialog_->setFocus();
+        TypeAtFocus('k');
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string("k"));
+    }
+
+    void rightPressShowsTheTranslationOfTheRowItSelects_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Main") << 0;
+        QTest::newRow("Filtered") << 1;
+    }
+    void rightPressShowsTheTranslationOfTheRowItSelects() {
+        QFETCH(int, tab);
+        QVERIFY(ShowActive());
+        for (int entry = 1; entry <= 3; ++entry)
+            dialog_->AddToFiltered(data_.English(entry));
+        dialog_->pageTabs()->setCurrentIndex(tab);
+        QWidget* viewport = nullptr;
+        QPoint rows[2];
+        if (tab == 0) {
+            OwnerDrawnListBox* list = dialog_->wordListPage()->listBox();
+            viewport = list->viewport();
+            for (int i = 0; i < 2; ++i)
+                rows[i] = list->visualItemRect(list->item(2 * i)).center();
+        } else {
+            FullRowListView* list = dialog_->filteredPage()->filteredList();
+            viewport = list->viewport();
+            for (int i = 0; i < 2; ++i)
+                rows[i] = list->visualRect(list->model()->index(2 * i, 0)).center();
+        }
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, rows[0]);
+        QCOMPARE(TranslationText(0), data_.Greek(1));
+        QTest::mouseClick(viewport, Qt::RightButton, {}, rows[1]);
+        QCOMPARE(TranslationText(0), data_.Greek(3));
+    }
+
+    void gripDraggedUpFromTheClosedWindowLeavesThePointer() {
+        QVERIFY(ShowActive());
+        auto* grip = dialog_->findChild<SizeGripBar*>(QStringLiteral("1075"));
+        QVERIFY(grip != nullptr);
+        const QPoint grab = grip->rect().center();
+        const QPoint start = grip->mapToGlobal(grab);
+        QCursor::setPos(start);
+        const int closed = dialog_->height();
+        QTest::mousePress(grip, Qt::LeftButton, {}, grab);
+        for (int up = 1; up <= 20; up += 6) {
+            QTest::mouseMove(grip, grab - QPoint(0, up));
+            QCoreApplication::processEvents();
+            QCOMPARE(QCursor::pos(), start);
+            QCOMPARE(dialog_->height(), closed);
+            QVERIFY(!dialog_->sizing().panelExpanded);
+        }
+        // A little down opens the panel; the pointer goes down with the bottom edge.
+        QTest::mouseMove(grip, grab + QPoint(0, 3));
+        QCOMPARE(QCursor::pos(), start + QPoint(0, dialog_->sizing().HalfExtra()));
+        const int frame = dialog_->frameGeometry().height() - dialog_->height();
+        QCOMPARE(dialog_->height() + frame, dialog_->sizing().SnapHeight());
+        QVERIFY(dialog_->sizing().panelExpanded);
+        QTest::mouseRelease(grip, Qt::LeftButton, {}, grab);
+    }
+
+    void windowIsCentredWhenCreated() {
+        const QRect screen = dialog_->screen()->availableGeometry();
+        const QRect outer = dialog_->frameGeometry();
+        QVERIFY(std::abs(outer.center().x() - screen.center().x()) <= 1);
+        QVERIFY(std::abs(outer.center().y() - screen.center().y()) <= 1);
+    }
+
+    void viewsAndListsTakeTheirTemplatesFont() {
+        const QFont main = DialogFont(*FindDialogTemplate(102));
+        FullRowListView* view = dialog_->translationView();
+        QCOMPARE(view->font().family(), main.family());
+        QCOMPARE(view->font().pixelSize(), main.pixelSize());
+        QCOMPARE(view->header()->font().pixelSize(), main.pixelSize());
+        Type("kab");
+        QCOMPARE(view->visualRect(view->model()->index(0, 0)).height(), main.pixelSize() + 4);
+        const QFont page = DialogFont(*FindDialogTemplate(WordListPage::kTemplateId));
+        QCOMPARE(dialog_->wordListPage()->listBox()->RowHeight(), QFontMetrics(page).height());
+    }
+
+    void dataMessageClosesOnEnterEscapeAndTermination_data() {
+        QTest::addColumn<int>("key");  // 0: a termination request instead of a key
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("SIGTERM") << 0;
+    }
+    void dataMessageClosesOnEnterEscapeAndTermination() {
+        QFETCH(int, key);
+        TerminationSignals termination;
+        QTimer act;
+        act.setSingleShot(true);
+        connect(&act, &QTimer::timeout, [key] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (key == 0)
+                std::raise(SIGTERM);
+            else if (box != nullptr)
+                QTest::keyClick(box, Qt::Key(key));
+        });
+        bool timedOut = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&timedOut] {
+            timedOut = true;
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        act.start(0);
+        guard.start(10000);
+        ShowDataErrorBox(QStringLiteral("title"), QStringLiteral("text"), termination);
+        QVERIFY(!timedOut);
     }
 
     void querySearchListsMatchesAndReturnsToIdle() {

@@ -74,6 +74,45 @@ private slots:
         QCOMPARE(host_.LastCall(), std::string("clear"));
     }
 
+    void rightPressSelectsAndShowsTheTranslationOfItsRow() {
+        page_->AddResult(words_.English(10));
+        page_->AddResult(words_.English(11));
+        QTest::mouseClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
+        QTest::mouseClick(Results()->viewport(), Qt::RightButton, {}, RowCentre(1));
+        QCOMPARE(Results()->SelectedRow(), 1);
+        QCOMPARE(host_.LastCall(), ShowOf(11));
+    }
+
+    void theLastVisibleResultIsAWholeRow() {
+        const int rows = Results()->viewport()->height();
+        QCOMPARE(rows % Results()->RowHeight(), 0);
+        QVERIFY(Results()->geometry().bottom() < page_->progressBar()->y());
+        // The row height is the page's font's, not the font the direction gives the list.
+        const int height = Results()->RowHeight();
+        QFont big = Results()->font();
+        big.setPixelSize(40);
+        Results()->setFont(big);
+        QCOMPARE(Results()->RowHeight(), height);
+        QCOMPARE(height, QFontMetrics(page_->font()).height());
+    }
+
+    void wholeRowsHeightRoundsToTheRoomThereIs_data() {
+        QTest::addColumn<int>("templateHeight");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("height");
+        // Rows 13 high inside a border of 4.
+        QTest::newRow("up to the next row when it fits") << 128 << 137 << 134;
+        QTest::newRow("down when the next row does not") << 128 << 133 << 121;
+        QTest::newRow("already whole") << 121 << 121 << 121;
+        QTest::newRow("never below one row") << 10 << 12 << 17;
+    }
+    void wholeRowsHeightRoundsToTheRoomThereIs() {
+        QFETCH(int, templateHeight);
+        QFETCH(int, maximum);
+        QFETCH(int, height);
+        QCOMPARE(WholeRowsHeight(templateHeight, 13, 4, maximum), height);
+    }
+
     void doubleClickCopiesTheResultToTheFilteredList() {
         page_->AddResult(words_.English(20));
         page_->AddResult(words_.English(21));

@@ -151,6 +151,65 @@ TEST(WindowSizingTest, DragFarAboveTheClosedHeightClosesAtTheLimit) {
     EXPECT_EQ(step.cornerState, 0);
 }
 
+TEST(WindowSizingTest, BelowTheClosedHeightNothingSnapsAndThePointerStays) {
+    // Every proposal of a drag upwards from the closed window: the window stays closed and
+    // the pointer is never moved (a move would make the next proposal lower still).
+    WindowSizing sizing = ReadySizing();
+    for (int proposed : {299, 290, 120, -5}) {
+        SCOPED_TRACE(proposed);
+        const SnapResult step = sizing.ProposeHeight(proposed);
+        EXPECT_EQ(step.height, 300);
+        EXPECT_EQ(step.pointerDy, 0);
+        EXPECT_FALSE(sizing.panelExpanded);
+        EXPECT_EQ(sizing.lastHeight, 300);
+    }
+    // The closed height itself, reached from above, still takes the pointer to the edge.
+    sizing.ProposeHeight(440);
+    EXPECT_EQ(sizing.ProposeHeight(300).pointerDy, -1);
+}
+
+TEST(WindowSizingTest, FramingKeepsTheClientLayoutAndTheState) {
+    // Set up unframed (frame 0): tabs end at client y 249, so closed is 270 high.
+    const WindowSizing unframed =
+        SetUpWindowSizing(249, QRect(0, 0, 401, 400), QRect(0, 0, 401, 400));
+    EXPECT_EQ(unframed.collapsedHeight, 270);
+    WindowSizing closed = unframed;
+    closed.layoutReady = true;
+    // A frame of 1 at the sides and the bottom and 22 above.
+    const QMargins frame(1, 22, 1, 1);
+    const Reframing framed = Reframe(closed, 270, 249, frame);
+    EXPECT_TRUE(framed.sizing.layoutReady);
+    EXPECT_EQ(framed.sizing.collapsedHeight, 249 + 22 + 21);
+    EXPECT_EQ(framed.sizing.collapsedClientHeight, 292 - 23);
+    EXPECT_EQ(framed.sizing.extraHeight, 480 - 292);
+    EXPECT_EQ(framed.sizing.windowWidth, 403);
+    EXPECT_EQ(framed.sizing.clientWidth, 401);
+    EXPECT_EQ(framed.sizing.lastHeight, 292);
+    EXPECT_FALSE(framed.sizing.panelExpanded);
+    EXPECT_EQ(framed.outerHeight, 292);
+
+    // An open window keeps its outer height and the height it was last left at.
+    WindowSizing open = closed;
+    open.panelExpanded = true;
+    open.lastHeight = 450;
+    const Reframing reopened = Reframe(open, 450, 249, frame);
+    EXPECT_TRUE(reopened.sizing.panelExpanded);
+    EXPECT_EQ(reopened.sizing.lastHeight, 450);
+    EXPECT_EQ(reopened.outerHeight, 450);
+
+    // A frame that goes away again gives the first numbers back.
+    const Reframing unframedAgain = Reframe(framed.sizing, 292, 249, QMargins());
+    EXPECT_EQ(unframedAgain.sizing.collapsedHeight, 270);
+    EXPECT_EQ(unframedAgain.sizing.collapsedClientHeight, 270);
+    EXPECT_EQ(unframedAgain.outerHeight, 270);
+}
+
+TEST(WindowSizingTest, WindowIsCentredAndKeepsItsCaptionOnTheScreen) {
+    EXPECT_EQ(CentredWindowOrigin(QRect(0, 0, 1280, 1024), QSize(571, 295)), QPoint(354, 364));
+    EXPECT_EQ(CentredWindowOrigin(QRect(100, 30, 800, 600), QSize(400, 200)), QPoint(300, 230));
+    EXPECT_EQ(CentredWindowOrigin(QRect(0, 30, 500, 400), QSize(600, 480)), QPoint(0, 30));
+}
+
 TEST(WindowSizingTest, NothingSnapsBeforeTheSetUpIsDone) {
     WindowSizing sizing = ReadySizing();
     sizing.layoutReady = false;

@@ -144,6 +144,36 @@ private slots:
         QCOMPARE(clicked.at(0).at(0).toInt(), 1);
     }
 
+    void rightPressSelectsTheRowAndTellsTheOwner() {
+        ViewFixture fixture(FullRowListView::Selection::Multiple);
+        FullRowListView& view = *fixture.view;
+        fixture.AddRows({{"N", "a"}, {"V", "b"}, {"ADV", "c"}});
+        view.SetRowState(0, true, true);
+        QSignalSpy clicked(&view, &FullRowListView::rowClicked);
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {},
+                          QPoint(150, fixture.RowRect(2).center().y()));
+        QCOMPARE(view.FocusedRow(), 2);
+        QCOMPARE(view.SelectedRows(), std::vector<int>{2});
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), 2);
+    }
+
+    void manyRowsGoInAtOnceInTheirOrder() {
+        ViewFixture fixture;
+        FullRowListView& view = *fixture.view;
+        fixture.AddRows({{"A", ""}, {"D", ""}});
+        view.header()->resizeSection(1, 30);
+        view.InsertRows(1, {"B", "C"});
+        view.InsertRows(99, {"E"});  // past the end appends
+        view.InsertRows(-1, {"X"});
+        view.InsertRows(0, {});
+        std::vector<std::string> rows;
+        for (int row = 0; row < view.RowCount(); ++row)
+            rows.push_back(view.ItemText(row, 0));
+        QCOMPARE(rows, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+        QCOMPARE(fixture.ColumnEnd(1), view.viewport()->width());
+    }
+
     void pressBelowTheRowsSelectsNothing() {
         ViewFixture fixture;
         fixture.AddRows({{"N", "a"}});
