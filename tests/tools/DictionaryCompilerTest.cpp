@@ -93,7 +93,8 @@ TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
     const std::string o = "\xEF", O = "\xCF";                                            // ο
     const std::string ta = "\xF4\xE1", TA = "\xD4\xC1";                                  // τα
     const std::string se = "\xF3\xE5", SE = "\xD3\xC5";                                  // σε
-    const int kArt = 1, kPrep = 5, kPron = 12;
+    const std::string ws = "\xFE\xF2", WS = "\xD9\xD3";                                  // ώς
+    const int kArt = 1, kPrep = 5, kConj = 10, kPron = 12;
     DictionaryCompiler compiler;
     compiler.Compile(
         {
@@ -104,21 +105,27 @@ TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
         {
             {chtizo, kV, {{"build", -1}}},
             {o, kN, {{"the", kArt}}},  // a sense note: an article
-            {se, -1, {{"you", kPron}, {"at", kPrep}, {"on", -1}}},
+            {se, -1, {{"you", kPron}, {"at", kPrep}, {"over", -1}}},
+            {ws, -1, {{"as", kConj}, {"qua", -1}}},
         });
     using T = std::vector<std::pair<std::string, std::string>>;
     // The verb's own entry labels the pair that the English entry gave without one.
     EXPECT_EQ(TranslationsOf(compiler, 1, CHTIZO), (T{{"BUILD", "V"}, {"CONSTRUCT", "V"}}));
     EXPECT_EQ(TranslationsOf(compiler, 0, "CONSTRUCT"), (T{{CHTIZO, "V"}}));
-    // ο is an article by the other dictionary's pair, and τα shares the row's closed class.
+    // "the" is an English article; ο is one by the other dictionary's pair too.
     EXPECT_EQ(TranslationsOf(compiler, 0, "THE"), (T{{TA, "ART"}, {O, "ART"}}));
+    // "qua" shares the closed class of the row's other, labelled translation.
+    EXPECT_EQ(TranslationsOf(compiler, 1, WS), (T{{"AS", "CONJ"}, {"QUA", "CONJ"}}));
     EXPECT_EQ(TranslationsOf(compiler, 0, "AT"), (T{{SE, "PREP"}}));
-    // Known labels that disagree give no closed class: "on" falls back to N.
-    EXPECT_EQ(TranslationsOf(compiler, 1, SE), (T{{"YOU", "PRON"}, {"AT", "PREP"}, {"ON", "N"}}));
+    // Known labels that disagree give no closed class: "over" falls back to N.
+    EXPECT_EQ(TranslationsOf(compiler, 1, SE), (T{{"YOU", "PRON"}, {"AT", "PREP"}, {"OVER", "N"}}));
+    // ΤΑ's row knows nothing of the pair, but "the" is an English article.
+    EXPECT_EQ(TranslationsOf(compiler, 1, TA), (T{{"THE", "ART"}}));
 
     const DictionaryCompiler::LabelSources& sources = compiler.labelSources();
-    EXPECT_EQ(sources.Total(), 14);  // seven pairs, each stored in both directions
-    EXPECT_EQ(sources.noun, 3);      // "on" both ways, and ΤΑ → THE, whose row knows nothing
+    EXPECT_EQ(sources.Total(), 18);  // nine pairs, each stored in both directions
+    EXPECT_EQ(sources.noun, 3);      // "over" both ways, and QUA → ΩΣ, whose row knows nothing
+    EXPECT_EQ(sources.functionWord, 2);  // THE → ΤΑ and back
     EXPECT_EQ(sources.closedClass, 1);
     EXPECT_EQ(sources.phrase, 0);
 }

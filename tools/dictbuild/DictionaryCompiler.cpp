@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "CharacterRules.h"
+#include "FunctionWords.h"
 #include "Language.h"
 #include "PackedTableWriter.h"
 #include "TranslationRecord.h"
@@ -97,9 +98,11 @@ void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int fr
 }
 
 // A translation without a label takes the label that the other dictionary gives the same pair,
-// then that of the target word's own entry, then that of the row's own headword ("construct"
-// has none, but its translation χτίζω is a verb); -1 when none of them is known.
-int DictionaryCompiler::KnownLabel(const Target& target, const WordInfo& info, int index) {
+// then that of the target word's own entry, then the class of an English function word, then
+// that of the row's own headword ("construct" has none, but its translation χτίζω is a verb);
+// -1 when none of them is known.
+int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head,
+                                   const WordInfo& info, int index) {
     if (target.label >= 0) {
         ++labelSources_.given;
         return target.label;
@@ -120,6 +123,12 @@ int DictionaryCompiler::KnownLabel(const Target& target, const WordInfo& info, i
             ++labelSources_.targetEntry;
             return found->second.headLabel;
         }
+    }
+    // The pair's English side may be a function word, which the sources never tag.
+    const int functionWord = EnglishFunctionWordLabel(index == 0 ? head : target.word);
+    if (functionWord >= 0) {
+        ++labelSources_.functionWord;
+        return functionWord;
     }
     if (info.headLabel >= 0) {
         ++labelSources_.ownEntry;
@@ -184,7 +193,7 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
                     textBytes + t.word.size() + 1 > TranslationRecord::kTextBytes)
                     return;
                 textBytes += t.word.size() + 1;
-                language.rows[n].push_back({word, KnownLabel(t, info, index)});
+                language.rows[n].push_back({word, KnownLabel(t, language.words[n], info, index)});
             };
             for (const Target& t : info.own)
                 add(t);

@@ -33,15 +33,17 @@ public:
 
     // Where the stored labels came from, counted over both directions.
     struct LabelSources {
-        int given = 0;        // the source entry that gave the pair labels it
-        int otherPair = 0;    // the other dictionary labels the same pair
-        int targetEntry = 0;  // the target word's own entry has a label
-        int ownEntry = 0;     // the row's own headword has a label
-        int closedClass = 0;  // the row's other translations agree on one closed class
-        int phrase = 0;       // nothing known: PHR for a text of several words
-        int noun = 0;         // nothing known: N
+        int given = 0;         // the source entry that gave the pair labels it
+        int otherPair = 0;     // the other dictionary labels the same pair
+        int targetEntry = 0;   // the target word's own entry has a label
+        int functionWord = 0;  // the pair's English word is a function word of a known class
+        int ownEntry = 0;      // the row's own headword has a label
+        int closedClass = 0;   // the row's other translations agree on one closed class
+        int phrase = 0;        // nothing known: PHR for a text of several words
+        int noun = 0;          // nothing known: N
         int Total() const {
-            return given + otherPair + targetEntry + ownEntry + closedClass + phrase + noun;
+            return given + otherPair + targetEntry + functionWord + ownEntry + closedClass +
+                   phrase + noun;
         }
     };
 
@@ -66,7 +68,7 @@ private:
 
     void Collect(const std::vector<SourceEntry>& entries, int from);
     void Number(int index);
-    int KnownLabel(const Target& target, const WordInfo& info, int index);
+    int KnownLabel(const Target& target, const std::string& head, const WordInfo& info, int index);
     int FallbackLabel(const std::string& word, int sharedClosedClass);
 
     std::array<WordMap, 2> maps_;

@@ -102,11 +102,11 @@ int main(int argc, char** argv) {
     const DictionaryCompiler::LabelSources& labels = compiler.labelSources();
     std::printf(
         "labels: %d given, %d from the other dictionary's pair, %d from the target's entry, "
-        "%d from the headword's entry, %d shared closed class; by fallback %d PHR and "
-        "%d N (%.1f%% of %d)\n",
-        labels.given, labels.otherPair, labels.targetEntry, labels.ownEntry, labels.closedClass,
-        labels.phrase, labels.noun, labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0,
-        labels.Total());
+        "%d English function words, %d from the headword's entry, %d shared closed class; "
+        "by fallback %d PHR and %d N (%.1f%% of %d)\n",
+        labels.given, labels.otherPair, labels.targetEntry, labels.functionWord, labels.ownEntry,
+        labels.closedClass, labels.phrase, labels.noun,
+        labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0, labels.Total());
     std::printf("size: %ju bytes of data files from %ju bytes of sources (%.0f%%)\n", written, read,
                 read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
     std::printf("verification: %s (%ld nearest-word searches of every word and its beginnings)\n",
