@@ -1,5 +1,6 @@
 #include "WindowKeyRules.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -33,8 +34,11 @@ UnhandledKey DecideUnhandledKey(FocusHolder holder, const QString& text,
 
 FocusHolder FocusHolderOf(const QWidget* focus, const QWidget* window) {
     if (focus == nullptr || focus == window) return FocusHolder::Window;
+    // An editable combo box holds the focus for its edit (the entry box among them): a key
+    // it passes on must not be typed into it again.
+    const auto* combo = qobject_cast<const QComboBox*>(focus);
     if (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus) ||
-        qobject_cast<const QTextEdit*>(focus))
+        qobject_cast<const QTextEdit*>(focus) || (combo != nullptr && combo->isEditable()))
         return FocusHolder::TextField;
     return FocusHolder::Control;
 }

@@ -10,7 +10,7 @@ namespace mondaro {
 // Who had the keyboard focus when a key reached the main window unhandled.
 enum class FocusHolder {
     Window,     // the main window itself, or no widget at all
-    TextField,  // an edit: it keeps every key it handles or passes on
+    TextField,  // an edit or editable combo box: it keeps every key it handles or passes on
     Control,    // a list, the tabs, the grip: controls that pass text keys on
 };
 
