@@ -13,7 +13,7 @@ targets=("$@")
 jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMONDARO_FUZZ=ON -DMONDARO_BENCHMARKS=OFF >/dev/null
+  -DMONDARO_FUZZ=ON -DMONDARO_BENCHMARKS=OFF -DMONDARO_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzzers
 
 failed=0
