@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when any is missing.
+# Installs the Debian packages that building, running and testing need, when any is missing,
+# and those named as arguments.
 # Quick when everything is there: it only asks dpkg.
 set -euo pipefail
 
@@ -14,6 +15,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core
   python3-fonttools
 )
+
+# Further packages a script needs for itself (a benchmark's peer, say) come as arguments.
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
