@@ -3,9 +3,9 @@
 
 #include <random>
 
-#include "../../tests/engine/TempDir.h"
 #include "PackedTable.h"
 #include "PackedTableWriter.h"
+#include "TempDir.h"
 
 using namespace mondaro;
 using Choice = PackedTableWriter::Choice;

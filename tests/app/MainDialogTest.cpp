@@ -10,7 +10,6 @@
 
 #include <csignal>
 
-#include "../lists/ListDictionary.h"
 #include "CodePage.h"
 #include "DataErrorBox.h"
 #include "DialogTemplate.h"
@@ -21,6 +20,7 @@
 #include "FullRowListView.h"
 #include "KeyFilter.h"
 #include "Language.h"
+#include "ListDictionary.h"
 #include "MainDialog.h"
 #include "Messages.h"
 #include "OwnerDrawnListBox.h"

@@ -5,6 +5,7 @@
 
 #include "BitmapStateButton.h"
 #include "ControlsTests.h"
+#include "MessageSink.h"
 #include "PrivateMessage.h"
 
 using namespace mondaro;
@@ -22,27 +23,6 @@ QPixmap Solid(const QColor& colour) {
 
 const QColor kOpenNormal(200, 0, 0), kOpenPressed(0, 200, 0);
 const QColor kCloseNormal(0, 0, 200), kClosePressed(200, 200, 0);
-
-// Stands in for the main window: keeps every private message it is sent.
-class MessageSink : public QObject {
-public:
-    struct Received {
-        int message;
-        uintptr_t wParam;
-        intptr_t lParam;
-    };
-    std::vector<Received> received;
-    // Switches the button as the main window does when it opens or closes the panel.
-    BitmapStateButton* toggles = nullptr;
-
-    bool event(QEvent* event) override {
-        if (event->type() != PrivateMessage::Type()) return QObject::event(event);
-        auto* message = static_cast<PrivateMessage*>(event);
-        received.push_back({message->message(), message->wParam(), message->lParam()});
-        if (toggles != nullptr) toggles->setState(message->message() == kOpen ? 1 : 0);
-        return true;
-    }
-};
 
 QRgb CentreOf(QWidget& widget) {
     return widget.grab().toImage().pixel(widget.width() / 2, widget.height() / 2);
@@ -112,7 +92,8 @@ private slots:
     void showsThePressedPictureOfItsStateWhileHeld() {
         BitmapStateButton button;
         MessageSink sink;
-        sink.toggles = &button;
+        // Switches the button as the main window does when it opens or closes the panel.
+        sink.onMessage = [&button](int message) { button.setState(message == kOpen ? 1 : 0); };
         SetUp(button, sink);
         QCOMPARE(CentreOf(button), kOpenNormal.rgb());
         QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(6, 6));

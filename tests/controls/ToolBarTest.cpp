@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ControlsTests.h"
+#include "MessageSink.h"
 #include "Messages.h"
 #include "SystemColors.h"
 #include "ToolBar.h"
@@ -18,32 +19,6 @@ using namespace mondaro;
 using namespace testing_support;
 
 namespace {
-
-// The tool bar's parent window: records the private messages the bar sends it.
-class MessageSink : public QWidget {
-public:
-    struct Received {
-        int message;
-        uintptr_t wParam;
-        intptr_t lParam;
-    };
-    std::vector<Received> received;
-
-    std::vector<int> Messages() const {
-        std::vector<int> messages;
-        for (const Received& r : received)
-            messages.push_back(r.message);
-        return messages;
-    }
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() != PrivateMessage::Type()) return QWidget::event(event);
-        const auto* message = static_cast<PrivateMessage*>(event);
-        received.push_back({message->message(), message->wParam(), message->lParam()});
-        return true;
-    }
-};
 
 constexpr int kFirstMessage = WM_USER + 40;
 constexpr int kSecondMessage = WM_USER + 41;

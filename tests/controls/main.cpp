@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "../TestClassRunner.h"
 #include "ControlsTests.h"
+#include "TestClassRunner.h"
 
 // controls_tests [TestClass] [QTest options]: one class by name, or all of them.
 int main(int argc, char** argv) {

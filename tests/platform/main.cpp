@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "../TestClassRunner.h"
 #include "PlatformTests.h"
+#include "TestClassRunner.h"
 
 // platform_tests [TestClass] [QTest options]: one class by name, or all of them.
 int main(int argc, char** argv) {

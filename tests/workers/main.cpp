@@ -1,6 +1,6 @@
 #include <QCoreApplication>
 
-#include "../TestClassRunner.h"
+#include "TestClassRunner.h"
 #include "WorkerTests.h"
 
 // workers_tests [TestClass] [QTest options]: one class by name, or all of them.

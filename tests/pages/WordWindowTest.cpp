@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "ListTests.h"
+#include "PagesTests.h"
 #include "WordWindow.h"
 
 namespace mondaro {

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "../lists/ListDictionary.h"
 #include "Dictionary.h"
 #include "FakePageHost.h"
 #include "FilteredPage.h"
 #include "FullRowListView.h"
+#include "ListDictionary.h"
 #include "PagesTests.h"
 #include "SavedLists.h"
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "../lists/ListDictionary.h"
 #include "Dictionary.h"
 #include "FakePageHost.h"
 #include "FilteredPage.h"
+#include "ListDictionary.h"
 #include "Messages.h"
 #include "OwnerDrawnListBox.h"
 #include "PagesTests.h"

@@ -11,8 +11,8 @@
 #include "Dictionary.h"
 #include "Language.h"
 #include "ListDictionary.h"
-#include "ListTests.h"
 #include "OwnerDrawnListBox.h"
+#include "PagesTests.h"
 #include "WordListHost.h"
 #include "WordListPage.h"
 

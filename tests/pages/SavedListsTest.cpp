@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "../engine/TempDir.h"
 #include "FakePageHost.h"
 #include "FilteredPage.h"
 #include "Language.h"
 #include "PagesTests.h"
 #include "SavedLists.h"
+#include "TempDir.h"
 
 using namespace mondaro;
 
