@@ -31,22 +31,33 @@ bool OpenForReplacing(QSaveFile& file) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
+// The whole content in one write, then flushed here: the toolkit's commit would otherwise flush
+// its buffer itself and miss that the disk was full, and rename a short file over the old one.
 bool WriteEntries(QSaveFile& file, const std::vector<std::string>& entries) {
-    for (const std::string& entry : entries) {
-        if (file.write(entry.data(), qint64(entry.size())) != qint64(entry.size())) return false;
-        if (file.write("\r\n", 2) != 2) return false;
-    }
-    return true;
+    std::string content;
+    for (const std::string& entry : entries)
+        content.append(entry).append("\r\n");
+    return file.write(content.data(), qint64(content.size())) == qint64(content.size()) &&
+           file.flush();
 }
 
-// Writes and commits an opened replacement; on any failure the old file stays.
-bool FinishReplacing(QSaveFile& file, const std::vector<std::string>& entries) {
+// "lang1.sav: No space left on device".
+std::string FailureOf(const QSaveFile& file) {
+    return file.fileName().toStdString() + ": " + file.errorString().toStdString();
+}
+
+// Writes and commits an opened replacement; on any failure the old file stays. The commit
+// flushes, syncs and renames, so a disk that fills up at the last bytes is seen there.
+bool FinishReplacing(QSaveFile& file, const std::vector<std::string>& entries, std::string* error) {
     if (!WriteEntries(file, entries)) {
+        if (error) *error = FailureOf(file);
         file.cancelWriting();
         file.commit();  // discards the temporary file
         return false;
     }
-    return file.commit();
+    if (file.commit()) return true;
+    if (error) *error = FailureOf(file);
+    return false;
 }
 
 }  // namespace
@@ -79,9 +90,14 @@ std::vector<std::string> ReadSavedList(const std::string& path) {
     return ParseSavedList(text);
 }
 
-bool WriteSavedList(const std::string& path, const std::vector<std::string>& entries) {
+bool WriteSavedList(const std::string& path, const std::vector<std::string>& entries,
+                    std::string* error) {
     QSaveFile file(QString::fromStdString(path));
-    return OpenForReplacing(file) && FinishReplacing(file, entries);
+    if (!OpenForReplacing(file)) {
+        if (error) *error = FailureOf(file);
+        return false;
+    }
+    return FinishReplacing(file, entries, error);
 }
 
 void LoadFilteredLists(const std::string& folder) {
@@ -91,20 +107,30 @@ void LoadFilteredLists(const std::string& folder) {
     FilteredWordsLang2 = ReadSavedList(PathIn(folder, kSavedList2));
 }
 
-void SaveFilteredLists(int sourceLanguage, const std::vector<std::string>& shownRows,
-                       const std::string& folder) {
+bool SaveFilteredLists(int sourceLanguage, const std::vector<std::string>& shownRows,
+                       const std::string& folder, std::string* error) {
+    bool saved = true;
     if (sourceLanguage == kEnglish || sourceLanguage == kGreek) {
         const bool englishShown = sourceLanguage == kEnglish;
         // "lang1.sav" is created first: when that fails, neither file is touched.
         QSaveFile first(QString::fromStdString(PathIn(folder, kSavedList1)));
-        if (OpenForReplacing(first)) {
-            FinishReplacing(first, englishShown ? shownRows : FilteredWordsLang1);
-            WriteSavedList(PathIn(folder, kSavedList2),
-                           englishShown ? FilteredWordsLang2 : shownRows);
+        if (!OpenForReplacing(first)) {
+            if (error) *error = FailureOf(first);
+            saved = false;
+        } else {
+            std::string firstError, secondError;
+            const bool firstSaved =
+                FinishReplacing(first, englishShown ? shownRows : FilteredWordsLang1, &firstError);
+            const bool secondSaved =
+                WriteSavedList(PathIn(folder, kSavedList2),
+                               englishShown ? FilteredWordsLang2 : shownRows, &secondError);
+            saved = firstSaved && secondSaved;
+            if (error) *error = !firstSaved ? firstError : secondError;
         }
     }
     FilteredWordsLang1.clear();
     FilteredWordsLang2.clear();
+    return saved;
 }
 
 }  // namespace mondaro

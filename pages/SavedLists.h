@@ -27,8 +27,10 @@ std::vector<std::string> ReadSavedList(const std::string& path);
 
 // Replaces the file with the entries, each followed by CR LF. The new content is written to a
 // temporary file in the same folder and renamed over the old one, so a failure at any point
-// leaves the old file whole. False when the file could not be replaced.
-bool WriteSavedList(const std::string& path, const std::vector<std::string>& entries);
+// (a full disk included, which may only show when the last bytes are flushed) leaves the old
+// file whole. False when the file could not be replaced; `error` then names the file and why.
+bool WriteSavedList(const std::string& path, const std::vector<std::string>& entries,
+                    std::string* error = nullptr);
 
 // Empties both arrays, then fills them from "lang1.sav" and "lang2.sav" in `folder`.
 void LoadFilteredLists(const std::string& folder = ".");
@@ -36,8 +38,9 @@ void LoadFilteredLists(const std::string& folder = ".");
 // Writes "lang1.sav" and "lang2.sav" in `folder`: the source language's list is `shownRows`
 // (the Filtered page's rows), the other language's its array. Nothing is written for a source
 // other than 1 and 17, and nothing at all when "lang1.sav" cannot be replaced. Empties both
-// arrays at the end.
-void SaveFilteredLists(int sourceLanguage, const std::vector<std::string>& shownRows,
-                       const std::string& folder = ".");
+// arrays at the end. False when a file could not be replaced (it is then kept as it was);
+// `error` says which and why.
+bool SaveFilteredLists(int sourceLanguage, const std::vector<std::string>& shownRows,
+                       const std::string& folder = ".", std::string* error = nullptr);
 
 }  // namespace mondaro

@@ -1,6 +1,8 @@
 // The saved Filtered lists: reading and writing "lang1.sav" and "lang2.sav".
 #include <QTest>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -34,6 +36,30 @@ std::vector<std::string> FileNames(const TempDir& dir) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// A 64 KB tmpfs mounted over a folder for the test's life; only root can mount it.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const std::string& folder) : folder_(folder) {
+        mounted_ = geteuid() == 0 &&
+                   ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_) ::umount(folder_.c_str());
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    size_t freeBytes() const {
+        struct statvfs info {};
+        return ::statvfs(folder_.c_str(), &info) == 0 ? size_t(info.f_bavail) * info.f_bsize : 0;
+    }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+};
 
 class SavedListsTest : public QObject {
     Q_OBJECT
@@ -88,7 +114,7 @@ private slots:
         TempDir dir;
         const Words english{"ALPHA", "", std::string(200, 'W')};
         FilteredWordsLang2 = {"\xC1\xC2", "\xC3"};
-        SaveFilteredLists(kEnglish, english, dir.File(""));
+        QVERIFY(SaveFilteredLists(kEnglish, english, dir.File("")));
         QVERIFY(FilteredWordsLang1.empty() && FilteredWordsLang2.empty());
         QCOMPARE(Text(TempDir::Read(dir.File(kSavedList1))),
                  "ALPHA\r\n\r\n" + std::string(200, 'W') + "\r\n");
@@ -134,7 +160,9 @@ private slots:
         TempDir dir;
         std::filesystem::create_directory(dir.File(kSavedList1));
         dir.Write(kSavedList2, Bytes("OLD\r\n"));
-        SaveFilteredLists(kEnglish, {"NEW"}, dir.File(""));
+        std::string error;
+        QVERIFY(!SaveFilteredLists(kEnglish, {"NEW"}, dir.File(""), &error));
+        QVERIFY2(error.find(kSavedList1) != std::string::npos, error.c_str());
         QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("OLD\r\n"));
         QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));
         QVERIFY(FilteredWordsLang1.empty() && FilteredWordsLang2.empty());
@@ -143,7 +171,9 @@ private slots:
     void lang2ThatCannotBeWrittenStillLetsLang1BeWritten() {
         TempDir dir;
         std::filesystem::create_directory(dir.File(kSavedList2));
-        SaveFilteredLists(kEnglish, {"NEW"}, dir.File(""));
+        std::string error;
+        QVERIFY(!SaveFilteredLists(kEnglish, {"NEW"}, dir.File(""), &error));
+        QVERIFY2(error.find(kSavedList2) != std::string::npos, error.c_str());
         QCOMPARE(Text(TempDir::Read(dir.File(kSavedList1))), std::string("NEW\r\n"));
         QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));
     }
@@ -159,6 +189,35 @@ private slots:
         std::filesystem::permissions(dir.File(""), std::filesystem::perms::owner_all);
         QCOMPARE(Text(TempDir::Read(dir.File(kSavedList1))), std::string("OLD1\r\n"));
         QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("OLD2\r\n"));
+    }
+
+    // A small file system of its own, filled up: the lists that do not fit are not saved, and
+    // the files of the last run stay whole.
+    void aFullDiskKeepsThePreviousFiles() {
+        TempDir dir;
+        SmallFileSystem disk(dir.File(""));
+        if (!disk.mounted()) QSKIP("needs root to mount a small tmpfs");
+        dir.Write(kSavedList1, Bytes("OLD1\r\n"));
+        dir.Write(kSavedList2, Bytes("OLD2\r\n"));
+
+        // lang1 fits, lang2 does not: lang1 is replaced, lang2 kept.
+        const Words fits(100, std::string(100, 'A'));     // about 10 KB
+        const Words tooBig(1000, std::string(100, 'B'));  // about 100 KB
+        FilteredWordsLang2 = tooBig;
+        std::string error;
+        QVERIFY(!SaveFilteredLists(kEnglish, fits, dir.File(""), &error));
+        QVERIFY2(error.find(kSavedList2) != std::string::npos, error.c_str());
+        QCOMPARE(ReadSavedList(dir.File(kSavedList1)), fits);
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("OLD2\r\n"));
+        QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));  // no temporary left
+
+        // Nothing fits any more: both files stay as they are.
+        dir.Write("filler", std::vector<uint8_t>(disk.freeBytes(), 'x'));
+        FilteredWordsLang2 = {"NEW2"};
+        QVERIFY(!SaveFilteredLists(kEnglish, Words(50, "NEW1"), dir.File(""), &error));
+        QCOMPARE(ReadSavedList(dir.File(kSavedList1)), fits);
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("OLD2\r\n"));
+        QCOMPARE(FileNames(dir), (Words{"filler", kSavedList1, kSavedList2}));
     }
 
     void aMissingFolderWritesNothing() {
