@@ -1,38 +1,27 @@
 #pragma once
 
-#include <QBasicTimer>
-#include <QMargins>
 #include <QWidget>
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "MessageTable.h"
 #include "PageHost.h"
+#include "SourceTextPanel.h"
+#include "TranslationPane.h"
 #include "TranslationRecord.h"
-#include "WindowCalls.h"
-#include "WindowSizing.h"
 #include "WordListHost.h"
-#include "WorkerHost.h"
-
-class QLabel;
-class QPlainTextEdit;
+#include "WorkerBridge.h"
 
 namespace mondaro {
 
-class BitmapStateButton;
 class Dictionary;
 class EntryComboBox;
 class FilteredPage;
 class FullRowListView;
 class PageTabControl;
 class QueryPage;
-class QueryWorker;
 class ScriptFonts;
-class SizeGripBar;
-class SourceTextWorker;
 class ToolBar;
 class ToolTipWindow;
 class WordListPage;
@@ -41,9 +30,11 @@ class WordListPage;
 extern int SourceLanguage;
 extern int TargetLanguage;
 
-// The program's one top-level window: the entry box, the three pages, the translation view,
-// the tool bars and the Source Text panel. It starts and serves the two workers.
-class MainDialog : public QWidget, public WordListHost, public PageHost, public WorkerHost {
+// The program's one top-level window, a hub of named parts: the entry box, the three pages, the
+// translation view with its pane, the tool bars, the Source Text panel and the worker bridge. It
+// runs the lookup flow and the direction switch and wires the parts together. Every control is a
+// child of this window, which owns it; the panel and the bridge are its members.
+class MainDialog : public QWidget, public WordListHost, public PageHost {
     Q_OBJECT
 public:
     MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget* parent = nullptr);
@@ -74,26 +65,7 @@ public:
     void ClearTranslation() override;
     void RequestStop() override;
 
-    // WorkerHost: called on a worker's thread.
-    std::atomic<int32_t>& StopRequested() override { return stopRequested; }
-    std::atomic<int32_t>& Idle() override { return idle; }
-    void SetSourceResultText(const SourceTextOutput& output) override;
-    void AddQueryResult(const std::string& word) override;
-    void SetQueryProgress(int position) override;
-    std::string SourceTextNow() override;
-    void RestartSourceTextCountdown() override;
-    void RestoreIdleButtons() override;
-    void PostWorkerDone(int worker) override;
-
-    // The full text of each line of the translation view, in row order.
-    std::vector<std::string> TranslationLines;
     std::string LastEntryText;
-    bool hasTranslationLines = false;
-    bool hiddenToTray = false;
-    std::string emptyTranslationText;
-    std::atomic<int32_t> stopRequested{1};
-    std::atomic<int32_t> idle{1};
-    int32_t sourceTextTicks = kSourceTextTicksAtStart;
 
     EntryComboBox* entryCombo() const { return entryCombo_; }
     PageTabControl* pageTabs() const { return pageTabs_; }
@@ -103,15 +75,9 @@ public:
     QueryPage* queryPage() const { return queryPage_; }
     ToolBar* topToolBar() const { return topToolBar_; }
     ToolBar* searchToolBar() const { return searchToolBar_; }
-    QPlainTextEdit* sourceTextEdit() const { return sourceTextEdit_; }
-    QPlainTextEdit* sourceResultEdit() const { return sourceResultEdit_; }
-    const WindowSizing& sizing() const { return sizing_; }
-    bool WorkerRunning() const { return queryThread_ || sourceTextThread_; }
-
-    // Every change of the window's height goes through here: limits and snapping.
-    void ApplyHeight(int proposedOuterHeight);
-    // One tick of the Source Text countdown (timer 2).
-    void OnCountdownTick();
+    TranslationPane& translation() { return translation_; }
+    SourceTextPanel& panel() { return panel_; }
+    WorkerBridge& workers() { return workers_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -121,30 +87,27 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
-    intptr_t OnPrivateMessage(int message, uintptr_t wParam, intptr_t lParam);
+    // The private messages, dispatched from messages_.
+    intptr_t OnDirectionButton(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnStartQuery(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnExpandSourceText(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnCollapseSourceText(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnLookupText(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnWorkerDone(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnShowHide(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnCloseMessage(uintptr_t wParam, intptr_t lParam);
+
     void OnTranslationDoubleClicked();
     void SwapDirection();
     void ShowAndActivate();
     void HideToTray();
-    void ExpandSourceText();
-    void CollapseSourceText();
     void CreateControls();
     void CreateToolBars();
     void CreatePages();
-    void SetUpSizing();
-    int TabsClientBottom() const;
-    int FrameHeight() const;
-    void CentreOnScreen();
-    // Takes a new frame of the window manager into the sizing numbers.
-    void FollowFrame();
-    void LayOutPanelControls();
     void ApplyDirectionFonts(int newSource);
     void ResetViewsForDirection();
-    void MarkWorkerStarted();
-    void StopWorkers();
     void SaveOnDestroy();
 
     Dictionary& dictionary_;
@@ -152,8 +115,9 @@ private:
     std::string error_;
     std::string listFolder_ = ".";
     bool setupDone_ = false;
-    std::string workerText_;
+    MessageTable<MainDialog> messages_;
 
+    // Children of this window, which owns them (Qt parent).
     EntryComboBox* entryCombo_ = nullptr;
     PageTabControl* pageTabs_ = nullptr;
     FullRowListView* translationView_ = nullptr;
@@ -162,22 +126,14 @@ private:
     QueryPage* queryPage_ = nullptr;
     ToolBar* topToolBar_ = nullptr;
     ToolBar* searchToolBar_ = nullptr;
-    std::unique_ptr<ToolTipWindow> toolTips_;
-    SizeGripBar* gripBar_ = nullptr;
-    BitmapStateButton* cornerButton_ = nullptr;
-    QPlainTextEdit* sourceTextEdit_ = nullptr;
-    QPlainTextEdit* sourceResultEdit_ = nullptr;
-    QLabel* sourceLabel_ = nullptr;
-    QLabel* targetLabel_ = nullptr;
+    // A tool-tip window of its own, yet a child of this window, which owns it.
+    ToolTipWindow* toolTips_ = nullptr;
 
-    WindowSizing sizing_ = {};
-    QMargins frame_;
-    bool centreWhenFramed_ = false;
-    QBasicTimer countdown_;
-    // Declared before the workers: they are ended before the gate goes.
-    WindowCalls windowCalls_;
-    std::unique_ptr<QueryWorker> queryThread_;
-    std::unique_ptr<SourceTextWorker> sourceTextThread_;
+    TranslationPane translation_;
+    SourceTextPanel panel_;
+    // Declared last: its workers end before the windows they reach (the destructor closes it
+    // first in any case).
+    WorkerBridge workers_;
 };
 
 // The one main window while it exists.

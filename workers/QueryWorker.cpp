@@ -29,6 +29,7 @@ void QueryWorker::Run(std::string query, int source, int entryCount) {
     // Text typed during the search still gets translated.
     if (host_.SourceTextNow() != sourceTextAtStart) host_.RestartSourceTextCountdown();
     host_.Idle().store(1);
+    finished_.store(true);
     host_.PostWorkerDone(kQueryWorkerDone);
 }
 

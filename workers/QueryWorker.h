@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -21,11 +22,16 @@ public:
     QueryWorker(const QueryWorker&) = delete;
     QueryWorker& operator=(const QueryWorker&) = delete;
 
+    // True once the worker has done its last window call and set idle: the thread ends at
+    // once, and the UM_WORKER_DONE it posts next may arrive after another worker started.
+    bool Finished() const { return finished_.load(); }
+
 private:
     void Run(std::string query, int source, int entryCount);
 
     Dictionary& dictionary_;
     WorkerHost& host_;
+    std::atomic<bool> finished_{false};
     std::thread thread_;
 };
 

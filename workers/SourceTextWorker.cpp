@@ -26,6 +26,7 @@ void SourceTextWorker::Run(std::string text, int source, int target) {
     // buttons in their final state.
     host_.RestoreIdleButtons();
     host_.Idle().store(1);
+    finished_.store(true);
     host_.PostWorkerDone(kSourceTextWorkerDone);
 }
 

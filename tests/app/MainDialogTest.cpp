@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -33,6 +34,7 @@
 #include "ToolBar.h"
 #include "ToolBarSetup.h"
 #include "WordListPage.h"
+#include "WorkerBridge.h"
 
 using namespace mondaro;
 
@@ -131,10 +133,10 @@ private slots:
         QCOMPARE(dialog_->wordListPage()->listBox()->RowText(0), data_.Greek(1));
 
         // Never while a worker runs.
-        dialog_->idle = 0;
+        dialog_->workers().idle = 0;
         SendPrivateMessage(dialog_.get(), UM_SOURCE_BUTTON, UM_SOURCE_BUTTON, 0);
         QCOMPARE(SourceLanguage, kGreek);
-        dialog_->idle = 1;
+        dialog_->workers().idle = 1;
         SendPrivateMessage(dialog_.get(), UM_TARGET_BUTTON, UM_TARGET_BUTTON, 0);
         QCOMPARE(SourceLanguage, kEnglish);
     }
@@ -145,7 +147,7 @@ private slots:
         SendPrivateMessage(dialog_.get(), UM_SWAP_BUTTON, UM_SWAP_BUTTON, 0);
         dialog_->LookUpText(data_.Greek(phrase));
         QCOMPARE(TranslationText(0), std::string("ONE"));
-        QCOMPARE(dialog_->TranslationLines.front(), std::string("KAB: ONE"));
+        QCOMPARE(dialog_->translation().lines.front(), std::string("KAB: ONE"));
         dialog_->translationView()->SetRowState(0, true, true);
         emit dialog_->translationView()->rowDoubleClicked(0);
         QCOMPARE(SourceLanguage, kEnglish);
@@ -153,13 +155,13 @@ private slots:
     }
 
     void placeholderRowIsShownAndIgnoredByDoubleClick() {
-        dialog_->emptyTranslationText = "(none)";
+        dialog_->translation().emptyText = "(none)";
         TranslationRecord empty = {};
         empty.count = 0;
         dialog_->ShowTranslation(empty);
         QCOMPARE(dialog_->translationView()->RowCount(), 1);
         QCOMPARE(TranslationText(0), std::string("(none)"));
-        QVERIFY(!dialog_->hasTranslationLines);
+        QVERIFY(!dialog_->translation().hasLines);
         dialog_->translationView()->SetRowState(0, true, true);
         emit dialog_->translationView()->rowDoubleClicked(0);
         QCOMPARE(SourceLanguage, kEnglish);
@@ -253,7 +255,7 @@ private slots:
         QFETCH(QString, selected);
         SendPrivateMessage(dialog_.get(), UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
         QVERIFY(ShowActive());
-        QPlainTextEdit* edit = dialog_->sourceTextEdit();
+        QPlainTextEdit* edit = dialog_->panel().sourceTextEdit();
         edit->setPlainText(QStringLiteral("kab"));
         edit->moveCursor(QTextCursor::End);
         QCOMPARE(QApplication::focusWidget(), edit);
@@ -344,14 +346,14 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(QCursor::pos(), start);
             QCOMPARE(dialog_->height(), closed);
-            QVERIFY(!dialog_->sizing().panelExpanded);
+            QVERIFY(!dialog_->panel().sizing().panelExpanded);
         }
         // A little down opens the panel; the pointer goes down with the bottom edge.
         QTest::mouseMove(grip, grab + QPoint(0, 3));
-        QCOMPARE(QCursor::pos(), start + QPoint(0, dialog_->sizing().HalfExtra()));
+        QCOMPARE(QCursor::pos(), start + QPoint(0, dialog_->panel().sizing().HalfExtra()));
         const int frame = dialog_->frameGeometry().height() - dialog_->height();
-        QCOMPARE(dialog_->height() + frame, dialog_->sizing().SnapHeight());
-        QVERIFY(dialog_->sizing().panelExpanded);
+        QCOMPARE(dialog_->height() + frame, dialog_->panel().sizing().SnapHeight());
+        QVERIFY(dialog_->panel().sizing().panelExpanded);
         QTest::mouseRelease(grip, Qt::LeftButton, {}, grab);
     }
 
@@ -410,9 +412,10 @@ private slots:
         Type("ab");
         dialog_->StartQuerySearch();
         QCOMPARE(dialog_->CurrentTab(), 2);
-        QCOMPARE(dialog_->idle.load(), 0);
+        QCOMPARE(dialog_->workers().idle.load(), 0);
         QVERIFY(dialog_->topToolBar()->Button(kSwapButton).disabled);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog_->idle == 1 && !dialog_->WorkerRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog_->workers().idle == 1 && !dialog_->workers().Running(),
+                                 5000);
         OwnerDrawnListBox* results = dialog_->queryPage()->resultList();
         QCOMPARE(results->RowCount(), 3);
         for (int row = 0; row < results->RowCount(); ++row)
@@ -425,24 +428,49 @@ private slots:
         QCOMPARE(dialog_->entryCombo()->ItemText(0), std::string("ab"));
     }
 
+    void aWorkerThatEndedIsJoinedWhenItsMessageArrivesDuringTheOther() {
+        // The Query worker ends, and the Source Text worker starts before the window has read
+        // the Query worker's UM_WORKER_DONE.
+        WorkerBridge& workers = dialog_->workers();
+        Type("ab");
+        dialog_->StartQuerySearch();
+        QDeadlineTimer deadline(5000);
+        while (workers.idle != 1 && !deadline.hasExpired()) {
+            QCoreApplication::sendPostedEvents(&workers.windowCalls());  // only the window calls
+            QThread::msleep(1);
+        }
+        QCOMPARE(workers.idle.load(), 1);
+        QThread::msleep(20);  // its last act, posting the message
+        dialog_->panel().sourceTextEdit()->setPlainText(QStringLiteral("kab"));
+        dialog_->StartSourceTextTranslation();
+        QCOMPARE(workers.idle.load(), 0);
+        // The message arrives while the Source Text worker waits for its window call.
+        QCoreApplication::sendPostedEvents(dialog_.get(), PrivateMessage::Type());
+        QCOMPARE(workers.idle.load(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(workers.idle == 1 && !workers.Running(), 5000);
+        QCOMPARE(CodePage::FromUnicode(dialog_->panel().sourceResultEdit()->toPlainText(), kGreek),
+                 data_.Greek(data_.EnglishNumber("KAB")) + " ");
+    }
+
     void sourceTextIsTranslatedWhenTheCountdownEnds() {
         SendPrivateMessage(dialog_.get(), UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
-        QVERIFY(dialog_->sizing().panelExpanded);
-        QVERIFY(dialog_->sourceTextEdit()->isVisibleTo(dialog_.get()));
-        dialog_->sourceTextEdit()->setPlainText(QStringLiteral("kab kac"));
-        QCOMPARE(dialog_->sourceTextTicks, 0);
-        dialog_->OnCountdownTick();  // the first tick after the change only counts
-        QVERIFY(!dialog_->WorkerRunning());
-        dialog_->OnCountdownTick();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog_->idle == 1 && !dialog_->WorkerRunning(), 5000);
+        QVERIFY(dialog_->panel().sizing().panelExpanded);
+        QVERIFY(dialog_->panel().sourceTextEdit()->isVisibleTo(dialog_.get()));
+        dialog_->panel().sourceTextEdit()->setPlainText(QStringLiteral("kab kac"));
+        QCOMPARE(dialog_->panel().sourceTextTicks, 0);
+        dialog_->panel().OnCountdownTick();  // the first tick after the change only counts
+        QVERIFY(!dialog_->workers().Running());
+        dialog_->panel().OnCountdownTick();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog_->workers().idle == 1 && !dialog_->workers().Running(),
+                                 5000);
         std::string expected = data_.Greek(data_.EnglishNumber("KAB")) + " " +
                                data_.Greek(data_.EnglishNumber("KAC")) + " ";
-        QCOMPARE(CodePage::FromUnicode(dialog_->sourceResultEdit()->toPlainText(), kGreek),
+        QCOMPARE(CodePage::FromUnicode(dialog_->panel().sourceResultEdit()->toPlainText(), kGreek),
                  expected);
 
         SendPrivateMessage(dialog_.get(), UM_COLLAPSE_SOURCE_TEXT, UM_COLLAPSE_SOURCE_TEXT, 0);
-        QVERIFY(!dialog_->sizing().panelExpanded);
-        QCOMPARE(dialog_->height(), dialog_->sizing().collapsedHeight);
+        QVERIFY(!dialog_->panel().sizing().panelExpanded);
+        QCOMPARE(dialog_->height(), dialog_->panel().sizing().collapsedHeight);
     }
 
     void eachSourceLanguageKeepsItsFilteredList() {
@@ -461,7 +489,7 @@ private slots:
         dialog_->StartQuerySearch();
         dialog_->show();
         QVERIFY(dialog_->close());
-        QVERIFY(!dialog_->WorkerRunning());
+        QVERIFY(!dialog_->workers().Running());
         QCOMPARE(ReadSavedList(listFolder() + "/lang1.sav"), std::vector<std::string>{"KAB"});
         QVERIFY(QFile::exists(QString::fromStdString(listFolder() + "/lang2.sav")));
     }

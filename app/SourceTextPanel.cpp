@@ -1,0 +1,240 @@
+#include "SourceTextPanel.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QWidget>
+
+#include "BitmapStateButton.h"
+#include "CodePage.h"
+#include "DialogTemplate.h"
+#include "Messages.h"
+#include "SizeGripBar.h"
+#include "SourceTextOutput.h"
+#include "ToolBarPictures.h"
+
+namespace mondaro {
+
+namespace {
+
+// Control ids of the panel's controls in the main window's template.
+enum ControlId {
+    kSourceLabel = 1073,
+    kTargetLabel = 1074,
+    kGripBar = 1075,
+    kCornerButton = 1070,
+    kSourceTextEdit = 1031,
+    kSourceResultEdit = 1038,
+};
+
+// The frame the window manager put around the window; none before it framed it.
+QMargins FrameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// The edits hold line breaks as CR LF in the program's text, as LF on screen.
+QString ToEditText(const std::string& bytes, int language) {
+    return CodePage::ToUnicode(bytes, language)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+std::string FromEditText(QString text, int language) {
+    return CodePage::FromUnicode(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")), language);
+}
+
+}  // namespace
+
+SourceTextPanel::SourceTextPanel(QWidget& window) : window_(window) {}
+
+void SourceTextPanel::CreateControls(const DialogTemplate& dialog, const QSize& base) {
+    auto place = [&](auto* widget, int id) {
+        widget->setObjectName(QString::number(id));
+        widget->setGeometry(ControlRect(dialog, id, base));
+        return widget;
+    };
+    sourceLabel_ = place(new QLabel(QStringLiteral("Source"), &window_), kSourceLabel);
+    targetLabel_ = place(new QLabel(QStringLiteral("Destination"), &window_), kTargetLabel);
+    SetLabelsShown(false);
+    gripBar_ = place(new SizeGripBar(&window_), kGripBar);
+    cornerButton_ = place(new BitmapStateButton(&window_), kCornerButton);
+    sourceTextEdit_ = place(new QPlainTextEdit(&window_), kSourceTextEdit);
+    sourceResultEdit_ = place(new QPlainTextEdit(&window_), kSourceResultEdit);
+    sourceResultEdit_->setReadOnly(true);
+    connect(sourceTextEdit_, &QPlainTextEdit::textChanged, this, [this] { RestartCountdown(); });
+    // The grip proposes an outer height; it is taken with the frame the sizing numbers know,
+    // which is the real one once the window manager has framed the window.
+    connect(gripBar_, &SizeGripBar::resizeRequested, this,
+            [this](const QSize& size, const QPoint&) {
+                ApplyHeight(size.height() - window_.frameGeometry().height() + window_.height() +
+                            FrameHeight());
+            });
+}
+
+void SourceTextPanel::SetUpSizing(int tabsClientBottom) {
+    tabsClientBottom_ = tabsClientBottom;
+    // The window manager frames the window only once it is shown (FollowFrame then takes the
+    // frame into account); until then the frame is what the toolkit knows, none on X11.
+    frame_ = FrameOf(window_);
+    const QRect client = window_.rect();
+    const QRect outer = client.marginsAdded(frame_).translated(frame_.left(), frame_.top());
+    sizing_ = SetUpWindowSizing(tabsClientBottom + frame_.top(), outer, client);
+    window_.setFixedSize(sizing_.clientWidth, sizing_.collapsedHeight - FrameHeight());
+    gripBar_->LoadGripCursor(SizeGripBar::kGripCursor);
+    cornerButton_->AddStatePair(kPictureOpenPanel, kPictureOpenPanelPressed, UM_EXPAND_SOURCE_TEXT);
+    cornerButton_->AddStatePair(kPictureClosePanel, kPictureClosePanelPressed,
+                                UM_COLLAPSE_SOURCE_TEXT);
+    cornerButton_->setState(0);
+    cornerButton_->SetMainWindow(&window_);
+    PlaceBottomStrip(sizing_.collapsedClientHeight);
+    sizing_.layoutReady = true;
+    LayOutControls();
+    CentreOnScreen();
+    centreWhenFramed_ = true;
+}
+
+void SourceTextPanel::StartCountdown() {
+    countdown_.start(kSourceTextTimerMs, this);
+    sourceTextTicks = kSourceTextTicksAtStart;
+}
+
+void SourceTextPanel::StopCountdown() {
+    countdown_.stop();
+}
+
+int SourceTextPanel::FrameHeight() const {
+    return frame_.top() + frame_.bottom();
+}
+
+void SourceTextPanel::CentreOnScreen() {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) return;
+    const QSize outer(sizing_.windowWidth, window_.height() + FrameHeight());
+    window_.move(CentredWindowOrigin(screen->availableGeometry(), outer));
+}
+
+void SourceTextPanel::FollowFrame() {
+    if (!sizing_.layoutReady) return;
+    const QMargins frame = FrameOf(window_);
+    if (frame == frame_) return;
+    const Reframing reframed =
+        Reframe(sizing_, window_.height() + FrameHeight(), tabsClientBottom_, frame);
+    frame_ = frame;
+    sizing_ = reframed.sizing;
+    window_.setFixedSize(sizing_.clientWidth, reframed.outerHeight - FrameHeight());
+    LayOutControls();
+    // The first frame comes right after the window was mapped, before the user could move it.
+    if (centreWhenFramed_) CentreOnScreen();
+    centreWhenFramed_ = false;
+}
+
+void SourceTextPanel::ApplyHeight(int proposed) {
+    if (!sizing_.layoutReady) return;
+    const QPoint pointer = QCursor::pos();
+    // The caption ends where the client area begins: a pointer over it never snaps.
+    if (!SnapApplies(sizing_, windowHidden_, pointer.y(), window_.frameGeometry().top(),
+                     frame_.top())) {
+        window_.setFixedSize(
+            sizing_.clientWidth,
+            LimitedSize(sizing_, {sizing_.windowWidth, proposed}).height() - FrameHeight());
+        LayOutControls();
+        return;
+    }
+    const SnapResult snap = sizing_.ProposeHeight(proposed);
+    window_.setFixedSize(sizing_.clientWidth, snap.height - FrameHeight());
+    if (snap.pointerDy != 0) QCursor::setPos(pointer + QPoint(0, snap.pointerDy));
+    SetLabelsShown(snap.labelsShown);
+    cornerButton_->setState(snap.cornerState);
+    // A hidden window gets its resize event only when shown: lay out now.
+    LayOutControls();
+}
+
+void SourceTextPanel::Expand() {
+    ApplyHeight(OpeningHeight(sizing_));
+    PlaceBottomStrip(window_.height());
+    SetLabelsShown(true);
+    sizing_.panelExpanded = true;
+    cornerButton_->setState(1);
+    sourceTextEdit_->setFocus();
+}
+
+void SourceTextPanel::Collapse() {
+    ApplyHeight(sizing_.collapsedHeight);
+    PlaceBottomStrip(sizing_.collapsedClientHeight);
+    SetLabelsShown(false);
+    sizing_.panelExpanded = false;
+    cornerButton_->setState(0);
+}
+
+void SourceTextPanel::PlaceBottomStrip(int clientBottom) {
+    gripBar_->setGeometry(GripBarRect(clientBottom, sizing_.clientWidth));
+    cornerButton_->setGeometry(CornerButtonRect(clientBottom, sizing_.clientWidth));
+}
+
+void SourceTextPanel::SetLabelsShown(bool shown) {
+    sourceLabel_->setVisible(shown);
+    targetLabel_->setVisible(shown);
+}
+
+void SourceTextPanel::LayOutControls() {
+    if (!sizing_.layoutReady) return;
+    const PanelLayout layout = LayOutPanel(sizing_, window_.rect());
+    sourceTextEdit_->setGeometry(layout.sourceTextEdit);
+    sourceResultEdit_->setGeometry(layout.sourceResultEdit);
+    sourceTextEdit_->setVisible(layout.panelVisible);
+    sourceResultEdit_->setVisible(layout.panelVisible);
+    cornerButton_->setGeometry(layout.cornerButton);
+    gripBar_->setGeometry(GripBarRect(window_.height(), sizing_.clientWidth));
+}
+
+void SourceTextPanel::OnWindowResized() {
+    LayOutControls();
+    FollowFrame();
+}
+
+void SourceTextPanel::OnWindowMoved() {
+    // Framing the window moves its client area: the frame is known from here on.
+    FollowFrame();
+}
+
+void SourceTextPanel::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == countdown_.timerId()) {
+        OnCountdownTick();
+        return;
+    }
+    QObject::timerEvent(event);
+}
+
+void SourceTextPanel::OnCountdownTick() {
+    if (SourceTextCountdownTick(sourceTextTicks)) emit translationDue();
+}
+
+std::string SourceTextPanel::SourceText(int language) const {
+    return FromEditText(sourceTextEdit_->toPlainText(), language);
+}
+
+void SourceTextPanel::ShowResult(const SourceTextOutput& output) {
+    QString text;
+    for (const SourceTextOutput::Run& run : output.runs())
+        text += ToEditText(run.bytes, run.language);
+    sourceResultEdit_->setPlainText(text);
+}
+
+void SourceTextPanel::ClearTexts() {
+    sourceTextEdit_->clear();
+    sourceResultEdit_->clear();
+}
+
+void SourceTextPanel::ClearResult() {
+    sourceResultEdit_->clear();
+}
+
+void SourceTextPanel::SetFonts(const QFont* source, const QFont* target) {
+    if (source) sourceTextEdit_->setFont(*source);
+    if (target) sourceResultEdit_->setFont(*target);
+}
+
+}  // namespace mondaro

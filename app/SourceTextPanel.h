@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QMargins>
+#include <QObject>
+
+#include <cstdint>
+#include <string>
+
+#include "WindowSizing.h"
+
+class QFont;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace mondaro {
+
+class BitmapStateButton;
+class SizeGripBar;
+class SourceTextOutput;
+struct DialogTemplate;
+
+// The Source Text panel under the tabs: the grip bar and the corner button along the bottom
+// edge, the source and result edits with their labels, the window's height bookkeeping that
+// opens and closes the panel, and the countdown that asks for a translation after typing.
+// The main window holds the panel as a member; the panel's controls are children of the main
+// window, their one owner, and the panel only places them.
+class SourceTextPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit SourceTextPanel(QWidget& window);
+
+    // Makes the controls at their places in the main window's template.
+    void CreateControls(const DialogTemplate& dialog, const QSize& baseUnits);
+    // Collapses the window to the closed layout, places the grip and the corner button and
+    // centres the window; `tabsClientBottom` is the client y just below the tab control.
+    void SetUpSizing(int tabsClientBottom);
+    void StartCountdown();
+    void StopCountdown();
+
+    // Every change of the window's height goes through here: limits and snapping.
+    void ApplyHeight(int proposedOuterHeight);
+    void Expand();
+    void Collapse();
+    // The window's resize and move events: the controls follow, a new frame is taken in.
+    void OnWindowResized();
+    void OnWindowMoved();
+    // A window hidden to the tray never snaps.
+    void SetWindowHidden(bool hidden) { windowHidden_ = hidden; }
+
+    // One tick of the countdown (every second); emits translationDue at the second tick after
+    // the text last changed.
+    void OnCountdownTick();
+    void RestartCountdown() { sourceTextTicks = 0; }
+    // Ticks since the source text last changed.
+    int32_t sourceTextTicks = kSourceTextTicksAtStart;
+
+    // The source text in `language`'s code page, line breaks as CR LF.
+    std::string SourceText(int language) const;
+    void ShowResult(const SourceTextOutput& output);
+    void ClearTexts();
+    void ClearResult();
+    // A script without a font keeps the edit's present font.
+    void SetFonts(const QFont* source, const QFont* target);
+
+    const WindowSizing& sizing() const { return sizing_; }
+    QPlainTextEdit* sourceTextEdit() const { return sourceTextEdit_; }
+    QPlainTextEdit* sourceResultEdit() const { return sourceResultEdit_; }
+
+signals:
+    void translationDue();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    int FrameHeight() const;
+    void CentreOnScreen();
+    // Takes a new frame of the window manager into the sizing numbers.
+    void FollowFrame();
+    void LayOutControls();
+    void PlaceBottomStrip(int clientBottom);
+    void SetLabelsShown(bool shown);
+
+    QWidget& window_;
+    SizeGripBar* gripBar_ = nullptr;
+    BitmapStateButton* cornerButton_ = nullptr;
+    QPlainTextEdit* sourceTextEdit_ = nullptr;
+    QPlainTextEdit* sourceResultEdit_ = nullptr;
+    QLabel* sourceLabel_ = nullptr;
+    QLabel* targetLabel_ = nullptr;
+
+    WindowSizing sizing_ = {};
+    QMargins frame_;
+    int tabsClientBottom_ = 0;
+    bool centreWhenFramed_ = false;
+    bool windowHidden_ = false;
+    QBasicTimer countdown_;
+};
+
+}  // namespace mondaro

@@ -1,0 +1,53 @@
+#include "TranslationPane.h"
+
+#include <cstring>
+
+#include "FullRowListView.h"
+#include "PosLabels.h"
+
+namespace mondaro {
+
+namespace {
+
+// Column 1 of a translation line: the text after its first ": ".
+std::string ShownPart(const std::string& line) {
+    size_t colon = line.find(": ");
+    return colon == std::string::npos ? line : line.substr(colon + 2);
+}
+
+}  // namespace
+
+void TranslationPane::Show(const TranslationRecord& record, int labelCount) {
+    lines.clear();
+    view_->DeleteAllRows();
+    hasLines = false;
+    const char* text = record.texts;
+    const char* end = record.texts + sizeof record.texts;
+    for (int i = 0; i < record.count && i < TranslationRecord::kMaxTranslations && text < end;
+         ++i) {
+        int label = record.labels[i];
+        if (label < 0 || label >= labelCount) label = 0;
+        std::string line(text, strnlen(text, size_t(end - text)));
+        text += line.size() + 1;
+        view_->InsertRow(i, PosLabels[label]);
+        lines.push_back(line);
+        view_->SetItemText(i, 1, ShownPart(line));
+        hasLines = true;
+    }
+    if (view_->RowCount() == 0) {
+        view_->InsertRow(0, "");
+        view_->SetItemText(0, 1, emptyText);
+    }
+}
+
+void TranslationPane::Clear() {
+    view_->DeleteAllRows();
+}
+
+std::optional<std::string> TranslationPane::FocusedLine() const {
+    const int row = view_->FocusedRow();
+    if (row < 0 || row >= static_cast<int>(lines.size()) || !hasLines) return std::nullopt;
+    return lines[size_t(row)];
+}
+
+}  // namespace mondaro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TranslationRecord.h"
+
+namespace mondaro {
+
+class FullRowListView;
+
+// The translation view's rows: one record's part-of-speech labels and translations, and the
+// full text of each line for a double click. The view belongs to the main window; the pane
+// only fills it.
+class TranslationPane {
+public:
+    void SetView(FullRowListView* view) { view_ = view; }
+
+    // Fills the view from the record, labels outside the first `labelCount` shown as label 0;
+    // without any translation, one row of `emptyText`.
+    void Show(const TranslationRecord& record, int labelCount);
+    void Clear();
+    // The full line of the focused row; none for the placeholder row or no row.
+    std::optional<std::string> FocusedLine() const;
+
+    // The full text of each line of the view, in row order.
+    std::vector<std::string> lines;
+    bool hasLines = false;
+    std::string emptyText;
+
+private:
+    FullRowListView* view_ = nullptr;
+};
+
+}  // namespace mondaro

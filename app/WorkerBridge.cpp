@@ -1,0 +1,86 @@
+#include "WorkerBridge.h"
+
+#include "Messages.h"
+#include "QueryPage.h"
+#include "QueryWorker.h"
+#include "SourceTextPanel.h"
+#include "SourceTextWorker.h"
+#include "ToolBar.h"
+#include "ToolBarSetup.h"
+
+namespace mondaro {
+
+WorkerBridge::WorkerBridge(Dictionary& dictionary, QObject& mainWindow)
+    : dictionary_(dictionary), mainWindow_(mainWindow) {}
+
+WorkerBridge::~WorkerBridge() {
+    Close();
+}
+
+void WorkerBridge::MarkStarted(int source) {
+    source_ = source;
+    stopRequested = 0;
+    idle = 0;
+    windows_.queryPage->stopBar()->SetButtonLatched(0, true);
+    for (int button : {kSourceButton, kTargetButton, kSwapButton})
+        windows_.topToolBar->SetButtonDisabled(button, true);
+    windows_.searchToolBar->SetButtonDisabled(0, true);
+}
+
+void WorkerBridge::StartQuery(std::string query, int source, int entryCount) {
+    MarkStarted(source);
+    queryWorker_ =
+        std::make_unique<QueryWorker>(dictionary_, *this, std::move(query), source, entryCount);
+}
+
+void WorkerBridge::StartSourceText(std::string text, int source, int target) {
+    MarkStarted(source);
+    sourceTextWorker_ =
+        std::make_unique<SourceTextWorker>(dictionary_, *this, std::move(text), source, target);
+}
+
+void WorkerBridge::OnWorkerDone() {
+    // Posting is a finished worker's last act, so joining it takes no time. A worker of the
+    // other kind may have started before this message arrived; it is left running.
+    if (queryWorker_ && queryWorker_->Finished()) queryWorker_.reset();
+    if (sourceTextWorker_ && sourceTextWorker_->Finished()) sourceTextWorker_.reset();
+}
+
+void WorkerBridge::Close() {
+    stopRequested = 1;
+    // No window call starts after this; one already waiting returns unrun.
+    windowCalls_.Close();
+    queryWorker_.reset();
+    sourceTextWorker_.reset();
+}
+
+void WorkerBridge::SetSourceResultText(const SourceTextOutput& output) {
+    windowCalls_.Call([&] { windows_.panel->ShowResult(output); });
+}
+void WorkerBridge::AddQueryResult(const std::string& word) {
+    windowCalls_.Call([&] { windows_.queryPage->AddResult(word); });
+}
+void WorkerBridge::SetQueryProgress(int position) {
+    windowCalls_.Call([&] { windows_.queryPage->SetProgress(position); });
+}
+std::string WorkerBridge::SourceTextNow() {
+    std::string text;
+    windowCalls_.Call([&] { text = windows_.panel->SourceText(source_); });
+    return text;
+}
+void WorkerBridge::RestartSourceTextCountdown() {
+    windowCalls_.Call([&] { windows_.panel->RestartCountdown(); });
+}
+void WorkerBridge::RestoreIdleButtons() {
+    windowCalls_.Call([&] {
+        for (int button : {kSourceButton, kTargetButton, kSwapButton})
+            windows_.topToolBar->SetButtonDisabled(button, false);
+        windows_.searchToolBar->SetButtonDisabled(0, false);
+        windows_.queryPage->stopBar()->SetButtonDisabled(0, true);
+    });
+}
+void WorkerBridge::PostWorkerDone(int worker) {
+    PostPrivateMessage(&mainWindow_, UM_WORKER_DONE, UM_WORKER_DONE, worker);
+}
+
+}  // namespace mondaro

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "WindowCalls.h"
+#include "WorkerHost.h"
+
+class QObject;
+
+namespace mondaro {
+
+class Dictionary;
+class QueryPage;
+class QueryWorker;
+class SourceTextPanel;
+class SourceTextWorker;
+class ToolBar;
+
+// Runs the Query and Source Text workers for the main window and serves their calls. Every call
+// from a worker reaches the windows through the window-call gate, so none runs once the window
+// has started to close. The bridge owns the gate and both workers; the windows it touches
+// belong to the main window, which ends the workers (Close) before its windows go.
+class WorkerBridge : public WorkerHost {
+public:
+    // What the workers show their results in and which buttons they disable while they run.
+    struct Windows {
+        SourceTextPanel* panel = nullptr;
+        QueryPage* queryPage = nullptr;
+        ToolBar* topToolBar = nullptr;
+        ToolBar* searchToolBar = nullptr;
+    };
+
+    // UM_WORKER_DONE goes to `mainWindow`.
+    WorkerBridge(Dictionary& dictionary, QObject& mainWindow);
+    ~WorkerBridge() override;
+    WorkerBridge(const WorkerBridge&) = delete;
+    WorkerBridge& operator=(const WorkerBridge&) = delete;
+
+    void SetWindows(const Windows& windows) { windows_ = windows; }
+
+    // Start a worker on its own copy of the text; the caller checks idle first.
+    void StartQuery(std::string query, int source, int entryCount);
+    void StartSourceText(std::string text, int source, int target);
+    // UM_WORKER_DONE: joins every worker that has finished, whichever message this is.
+    void OnWorkerDone();
+    void RequestStop() { stopRequested = 1; }
+    // Stops the running worker, closes the gate and joins both workers.
+    void Close();
+    bool Running() const { return queryWorker_ || sourceTextWorker_; }
+    WindowCalls& windowCalls() { return windowCalls_; }
+
+    std::atomic<int32_t> stopRequested{1};
+    std::atomic<int32_t> idle{1};
+
+    // WorkerHost: called on a worker's thread.
+    std::atomic<int32_t>& StopRequested() override { return stopRequested; }
+    std::atomic<int32_t>& Idle() override { return idle; }
+    void SetSourceResultText(const SourceTextOutput& output) override;
+    void AddQueryResult(const std::string& word) override;
+    void SetQueryProgress(int position) override;
+    std::string SourceTextNow() override;
+    void RestartSourceTextCountdown() override;
+    void RestoreIdleButtons() override;
+    void PostWorkerDone(int worker) override;
+
+private:
+    void MarkStarted(int source);
+
+    Dictionary& dictionary_;
+    QObject& mainWindow_;
+    Windows windows_;
+    // The source language of the running worker; the direction never changes under it.
+    int source_ = 0;
+    // Declared before the workers: they are ended before the gate goes.
+    WindowCalls windowCalls_;
+    std::unique_ptr<QueryWorker> queryWorker_;
+    std::unique_ptr<SourceTextWorker> sourceTextWorker_;
+};
+
+}  // namespace mondaro
