@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "ControlPainter.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "EntryComboBox.h"
@@ -208,7 +209,7 @@ void MainDialog::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     PageTabBar* bar = pageTabs_->tabBar();
     const QRect item = bar->tabRect(pageTabs_->currentIndex()).translated(bar->pos());
-    DrawRaisedDoubleFrame(
+    ControlPainter::RaisedDoubleFrame(
         painter, TranslationFrameRect(panel_.sizing().clientWidth, 0, item, pageTabs_->geometry()));
 }
 

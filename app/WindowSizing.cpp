@@ -1,11 +1,7 @@
 #include "WindowSizing.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <limits>
-
-#include "SystemColors.h"
 
 namespace mondaro {
 
@@ -154,28 +150,6 @@ QRect TranslationFrameRect(int clientWidth, int clientOriginScreenY, const QRect
     const int right = 2 * halfWidth - 10;
     const int bottom = tabsBottom - clientOriginScreenY + 3;
     return QRect(left, top, right - left, bottom - top);
-}
-
-namespace {
-
-// One line of a frame: `topLeft` along the top and left sides, `bottomRight` along the others,
-// which own the corners they share with them.
-void DrawEdgeLines(QPainter& painter, const QRect& r, const QColor& topLeft,
-                   const QColor& bottomRight) {
-    if (r.width() <= 0 || r.height() <= 0) return;
-    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-}
-
-}  // namespace
-
-void DrawRaisedDoubleFrame(QPainter& painter, const QRect& frame) {
-    DrawEdgeLines(painter, frame, SystemColorOf(SystemColor::ButtonHighlight),
-                  SystemColorOf(SystemColor::DarkShadow3D));
-    DrawEdgeLines(painter, frame.adjusted(1, 1, -1, -1), SystemColorOf(SystemColor::Light3D),
-                  SystemColorOf(SystemColor::ButtonShadow));
 }
 
 bool SourceTextCountdownTick(int32_t& ticks) {

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-class QPainter;
-
 namespace mondaro {
 
 // What one proposed height turns into: the height to take, the state to keep, and how the
@@ -107,9 +105,6 @@ int OpeningHeight(const WindowSizing& sizing);
 // control and `tabsScreenRect` the tab control's screen rectangle.
 QRect TranslationFrameRect(int clientWidth, int clientOriginScreenY, const QRect& tabItemRect,
                            const QRect& tabsScreenRect);
-
-// A raised double frame on `frame`: light above and to the left, shadow below and to the right.
-void DrawRaisedDoubleFrame(QPainter& painter, const QRect& frame);
 
 // One tick of the Source Text countdown (timer 2, every second); `ticks` is the number of
 // ticks since the text last changed. True at the second tick after a change: time to

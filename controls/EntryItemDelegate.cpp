@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "CodePage.h"
+#include "ControlPainter.h"
 #include "ControlText.h"
 #include "EntryComboBox.h"
-#include "SystemColors.h"
 
 namespace mondaro {
 
@@ -20,9 +20,7 @@ void EntryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
-    painter->fillRect(option.rect,
-                      SystemColorOf(selected ? SystemColor::Highlight : SystemColor::Window));
-    painter->setPen(SystemColorOf(selected ? SystemColor::HighlightText : SystemColor::WindowText));
+    ControlPainter::BeginRow(*painter, option.rect, selected);
     if (index.isValid()) {
         painter->setFont(combo_->font());
         const int format =

@@ -10,11 +10,11 @@
 #include <algorithm>
 
 #include "CodePage.h"
+#include "ControlPainter.h"
 #include "ControlText.h"
 #include "FullRowLayout.h"
 #include "ListHeader.h"
 #include "RowHeightDelegate.h"
-#include "SystemColors.h"
 
 namespace mondaro {
 
@@ -188,10 +188,7 @@ void FullRowListView::drawRow(QPainter* painter, const QStyleOptionViewItem& opt
     const bool highlighted =
         IsRowHighlighted(false, selectionModel()->isSelected(model_->index(row, 0)), hasFocus(),
                          SelectionWithoutFocus::Shown);
-    painter->fillRect(layout.highlight,
-                      SystemColorOf(highlighted ? SystemColor::Highlight : SystemColor::Window));
-    painter->setPen(
-        SystemColorOf(highlighted ? SystemColor::HighlightText : SystemColor::WindowText));
+    ControlPainter::BeginRow(*painter, layout.highlight, highlighted);
 
     const int format = Qt::TextSingleLine | LineAlignmentFor(textLanguage);
     painter->save();
@@ -214,8 +211,7 @@ void FullRowListView::drawRow(QPainter* painter, const QStyleOptionViewItem& opt
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = layout.highlight;
-        focus.backgroundColor =
-            SystemColorOf(highlighted ? SystemColor::Highlight : SystemColor::Window);
+        focus.backgroundColor = ControlPainter::RowBackground(highlighted);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
     }
     painter->restore();

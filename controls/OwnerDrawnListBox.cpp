@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "CodePage.h"
+#include "ControlPainter.h"
 #include "SystemColors.h"
 
 namespace mondaro {
@@ -196,13 +197,12 @@ void OwnerDrawnListBox::paintEvent(QPaintEvent* event) {
 
 void OwnerDrawnListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
     bool selected = item(row)->isSelected();
-    painter.fillRect(rect, SystemColorOf(selected ? SystemColor::Highlight : SystemColor::Window));
+    painter.fillRect(rect, ControlPainter::RowBackground(selected));
     if (row == currentRow() && hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect;
-        option.backgroundColor =
-            SystemColorOf(selected ? SystemColor::Highlight : SystemColor::Window);
+        option.backgroundColor = ControlPainter::RowBackground(selected);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
     QRect textRect = rect.adjusted(kTextInsetLeft, 0, -kTextInsetRight, 0);
@@ -210,7 +210,8 @@ void OwnerDrawnListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
         Qt::AlignVCenter | (IsRightToLeft(textLanguage) ? Qt::AlignRight : Qt::AlignLeft);
     painter.save();
     painter.setClipRect(textRect);
-    painter.setPen(SystemColorOf(selected ? SystemColor::HighlightText : SystemColor::WindowText));
+    // After the focus frame, which may leave its own pen.
+    painter.setPen(ControlPainter::RowText(selected));
     painter.drawText(textRect, alignment | Qt::TextSingleLine | Qt::TextShowMnemonic,
                      CodePage::ToUnicode(RowText(row), textLanguage));
     painter.restore();

@@ -8,6 +8,7 @@
 
 #include <limits>
 
+#include "ControlPainter.h"
 #include "PrivateMessage.h"
 #include "SystemColors.h"
 #include "ToolBarPictures.h"
@@ -19,17 +20,6 @@ namespace {
 
 // A point no button contains: where the pointer is once it has left the bar.
 const QPoint kOutside(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
-
-// A one-pixel frame just inside `rect`, the bottom and right edges drawn last.
-void DrawFrame(QPainter& painter, const EdgeRect& rect, QColor topLeft, QColor bottomRight) {
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) return;
-    painter.fillRect(QRect(rect.left, rect.top, width, 1), topLeft);
-    painter.fillRect(QRect(rect.left, rect.top, 1, height), topLeft);
-    painter.fillRect(QRect(rect.left, rect.bottom - 1, width, 1), bottomRight);
-    painter.fillRect(QRect(rect.right - 1, rect.top, 1, height), bottomRight);
-}
 
 EdgeRect Inset(const EdgeRect& rect, int by) {
     return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
@@ -173,16 +163,10 @@ void ToolBar::paintEvent(QPaintEvent* event) {
         const QPixmap& picture = button.Icon(placement.icon);
         if (!picture.isNull()) painter.drawPixmap(placement.topLeft, picture);
         for (const ButtonFrame& frame : FramesToDraw(button, flat_))
-            DrawFrame(painter, Inset(button.rect, frame.inset), SystemColorOf(frame.topLeft),
-                      SystemColorOf(frame.bottomRight));
+            ControlPainter::EdgeFrame(painter, Inset(button.rect, frame.inset).ToQRect(),
+                                      frame.topLeft, frame.bottomRight);
     }
-    if (sunkenBorder_) {
-        const EdgeRect client{0, 0, width(), height()};
-        DrawFrame(painter, client, SystemColorOf(SystemColor::ButtonShadow),
-                  SystemColorOf(SystemColor::ButtonHighlight));
-        DrawFrame(painter, Inset(client, 1), SystemColorOf(SystemColor::DarkShadow3D),
-                  SystemColorOf(SystemColor::Light3D));
-    }
+    if (sunkenBorder_) ControlPainter::SunkenDoubleFrame(painter, rect());
 }
 
 void ToolBar::HandleMove(QPoint point) {

@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "ControlPainter.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "OwnerDrawnListBox.h"
-#include "SystemColors.h"
 #include "WordListHost.h"
 
 namespace mondaro {
@@ -63,17 +63,6 @@ ScrollAction ScrollActionOf(int action) {
         default:
             return ScrollAction::Other;
     }
-}
-
-// A sunken double frame: the outer rectangle, then one pixel inside it.
-void DrawFrameRectangle(QPainter& painter, const QRect& r, SystemColor topLeft,
-                        SystemColor bottomRight) {
-    QColor light = SystemColorOf(topLeft);
-    QColor dark = SystemColorOf(bottomRight);
-    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, light);
-    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, light);
-    painter.fillRect(r.right(), r.top(), 1, r.height(), dark);
-    painter.fillRect(r.left(), r.bottom(), r.width(), 1, dark);
 }
 
 }  // namespace
@@ -206,10 +195,7 @@ std::string WordListPage::SelectedHeadword() const {
 
 void WordListPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QRect outer = rect();
-    DrawFrameRectangle(painter, outer, SystemColor::ButtonShadow, SystemColor::ButtonHighlight);
-    DrawFrameRectangle(painter, outer.adjusted(1, 1, -1, -1), SystemColor::DarkShadow3D,
-                       SystemColor::Light3D);
+    ControlPainter::SunkenDoubleFrame(painter, rect());
 }
 
 void WordListPage::resizeEvent(QResizeEvent* event) {

@@ -348,12 +348,16 @@ private slots:
             QCOMPARE(dialog_->height(), closed);
             QVERIFY(!dialog_->panel().sizing().panelExpanded);
         }
-        // A little down opens the panel; the pointer goes down with the bottom edge.
+        // A little down opens the panel half way to the full layout; the pointer goes down
+        // with the bottom edge.
         QTest::mouseMove(grip, grab + QPoint(0, 3));
-        QCOMPARE(QCursor::pos(), start + QPoint(0, dialog_->panel().sizing().HalfExtra()));
+        const int grown = dialog_->height() - closed;
+        QVERIFY(grown > 3);
+        QCOMPARE(QCursor::pos(), start + QPoint(0, grown));
         const int frame = dialog_->frameGeometry().height() - dialog_->height();
-        QCOMPARE(dialog_->height() + frame, dialog_->panel().sizing().SnapHeight());
+        QCOMPARE(grown, (480 - (closed + frame)) / 2);  // the full layout is 480 high outside
         QVERIFY(dialog_->panel().sizing().panelExpanded);
+        QVERIFY(dialog_->panel().sourceTextEdit()->isVisible());
         QTest::mouseRelease(grip, Qt::LeftButton, {}, grab);
     }
 

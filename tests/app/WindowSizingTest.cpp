@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPalette>
 
 #include <vector>
 
@@ -50,16 +47,16 @@ TEST(WindowSizingTest, SetUpNumbersComeFromTheTabsAndTheFrame) {
     // Window at y 50, 400 high outside and 370 inside: a 30-pixel frame.
     const WindowSizing sizing =
         SetUpWindowSizing(280, QRect(100, 50, 420, 400), QRect(0, 0, 416, 370));
-    EXPECT_EQ(sizing.collapsedHeight, 280 - 50 + 21);
+    EXPECT_EQ(sizing.collapsedHeight, 251);  // 21 below the tabs
     EXPECT_EQ(sizing.lastHeight, sizing.collapsedHeight);
     EXPECT_EQ(sizing.windowWidth, 420);
-    EXPECT_EQ(sizing.extraHeight, 480 - 251);
+    EXPECT_EQ(sizing.extraHeight, 229);  // up to 480 high
     EXPECT_EQ(sizing.clientWidth, 416);
-    EXPECT_EQ(sizing.collapsedClientHeight, 251 - 30);
+    EXPECT_EQ(sizing.collapsedClientHeight, 221);
     EXPECT_FALSE(sizing.panelExpanded);
     EXPECT_FALSE(sizing.layoutReady);  // set once the grip and the corner button are placed
     EXPECT_EQ(sizing.HalfExtra(), 114);
-    EXPECT_EQ(sizing.SnapHeight(), 251 + 114);
+    EXPECT_EQ(sizing.SnapHeight(), 365);
 }
 
 TEST(WindowSizingTest, EverySnapBranch) {
@@ -136,7 +133,7 @@ TEST(WindowSizingTest, DragDownOpensThenDragUpCloses) {
 
     step = sizing.ProposeHeight(385);
     EXPECT_EQ(step.height, 300);
-    EXPECT_EQ(step.pointerDy, 300 - 385 - 1);
+    EXPECT_EQ(step.pointerDy, -86);  // back to one pixel inside the closed bottom edge
     EXPECT_FALSE(sizing.panelExpanded);
     EXPECT_EQ(sizing.lastHeight, 300);
 }
@@ -179,9 +176,9 @@ TEST(WindowSizingTest, FramingKeepsTheClientLayoutAndTheState) {
     const QMargins frame(1, 22, 1, 1);
     const Reframing framed = Reframe(closed, 270, 249, frame);
     EXPECT_TRUE(framed.sizing.layoutReady);
-    EXPECT_EQ(framed.sizing.collapsedHeight, 249 + 22 + 21);
-    EXPECT_EQ(framed.sizing.collapsedClientHeight, 292 - 23);
-    EXPECT_EQ(framed.sizing.extraHeight, 480 - 292);
+    EXPECT_EQ(framed.sizing.collapsedHeight, 292);
+    EXPECT_EQ(framed.sizing.collapsedClientHeight, 269);
+    EXPECT_EQ(framed.sizing.extraHeight, 188);
     EXPECT_EQ(framed.sizing.windowWidth, 403);
     EXPECT_EQ(framed.sizing.clientWidth, 401);
     EXPECT_EQ(framed.sizing.lastHeight, 292);
@@ -242,10 +239,10 @@ TEST(WindowSizingTest, WidthIsFixedAndHeightNeverBelowTheClosedOne) {
 TEST(WindowSizingTest, OpeningHeight) {
     WindowSizing sizing = ReadySizing();
     // Last height still the closed one: the full layout, client height + extra.
-    EXPECT_EQ(OpeningHeight(sizing), 270 + 180);
-    sizing.lastHeight = 270 + 90 - 1;
     EXPECT_EQ(OpeningHeight(sizing), 450);
-    sizing.lastHeight = 270 + 90;
+    sizing.lastHeight = 359;
+    EXPECT_EQ(OpeningHeight(sizing), 450);
+    sizing.lastHeight = 360;
     EXPECT_EQ(OpeningHeight(sizing), 360);
     sizing.lastHeight = 470;
     EXPECT_EQ(OpeningHeight(sizing), 470);
@@ -267,9 +264,9 @@ TEST(WindowSizingTest, PanelLayoutWithRoomForThePanel) {
     // d = 360 - 270 = 90, exactly half extra.
     const PanelLayout layout = LayOutPanel(sizing, QRect(0, 0, 401, 360));
     EXPECT_TRUE(layout.panelVisible);
-    EXPECT_EQ(layout.sourceTextEdit, QRect(11, 270, 200 - 15, 90 - 14));
-    EXPECT_EQ(layout.sourceResultEdit, QRect(200 + 7, 270, 200 - 17, 90 - 14));
-    EXPECT_EQ(layout.cornerButton, QRect(401 - 12, 270 + 90 - 13, 12, 12));
+    EXPECT_EQ(layout.sourceTextEdit, QRect(11, 270, 185, 76));
+    EXPECT_EQ(layout.sourceResultEdit, QRect(207, 270, 183, 76));
+    EXPECT_EQ(layout.cornerButton, QRect(389, 347, 12, 12));
 }
 
 TEST(WindowSizingTest, PanelLayoutWithoutRoomSqueezesTheEdits) {
@@ -280,7 +277,7 @@ TEST(WindowSizingTest, PanelLayoutWithoutRoomSqueezesTheEdits) {
         EXPECT_FALSE(layout.panelVisible);
         EXPECT_EQ(layout.sourceTextEdit, QRect(0, 270, 401, 1));
         EXPECT_EQ(layout.sourceResultEdit, QRect(0, 270, 401, 1));
-        EXPECT_EQ(layout.cornerButton, QRect(401 - 12, 270 - 13, 12, 12));
+        EXPECT_EQ(layout.cornerButton, QRect(389, 257, 12, 12));
     }
 }
 
@@ -293,40 +290,10 @@ TEST(WindowSizingTest, FrameAroundTheTranslationArea) {
     // Client area at screen y 80; tab control on screen from y 130 to 330; tab item ends at 22.
     const QRect frame =
         TranslationFrameRect(401, 80, QRect(2, 2, 60, 20), QRect(110, 130, 300, 200));
-    EXPECT_EQ(frame.left(), 200 + 7);
-    EXPECT_EQ(frame.top(), 22 + 130 - 80 + 3);
-    EXPECT_EQ(frame.left() + frame.width(), 400 - 10);  // 2 * (401 / 2) - 10
-    EXPECT_EQ(frame.top() + frame.height(), 330 - 80 + 3);
-}
-
-TEST(WindowSizingTest, RaisedDoubleFrameColours) {
-    const QPalette saved = QGuiApplication::palette();
-    QPalette palette = saved;
-    const QColor light(250, 0, 0), midlight(0, 250, 0), dark(0, 0, 250), shadow(250, 250, 0);
-    palette.setColor(QPalette::Light, light);
-    palette.setColor(QPalette::Midlight, midlight);
-    palette.setColor(QPalette::Dark, dark);
-    palette.setColor(QPalette::Shadow, shadow);
-    QGuiApplication::setPalette(palette);
-
-    QImage image(60, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        DrawRaisedDoubleFrame(painter, QRect(10, 10, 30, 20));  // x 10..39, y 10..29
-    }
-    QGuiApplication::setPalette(saved);
-    const struct {
-        int x, y;
-        QColor colour;
-    } pixels[] = {
-        {10, 10, light},   {38, 10, light},     {10, 28, light},    {39, 10, shadow},
-        {10, 29, shadow},  {39, 29, shadow},    {11, 11, midlight}, {37, 11, midlight},
-        {38, 11, dark},    {11, 28, dark},      {38, 28, dark},     {20, 20, Qt::white},
-        {9, 9, Qt::white}, {40, 30, Qt::white},
-    };
-    for (const auto& p : pixels)
-        EXPECT_EQ(image.pixelColor(p.x, p.y).rgb(), p.colour.rgb()) << p.x << "," << p.y;
+    EXPECT_EQ(frame.left(), 207);
+    EXPECT_EQ(frame.top(), 75);
+    EXPECT_EQ(frame.left() + frame.width(), 390);
+    EXPECT_EQ(frame.top() + frame.height(), 253);
 }
 
 TEST(WindowSizingTest, CountdownStartsAtTheSecondTickOnly) {

@@ -16,6 +16,7 @@ int RunToolTipWindowTest(int argc, char** argv);
 int RunToolBarPicturesTest(int argc, char** argv);
 int RunBitmapStateButtonTest(int argc, char** argv);
 int RunSizeGripBarTest(int argc, char** argv);
+int RunControlPainterTest(int argc, char** argv);
 
 namespace testing_support {
 

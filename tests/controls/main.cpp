@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
                               {"ToolBarPicturesTest", RunToolBarPicturesTest},
                               {"BitmapStateButtonTest", RunBitmapStateButtonTest},
                               {"SizeGripBarTest", RunSizeGripBarTest},
+                              {"ControlPainterTest", RunControlPainterTest},
                           });
 }

@@ -1,0 +1,44 @@
+#include "ControlPainter.h"
+
+#include <QPainter>
+#include <QRect>
+
+namespace mondaro {
+
+void ControlPainter::EdgeFrame(QPainter& painter, const QRect& r, SystemColor topLeft,
+                               SystemColor bottomRight) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    const QColor light = SystemColorOf(topLeft);
+    const QColor dark = SystemColorOf(bottomRight);
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), light);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), light);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
+}
+
+void ControlPainter::RaisedDoubleFrame(QPainter& painter, const QRect& frame) {
+    EdgeFrame(painter, frame, SystemColor::ButtonHighlight, SystemColor::DarkShadow3D);
+    EdgeFrame(painter, frame.adjusted(1, 1, -1, -1), SystemColor::Light3D,
+              SystemColor::ButtonShadow);
+}
+
+void ControlPainter::SunkenDoubleFrame(QPainter& painter, const QRect& frame) {
+    EdgeFrame(painter, frame, SystemColor::ButtonShadow, SystemColor::ButtonHighlight);
+    EdgeFrame(painter, frame.adjusted(1, 1, -1, -1), SystemColor::DarkShadow3D,
+              SystemColor::Light3D);
+}
+
+QColor ControlPainter::RowBackground(bool selected) {
+    return SystemColorOf(selected ? SystemColor::Highlight : SystemColor::Window);
+}
+
+QColor ControlPainter::RowText(bool selected) {
+    return SystemColorOf(selected ? SystemColor::HighlightText : SystemColor::WindowText);
+}
+
+void ControlPainter::BeginRow(QPainter& painter, const QRect& row, bool selected) {
+    painter.fillRect(row, RowBackground(selected));
+    painter.setPen(RowText(selected));
+}
+
+}  // namespace mondaro
