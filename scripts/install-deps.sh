@@ -14,6 +14,9 @@ packages=(
   # windowed program: toolkit, the template fonts' metric twins, the sources of the own faces
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core
   python3-fonttools
+  # keyboard layouts through XKB; the end-to-end test's virtual display, window manager, key
+  # strokes and layouts
+  libx11-dev xvfb openbox xdotool x11-xkb-utils xkb-data
 )
 
 # Further packages a script needs for itself (a benchmark's peer, say) come as arguments.

@@ -7,3 +7,4 @@ int RunSystemColorsTest(int argc, char** argv);
 int RunCodePageTest(int argc, char** argv);
 int RunFontLibraryTest(int argc, char** argv);
 int RunSingleInstanceTest(int argc, char** argv);
+int RunKeyboardServicesTest(int argc, char** argv);

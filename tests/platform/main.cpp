@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
                               {"CodePageTest", RunCodePageTest},
                               {"FontLibraryTest", RunFontLibraryTest},
                               {"SingleInstanceTest", RunSingleInstanceTest},
+                              {"KeyboardServicesTest", RunKeyboardServicesTest},
                           });
 }

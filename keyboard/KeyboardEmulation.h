@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "KeyStroke.h"
+#include "KeyboardServices.h"
+
+namespace mondaro {
+
+enum class EmulatedLayout { None, Us101, UsInternational, Greek };
+
+// The emulation's mode and the translators' state, and the decisions over them: which
+// translator a mode message selects and which one applies on the active system layout.
+class KeyboardEmulation {
+public:
+    // Takes up a mode message; false (and nothing changes) for any other message.
+    bool OnModeMessage(int message);
+
+    // The translator in charge while `activeLayout` is the system's layout: none when the
+    // system already has the emulated layout, or gives no layout at all (then the toolkit types
+    // as it always does).
+    EmulatedLayout LayoutFor(const std::string& activeLayout) const;
+
+    // The stroke through the translator in charge; not consumed when there is none.
+    Translation Translate(const KeyStroke& stroke, const KeyStates& states,
+                          const std::string& activeLayout);
+
+    int emulationOn = 1;
+    int emulatedLanguage = 1;  // 1 English, 17 Greek
+    int internationalVariant = 0;
+    TranslatorState translator;
+};
+
+// Makes the first installed layout of `language` (1 or 17) the active one; when there is none,
+// the active layout stays.
+void ActivateSystemLayout(KeyboardServices& services, int language);
+
+}  // namespace mondaro
