@@ -14,18 +14,12 @@ namespace mondaro {
 namespace {
 
 constexpr int kMaxKeyLength = 63;
-constexpr int kStartFromFirstWord = 0x82;
 constexpr char kNoWord[] = "<Error>";
-constexpr char kNoTranslation[] = "???";
-
-// Column 1 positions the reader on the row; 2 holds the labels + 1, 3 the translations.
-constexpr int kLabelColumn = 2;
-constexpr int kTranslationColumn = 3;
 constexpr size_t kMaxStoredLabels = 1 << 20;
 
 TranslationRecord EmptyRecord() {
     TranslationRecord record = {};
-    std::memcpy(record.texts, kNoTranslation, sizeof kNoTranslation);
+    std::memcpy(record.texts, dictdata::kNoTranslation, sizeof dictdata::kNoTranslation);
     record.count = 1;
     record.labels[0] = 0;
     return record;
@@ -52,28 +46,30 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     error_.clear();
     language1 = language1Code;
     language2 = language2Code;
-    const std::string wordFiles[2] = {folder + "/l1out", folder + "/l2out"};
-    const std::string tableFiles[2] = {folder + "/l1l2data.bin", folder + "/l2l1data.bin"};
+    auto inFolder = [&folder](const char* name) { return folder + "/" + name; };
     for (int i = 0; i < 2; ++i) {
-        if (!words_[i].Open(wordFiles[i] + ".bin", wordFiles[i] + ".tab")) {
+        if (!words_[i].Open(inFolder(dictdata::kWordFile[i]),
+                            inFolder(dictdata::kCompanionFile[i]))) {
             error_ = words_[i].error();
             break;
         }
     }
     for (int i = 0; i < 2 && error_.empty(); ++i) {
-        if (!tables_[i].Open(tableFiles[i])) error_ = tables_[i].error();
+        if (!tables_[i].Open(inFolder(dictdata::kTableFile[i]))) error_ = tables_[i].error();
         // The reader needs the label and translation columns.
-        else if (tables_[i].ColumnCount() < kTranslationColumn)
-            error_ = tableFiles[i] + ": fewer than three columns";
+        else if (tables_[i].ColumnCount() < dictdata::kColumnCount)
+            error_ = inFolder(dictdata::kTableFile[i]) + ": fewer than three columns";
     }
     // Entry n of a direction is word n of its source language and row n of its table.
     for (int i = 0; i < 2 && error_.empty(); ++i) {
         int count = words_[i].WordCount();
+        const std::string wordFile = inFolder(dictdata::kWordFile[i]);
         if (!words_[i].countIsComplete())
-            error_ = wordFiles[i] + ".bin: damaged (its word tree cannot be read to the end)";
+            error_ = wordFile + ": damaged (its word tree cannot be read to the end)";
         else if (count != tables_[i].RowCount())
-            error_ = wordFiles[i] + ".bin holds " + std::to_string(count) + " words but " +
-                     tableFiles[i] + " has " + std::to_string(tables_[i].RowCount()) + " rows";
+            error_ = wordFile + " holds " + std::to_string(count) + " words but " +
+                     inFolder(dictdata::kTableFile[i]) + " has " +
+                     std::to_string(tables_[i].RowCount()) + " rows";
     }
     if (!error_.empty()) {
         Close();
@@ -98,50 +94,52 @@ std::string Dictionary::Word(int number, int language) {
     return WordUnlocked(number, language);
 }
 
-TranslationRecord Dictionary::Translation(int entry, int source, int target, bool firstOnly) {
+TranslationRecord Dictionary::Translation(int entry, int source, int target,
+                                          TranslationTexts texts) {
+    const bool firstOnly = texts == TranslationTexts::FirstOnly;
     TranslationRecord record = EmptyRecord();
     if (entry == 0) return record;
 
-    std::vector<int> stored;  // the labels as stored: the last translation's first
-    std::vector<std::string> texts;
+    std::vector<int> stored;  // the labels as stored, in their order
+    std::vector<std::string> found;
     {
         std::lock_guard<std::mutex> guard(lock_);
         PackedTable& table = tables_[IndexFor(source)];
         // Columns by number rather than by stepping along the row: an entry outside the
         // table then reads nothing instead of continuing the row read before.
-        for (int v = table.Cell(kLabelColumn, entry); v != -1 && v != 0; v = table.NextValue()) {
+        for (int v = table.Cell(dictdata::kLabelColumn, entry); v != -1 && v != 0;
+             v = table.NextValue()) {
             if (stored.size() == kMaxStoredLabels) break;  // only a damaged row is that long
-            // Unsigned, so that no stored value can overflow; a label out of range shows as 0.
-            stored.push_back(static_cast<int>(static_cast<uint32_t>(v) - 1u));
+            // A label out of range shows as 0.
+            stored.push_back(dictdata::LabelOf(static_cast<uint32_t>(v)));
         }
-        for (int w = table.Cell(kTranslationColumn, entry); w != -1 && w != 0;
+        for (int w = table.Cell(dictdata::kTranslationColumn, entry); w != -1 && w != 0;
              w = table.NextValue()) {
-            texts.push_back(WordUnlocked(w, target));
-            if (firstOnly || texts.size() == TranslationRecord::kMaxTranslations) break;
+            found.push_back(WordUnlocked(w, target));
+            if (firstOnly || found.size() == TranslationRecord::kMaxTranslations) break;
         }
     }
-    // Translation i has the stored label count - 1 - i; past the record's room the
-    // translations and their labels are dropped together.
+    // Past the record's room the translations and their labels are dropped together.
     const int labels =
         static_cast<int>(std::min<size_t>(stored.size(), TranslationRecord::kMaxTranslations));
     for (int i = 0; i < labels; ++i)
-        record.labels[i] = stored[stored.size() - 1 - size_t(i)];
+        record.labels[i] = stored[dictdata::StoredLabelIndex(size_t(i), stored.size())];
     record.count = labels;
 
     size_t used = 0;
     size_t kept = 0;
-    for (const std::string& text : texts) {
+    for (const std::string& text : found) {
         if (used + text.size() + 1 > TranslationRecord::kTextBytes) break;
         std::memcpy(record.texts + used, text.c_str(), text.size() + 1);
         used += text.size() + 1;
         ++kept;
     }
     // Texts that did not fit are dropped with their labels.
-    if (kept < texts.size() && !firstOnly) record.count = std::min<int>(labels, int(kept));
+    if (kept < found.size() && !firstOnly) record.count = std::min<int>(labels, int(kept));
     return record;
 }
 
-int Dictionary::FindEntry(std::string& text, int language, int exact) {
+int Dictionary::FindEntry(std::string& text, int language, EntryMatch match) {
     std::lock_guard<std::mutex> guard(lock_);
     std::string key = text.substr(0, kMaxKeyLength);
     for (char& c : key)
@@ -153,12 +151,13 @@ int Dictionary::FindEntry(std::string& text, int language, int exact) {
     std::memcpy(search_.key, key.data(), key.size());
     FoldKey(language, search_.key, sizeof search_.key);
     WordTrie& words = words_[IndexFor(language)];
-    if (exact == 1) return search_.key[0] == '\0' ? 0 : words.IndexOf(search_.key, 1);
+    if (match == EntryMatch::Exact)
+        return search_.key[0] == '\0' ? 0 : words.IndexOf(search_.key, WordTrie::Counting::On);
 
     search_.language = language;
     search_.result = -1;
     NearestWordVisitor visitor(search_);
-    words.Visit(visitor, kStartFromFirstWord);
+    words.Visit(visitor, WalkCommand::StartOver);
     return search_.result == -1 ? entryCount : search_.result;
 }
 

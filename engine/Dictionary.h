@@ -3,12 +3,19 @@
 #include <mutex>
 #include <string>
 
+#include "DictionaryData.h"
 #include "PackedTable.h"
 #include "SearchContext.h"
 #include "TranslationRecord.h"
 #include "WordTrie.h"
 
 namespace mondaro {
+
+// How FindEntry matches a typed text: the nearest entry, or only the word itself.
+enum class EntryMatch { Nearest, Exact };
+// Which translation texts Translation fetches: all of them, or only the first (the record's
+// count still gives every translation).
+enum class TranslationTexts { All, FirstOnly };
 
 // The one place where the program touches the dictionary data: the two word files, their
 // companions and the two direction tables. One lock serialises every use of the readers, which
@@ -19,15 +26,24 @@ public:
 
     // Opens the six files below `folder`; false, with error() naming the file and the reason,
     // when any of them cannot be used.
-    bool Open(int language1, int language2, const std::string& folder = "data");
+    bool Open(int language1, int language2, const std::string& folder = dictdata::kFolder);
 
     // The word with that number in the language's list; "<Error>" for a number outside it.
     std::string Word(int number, int language);
     // The translations of entry `entry` of the direction whose source language is `source`.
-    TranslationRecord Translation(int entry, int source, int target, bool firstOnly);
-    // The entry for a typed text: the nearest (exact 0) or the exact word (exact 1), 0 for none.
+    TranslationRecord Translation(int entry, int source, int target, TranslationTexts texts);
+    // The entry for a typed text: the nearest, or the exact word (0 when it is none).
     // Hands back in `text` the key it used: the first 63 characters, upper-cased.
-    int FindEntry(std::string& text, int language, int exact);
+    int FindEntry(std::string& text, int language, EntryMatch match);
+
+    // The former flag forms, kept while the remaining callers move to the enums above.
+    TranslationRecord Translation(int entry, int source, int target, bool firstOnly) {
+        return Translation(entry, source, target,
+                           firstOnly ? TranslationTexts::FirstOnly : TranslationTexts::All);
+    }
+    int FindEntry(std::string& text, int language, int exact) {
+        return FindEntry(text, language, exact == 1 ? EntryMatch::Exact : EntryMatch::Nearest);
+    }
 
     const std::string& error() const { return error_; }
 

@@ -9,8 +9,6 @@ namespace mondaro {
 namespace {
 
 constexpr size_t kBufferSize = sizeof(SearchContext::key);
-// Deepest depth an answer may give; larger values would read as commands.
-constexpr int kMaxDepth = 127;
 
 // A NUL-terminated copy of `from`, cut to the buffer: a text without a terminator in reach is
 // never read past it.
@@ -23,9 +21,10 @@ void CopyBounded(char (&to)[kBufferSize], const char* from) {
     to[length] = '\0';
 }
 
-// The answer "the first j characters are settled": the walk moves past the node at depth j + 1.
-int DepthAfter(size_t j) {
-    return j + 1 < static_cast<size_t>(kMaxDepth) ? static_cast<int>(j + 1) : kMaxDepth;
+// The answer "the first j characters are settled": the walk moves past the node at depth j + 1
+// (j indexes a buffer of 128 bytes; WalkDepth keeps the depth below the commands).
+WalkCommand DepthAfter(size_t j) {
+    return WalkDepth(static_cast<int>(j + 1));
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ int DepthAfter(size_t j) {
 // stop the walk long before the word that begins with the key, since a period weighs less
 // than every letter and a hyphen more; and the depth answers stay exact, as the word's
 // character j is the node at depth j + 1.
-int NearestWordVisitor::OnWord(const char* word, int number) {
+WalkCommand NearestWordVisitor::OnWord(const char* word, int number) {
     char w[kBufferSize];
     char k[kBufferSize];
     CopyBounded(w, word);
@@ -54,9 +53,9 @@ int NearestWordVisitor::OnWord(const char* word, int number) {
     }
 }
 
-int NearestWordVisitor::Found(int number) {
+WalkCommand NearestWordVisitor::Found(int number) {
     context_.result = number;
-    return kStop;
+    return WalkCommand::Stop;
 }
 
 }  // namespace mondaro

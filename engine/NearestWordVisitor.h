@@ -11,15 +11,12 @@ namespace mondaro {
 // leaves in the context's result (untouched when every word collates before the key).
 class NearestWordVisitor : public WordVisitor {
 public:
-    // Answer that stops the walk.
-    static constexpr int kStop = 0x81;
-
     explicit NearestWordVisitor(SearchContext& context) : context_(context) {}
 
-    int OnWord(const char* word, int number) override;
+    WalkCommand OnWord(const char* word, int number) override;
 
 private:
-    int Found(int number);
+    WalkCommand Found(int number);
 
     SearchContext& context_;
 };

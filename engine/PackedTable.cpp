@@ -1,6 +1,9 @@
 #include "PackedTable.h"
 
 #include <cstring>
+#include <utility>
+
+#include "BigEndian.h"
 
 namespace mondaro {
 
@@ -21,9 +24,8 @@ public:
             failed_ = true;
             return 0;
         }
-        uint32_t value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value = (value << 8) | *at_++;
+        uint32_t value = ReadBigEndian(at_, bytes);
+        at_ += bytes;
         return value;
     }
     const uint8_t* Skip(uint64_t bytes) {
@@ -44,43 +46,39 @@ private:
     bool failed_ = false;
 };
 
-uint32_t BigEndian(const uint8_t* at, int bytes) {
-    uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = (value << 8) | at[i];
-    return value;
-}
-
 }  // namespace
 
 bool PackedTable::TableView::Element(uint32_t index, uint32_t& value) const {
     if (index >= count) return false;
-    value = BigEndian(elements + static_cast<size_t>(index) * size, size);
+    value = ReadBigEndian(elements + static_cast<size_t>(index) * size, size);
     return true;
 }
 
 bool PackedTable::Refuse(const std::string& why) {
     error_ = why;
-    columnCount_ = 0;
-    rowCount_ = 0;
-    file_.Close();
     return false;
 }
 
+// Loads into a table of its own and swaps it in, so that a failed open leaves this one whole.
 bool PackedTable::Open(const std::string& path) {
-    Close();
-    error_.clear();
+    PackedTable opened;
+    if (!opened.Load(path)) return Refuse(opened.error_);
+    *this = std::move(opened);
+    return true;
+}
+
+bool PackedTable::Load(const std::string& path) {
     if (!file_.Open(path)) return Refuse(path + ": " + MappedFileStatusText(file_.status()));
     const uint8_t* data = file_.data();
     const uint8_t* end = data + file_.size();
     if (file_.size() < kHeaderSize || std::memcmp(data, kMagic, sizeof kMagic) != 0)
         return Refuse(path + ": not a packed table (wrong magic)");
-    int columns = static_cast<int>(BigEndian(data + 4, 2));
+    int columns = static_cast<int>(ReadBigEndian(data + kColumnCountOffset, 2));
     if (columns > kMaxColumns) return Refuse(path + ": more than 7 columns");
     columnCount_ = columns;
-    rowCount_ = static_cast<int>(BigEndian(data + 6, 3));
-    headerShift_ = data[9];
-    blockShift_ = data[9] < kMaxEffectiveShift ? data[9] : kMaxEffectiveShift;
+    rowCount_ = static_cast<int>(ReadBigEndian(data + kRowCountOffset, 3));
+    headerShift_ = data[kBlockShiftOffset];
+    blockShift_ = headerShift_ < kMaxEffectiveShift ? headerShift_ : kMaxEffectiveShift;
     if (!ParseColumns(data + kHeaderSize, end)) return Refuse(path + ": " + error_);
     return true;
 }

@@ -14,6 +14,7 @@ namespace mondaro {
 // its list must not be interleaved with other reads of the same table.
 class PackedTable {
 public:
+    // A failed open keeps the table as it was, open or not; error() then says why.
     bool Open(const std::string& path);
     void Close();
 
@@ -60,6 +61,7 @@ private:
 
     class HeaderParser;
 
+    bool Load(const std::string& path);
     bool Refuse(const std::string& why);
     bool ParseColumns(const uint8_t* at, const uint8_t* end);
 

@@ -8,7 +8,10 @@
 namespace mondaro::packed {
 
 inline constexpr uint8_t kMagic[4] = {'R', 'C', '1', '0'};
-inline constexpr size_t kHeaderSize = 10;      // magic, columns (2), rows (3), block shift (1)
+inline constexpr size_t kHeaderSize = 10;  // magic, columns (2), rows (3), block shift (1)
+inline constexpr size_t kColumnCountOffset = 4;
+inline constexpr size_t kRowCountOffset = 6;
+inline constexpr size_t kBlockShiftOffset = 9;
 inline constexpr size_t kColumnFixedSize = 9;  // flags, W1, W2, base (3), step (3)
 inline constexpr size_t kTableHeaderSize = 4;  // element size (1), element count (3)
 inline constexpr size_t kLengthSize = 3;       // data block length

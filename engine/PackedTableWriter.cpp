@@ -1,12 +1,13 @@
 #include "PackedTableWriter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <queue>
 #include <unordered_map>
 
+#include "BigEndian.h"
 #include "BitWriter.h"
+#include "FileBytes.h"
 
 namespace mondaro {
 
@@ -25,11 +26,6 @@ int BytesFor(uint32_t value) {
     return bytes;
 }
 
-void PutBigEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
 // One column section as it goes into the file.
 class Section {
 public:
@@ -37,8 +33,8 @@ public:
         bytes_.push_back(flags);
         bytes_.push_back(static_cast<uint8_t>(w1));
         bytes_.push_back(static_cast<uint8_t>(w2));
-        PutBigEndian(bytes_, base, 3);
-        PutBigEndian(bytes_, step, 3);
+        AppendBigEndian(bytes_, base, 3);
+        AppendBigEndian(bytes_, step, 3);
     }
     bool Table(const std::vector<uint32_t>& elements, int elementSize = 0) {
         if (elements.size() > kMax24) return false;
@@ -48,14 +44,14 @@ public:
             elementSize = BytesFor(largest);
         }
         bytes_.push_back(static_cast<uint8_t>(elementSize));
-        PutBigEndian(bytes_, static_cast<uint32_t>(elements.size()), 3);
+        AppendBigEndian(bytes_, static_cast<uint32_t>(elements.size()), 3);
         for (uint32_t element : elements)
-            PutBigEndian(bytes_, element, elementSize);
+            AppendBigEndian(bytes_, element, elementSize);
         return true;
     }
     bool Data(const BitWriter& bits) {
         if (bits.bytes().size() > kMax24) return false;
-        PutBigEndian(bytes_, static_cast<uint32_t>(bits.bytes().size()), 3);
+        AppendBigEndian(bytes_, static_cast<uint32_t>(bits.bytes().size()), 3);
         bytes_.insert(bytes_.end(), bits.bytes().begin(), bits.bytes().end());
         return true;
     }
@@ -591,8 +587,8 @@ bool PackedTableWriter::BuildWithShift(int shift, std::vector<uint8_t>& bytes) {
         if (column.cells.size() != rows) return Fail("columns of different lengths");
 
     bytes.assign(std::begin(kMagic), std::end(kMagic));
-    PutBigEndian(bytes, static_cast<uint32_t>(columns_.size()), 2);
-    PutBigEndian(bytes, static_cast<uint32_t>(rows), 3);
+    AppendBigEndian(bytes, static_cast<uint32_t>(columns_.size()), 2);
+    AppendBigEndian(bytes, static_cast<uint32_t>(rows), 3);
     bytes.push_back(static_cast<uint8_t>(shift));
     for (size_t c = 0; c < columns_.size(); ++c) {
         Encoded encoded = ColumnEncoder(columns_[c], shift).Encode(columns_[c].coding);
@@ -605,13 +601,7 @@ bool PackedTableWriter::BuildWithShift(int shift, std::vector<uint8_t>& bytes) {
 
 bool PackedTableWriter::Write(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!Build(bytes)) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return Fail(path + ": cannot be written");
-    return true;
+    return Build(bytes) && WriteFileBytes(path, bytes, error_);
 }
 
 }  // namespace mondaro

@@ -1,8 +1,9 @@
 #include "TrieTables.h"
 
 #include <cstring>
-#include <fstream>
 
+#include "BigEndian.h"
+#include "FileBytes.h"
 #include "MappedFile.h"
 #include "TrieFormat.h"
 
@@ -10,27 +11,15 @@ namespace mondaro {
 
 namespace {
 
-uint32_t ReadBig(const uint8_t* at, int bytes) {
-    uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = (value << 8) | at[i];
-    return value;
-}
-
-void AppendBig(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
 // Reads one table record at `at`; false when the bytes end inside it.
 bool ReadTable(const uint8_t*& at, const uint8_t* end, std::vector<uint16_t>& table) {
     if (end - at < 2) return false;
-    size_t count = ReadBig(at, 2);
+    size_t count = ReadBigEndian(at, 2);
     at += 2;
     if (static_cast<size_t>(end - at) < count * 2) return false;
     table.resize(count);
     for (size_t i = 0; i < count; ++i, at += 2)
-        table[i] = static_cast<uint16_t>(ReadBig(at, 2));
+        table[i] = static_cast<uint16_t>(ReadBigEndian(at, 2));
     return true;
 }
 
@@ -57,7 +46,7 @@ TrieTablesStatus DecodeTrieTables(const uint8_t* bytes, size_t size, TrieTables&
     if (std::memcmp(bytes, trie::kCompanionMagic, sizeof trie::kCompanionMagic) != 0)
         return TrieTablesStatus::WrongMagic;
     TrieTables decoded;
-    decoded.rootOffset = ReadBig(bytes + 4, 4);
+    decoded.rootOffset = ReadBigEndian(bytes + 4, 4);
     const uint8_t* at = bytes + trie::kCompanionHeaderSize;
     const uint8_t* end = bytes + size;
     for (std::vector<uint16_t>* table :
@@ -70,13 +59,13 @@ TrieTablesStatus DecodeTrieTables(const uint8_t* bytes, size_t size, TrieTables&
 
 TrieTablesStatus EncodeTrieTables(const TrieTables& tables, std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> out(std::begin(trie::kCompanionMagic), std::end(trie::kCompanionMagic));
-    AppendBig(out, tables.rootOffset, 4);
+    AppendBigEndian(out, tables.rootOffset, 4);
     for (const std::vector<uint16_t>* table :
          {&tables.a, &tables.b, &tables.c, &tables.d, &tables.e}) {
         if (table->size() > trie::kMaxTableElements) return TrieTablesStatus::TooLarge;
-        AppendBig(out, static_cast<uint32_t>(table->size()), 2);
+        AppendBigEndian(out, static_cast<uint32_t>(table->size()), 2);
         for (uint16_t element : *table)
-            AppendBig(out, element, 2);
+            AppendBigEndian(out, element, 2);
     }
     bytes = std::move(out);
     return TrieTablesStatus::Ok;
@@ -103,15 +92,7 @@ bool SaveTrieTables(const std::string& path, const TrieTables& tables, std::stri
         error = path + ": " + TrieTablesStatusText(status);
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();  // a full disk shows when the buffer is written
-    if (!out) {
-        error = path + ": cannot be written";
-        return false;
-    }
-    return true;
+    return WriteFileBytes(path, bytes, error);
 }
 
 }  // namespace mondaro

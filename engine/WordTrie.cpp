@@ -18,6 +18,16 @@ constexpr uint64_t kReadAllowance = 4096;
 
 constexpr uint32_t kUnreadable = UINT32_MAX;
 
+// A walk command's parts: the bit that makes it a command, and its move in the low bits.
+constexpr uint8_t Bits(WalkCommand command) {
+    return static_cast<uint8_t>(command);
+}
+constexpr uint8_t kCommandBit = Bits(WalkCommand::Next);
+constexpr uint8_t kMoveMask = 0x07;
+constexpr uint8_t Move(WalkCommand command) {
+    return Bits(command) & kMoveMask;
+}
+
 // Value of table A, B, C or D at index: one element, or two for a 24-bit value.
 bool TableValue(const std::vector<uint16_t>& table, uint32_t index, uint32_t& value) {
     if (index >= table.size()) return false;
@@ -133,11 +143,11 @@ bool WordTrie::AscendUntilAdvance() {
     }
 }
 
-int WordTrie::IndexOf(const char* word, int counting) {
+int WordTrie::IndexOf(const char* word, Counting counting) {
     lastWordNumber_ = 0;
     // Node characters are never NUL, so the empty word is never in the tree.
     if (word == nullptr || word[0] == '\0') return 0;
-    counting_ = counting != 0;
+    counting_ = counting == Counting::On;
     if (!Reset()) return 0;
     int i = 0;
     for (;;) {
@@ -161,36 +171,36 @@ int WordTrie::IndexOf(const char* word, int counting) {
     }
 }
 
-int WordTrie::Visit(WordVisitor& visitor, int command) {
+int WordTrie::Visit(WordVisitor& visitor, WalkCommand command) {
     lastWordNumber_ = 0;
     counting_ = true;
     if (!Reset()) return 0;
     int results = 0;
-    int pending = command;
+    uint8_t pending = static_cast<uint8_t>(command);
     for (;;) {
         int target = 0;
-        if (pending & 0x80) {
-            if (pending & 0x10) counting_ = false;
-            if (pending & 0x08) ++results;
-            switch (pending & 0x07) {
-                case 0:
+        if (pending & kCommandBit) {
+            if (pending & Bits(WalkCommand::CountingOff)) counting_ = false;
+            if (pending & Bits(WalkCommand::CountResult)) ++results;
+            switch (pending & kMoveMask) {
+                case Move(WalkCommand::Next):
                     target = level_ + 1;
                     break;
-                case 1:
+                case Move(WalkCommand::Stop):
                     return results;
-                case 2:
+                case Move(WalkCommand::StartOver):
                     if (!Reset()) return results;
                     break;
-                default:
+                default:  // no movement
                     break;
             }
         } else {
-            target = pending;
+            target = pending;  // a depth, or 0: no movement
         }
         if (target > level_ && Descend()) target = 0;
         if (target == 0) {
             if (isWordEnd()) {
-                pending = visitor.OnWord(word_, counterValue());
+                pending = static_cast<uint8_t>(visitor.OnWord(word_, counterValue()));
                 continue;
             }
             if (Descend()) {

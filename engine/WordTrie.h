@@ -16,6 +16,9 @@ namespace mondaro {
 // state lives in the object, so one walk at a time; reads allocate nothing.
 class WordTrie {
 public:
+    // Whether IndexOf numbers the word (On) or only finds it (Off: no words are counted).
+    enum class Counting { Off, On };
+
     bool Open(const std::string& path, const TrieTables& tables);
     // Opens with the tables read from the word file's companion.
     bool Open(const std::string& path, const std::string& companionPath);
@@ -29,10 +32,11 @@ public:
     bool countIsComplete() const { return countIsComplete_; }
     // Copies word n, NUL-terminated, into buffer (at least 64 bytes, or null to only test).
     bool WordAt(int n, char* buffer);
-    // The word's number (counting 1) or 1 (counting 0) when it is in the tree, else 0.
-    int IndexOf(const char* word, int counting);
-    // Walks the words in order, steered by the visitor's answers; returns the result count.
-    int Visit(WordVisitor& visitor, int command);
+    // The word's number (counting On) or 1 (counting Off) when it is in the tree, else 0.
+    int IndexOf(const char* word, Counting counting);
+    // Walks the words in order from `command` (normally StartOver), steered by the visitor's
+    // answers; returns the result count.
+    int Visit(WordVisitor& visitor, WalkCommand command);
 
     // Why Open failed: the file and the reason.
     const std::string& error() const { return error_; }

@@ -1,9 +1,9 @@
 #include "WordTrieWriter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <unordered_map>
 
+#include "FileBytes.h"
 #include "TrieFormat.h"
 
 namespace mondaro {
@@ -63,12 +63,7 @@ bool WordTrieWriter::Build(const std::vector<std::string>& words, const Options&
 }
 
 bool WordTrieWriter::WriteFiles(const std::string& path, const std::string& companionPath) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes_.data()),
-              static_cast<std::streamsize>(bytes_.size()));
-    out.close();  // a full disk shows when the buffer is written
-    if (!out) return Fail(path + ": cannot be written");
-    return SaveTrieTables(companionPath, tables_, error_);
+    return WriteFileBytes(path, bytes_, error_) && SaveTrieTables(companionPath, tables_, error_);
 }
 
 void WordTrieWriter::ChooseKinds() {

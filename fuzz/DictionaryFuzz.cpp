@@ -5,33 +5,41 @@
 #include <cstring>
 
 #include "Dictionary.h"
+#include "DictionaryData.h"
 #include "FuzzFiles.h"
 #include "Language.h"
 
 namespace {
 
-const char* const kFiles[] = {"l1out.bin", "l1out.tab",    "l2out.bin",
-                              "l2out.tab", "l1l2data.bin", "l2l1data.bin"};
+using mondaro::EntryMatch;
+using mondaro::TranslationTexts;
+namespace dictdata = mondaro::dictdata;
+
+// The order in which the input's parts become the folder's files.
+const char* const kFiles[] = {dictdata::kWordFile[0],  dictdata::kCompanionFile[0],
+                              dictdata::kWordFile[1],  dictdata::kCompanionFile[1],
+                              dictdata::kTableFile[0], dictdata::kTableFile[1]};
 
 void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count) {
     dictionary.entryCount = count;
     for (int entry : {0, 1, count / 2, count, count + 1}) {
-        mondaro::TranslationRecord record = dictionary.Translation(entry, source, target, false);
+        mondaro::TranslationRecord record =
+            dictionary.Translation(entry, source, target, TranslationTexts::All);
         Require(record.count >= 0 && record.count <= mondaro::TranslationRecord::kMaxTranslations,
                 "the record's count fits it");
         Require(std::memchr(record.texts, '\0', sizeof record.texts) != nullptr,
                 "the record's texts end");
-        dictionary.Translation(entry, source, target, true);
+        dictionary.Translation(entry, source, target, TranslationTexts::FirstOnly);
         std::string word = dictionary.Word(entry, source);
-        for (int exact : {0, 1}) {
+        for (EntryMatch match : {EntryMatch::Nearest, EntryMatch::Exact}) {
             std::string key = word;
-            int found = dictionary.FindEntry(key, source, exact);
+            int found = dictionary.FindEntry(key, source, match);
             Require(found >= 0 && found <= count + 1, "an entry found is in the list");
         }
     }
     for (const char* typed : {"", "a", "\xE1\xE3", "zz-.", "\xFF\xFF"}) {
         std::string key = typed;
-        int found = dictionary.FindEntry(key, source, 0);
+        int found = dictionary.FindEntry(key, source, EntryMatch::Nearest);
         Require(found >= 0 && found <= count + 1, "a nearest entry is in the list");
     }
 }

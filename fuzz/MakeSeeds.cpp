@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CharacterRules.h"
+#include "DictionaryData.h"
 #include "FuzzFiles.h"
 #include "Language.h"
 #include "PackedTableWriter.h"
@@ -47,7 +48,7 @@ bool TrieBytes(const std::vector<std::string>& words, const WordTrieWriter::Opti
 }
 
 // A direction table: row r's translations are the target words r % targets + 1 and the next,
-// with labels stored plus one in reverse order.
+// with labels stored as the dictionary reads them.
 std::string TableBytes(size_t rows, size_t targets, PackedTableWriter::Choice coding,
                        const FuzzFiles& scratch, int shift = 2) {
     std::vector<uint32_t> first;
@@ -55,7 +56,7 @@ std::string TableBytes(size_t rows, size_t targets, PackedTableWriter::Choice co
     for (size_t r = 0; r < rows; ++r) {
         first.push_back(uint32_t(r + 1));
         words.push_back({uint32_t(r % targets + 1), uint32_t((r + 1) % targets + 1)});
-        labels.push_back({uint32_t(r % 16 + 1), uint32_t((r + 3) % 16 + 1)});
+        labels.push_back(mondaro::dictdata::StoredLabels({int((r + 3) % 16), int(r % 16)}));
     }
     PackedTableWriter writer(shift);
     writer.AddColumn(PackedTableWriter::SingleValues(first, PackedTableWriter::Choice::Identity));

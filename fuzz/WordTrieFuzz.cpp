@@ -16,10 +16,10 @@ namespace {
 // damaged tree stays bounded by the visitor as well as by the reader.
 class BoundedVisitor : public mondaro::WordVisitor {
 public:
-    int OnWord(const char* word, int number) override {
+    mondaro::WalkCommand OnWord(const char* word, int number) override {
         Require(std::strlen(word) <= mondaro::trie::kMaxWordLength, "a visited word fits");
         Require(number >= 0, "a visited number is not negative");
-        return ++seen_ < 300 ? 0x80 : 0x81;
+        return ++seen_ < 300 ? mondaro::WalkCommand::Next : mondaro::WalkCommand::Stop;
     }
 
 private:
@@ -32,7 +32,7 @@ void SearchNearest(mondaro::WordTrie& trie, const char* key) {
     context.language = 1;
     context.result = -1;
     mondaro::NearestWordVisitor visitor(context);
-    trie.Visit(visitor, 0x82);
+    trie.Visit(visitor, mondaro::WalkCommand::StartOver);
 }
 
 }  // namespace
@@ -51,15 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n : {1, count / 2, count, count + 1, 2}) {
         if (n < 1 || !trie.WordAt(n, word)) continue;
         Require(std::strlen(word) <= mondaro::trie::kMaxWordLength, "a word fits its buffer");
-        trie.IndexOf(word, 1);
-        trie.IndexOf(word, 0);
+        trie.IndexOf(word, mondaro::WordTrie::Counting::On);
+        trie.IndexOf(word, mondaro::WordTrie::Counting::Off);
         SearchNearest(trie, word);
         trie.WordAt(n + 1, word);  // continues from the word before
     }
-    trie.IndexOf("", 1);
+    trie.IndexOf("", mondaro::WordTrie::Counting::On);
     SearchNearest(trie, "");
     SearchNearest(trie, "M");
     BoundedVisitor visitor;
-    trie.Visit(visitor, 0x82);
+    trie.Visit(visitor, mondaro::WalkCommand::StartOver);
     return 0;
 }

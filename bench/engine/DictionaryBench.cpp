@@ -29,12 +29,13 @@ void BM_KeystrokePath(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         std::string text = typed[i++ % std::size(typed)];
-        int entry = dictionary->FindEntry(text, kEnglish, 0);
+        int entry = dictionary->FindEntry(text, kEnglish, EntryMatch::Nearest);
         int first = std::max(
             1, std::min(entry - kWindowRows / 2, dictionary->entryCount - kWindowRows + 1));
         for (int n = first; n < first + kWindowRows && n <= dictionary->entryCount; ++n)
             benchmark::DoNotOptimize(dictionary->Word(n, kEnglish));
-        benchmark::DoNotOptimize(dictionary->Translation(entry, kEnglish, kGreek, false));
+        benchmark::DoNotOptimize(
+            dictionary->Translation(entry, kEnglish, kGreek, TranslationTexts::All));
     }
 }
 BENCHMARK(BM_KeystrokePath)->Unit(benchmark::kMicrosecond);

@@ -87,7 +87,8 @@ BENCHMARK(BM_WordAtSequential);
 
 void BM_IndexOf(benchmark::State& state) {
     Fixture& f = Shared();
-    const int counting = int(state.range(0));
+    const auto counting =
+        state.range(0) != 0 ? mondaro::WordTrie::Counting::On : mondaro::WordTrie::Counting::Off;
     std::mt19937 random(2);
     for (auto _ : state) {
         const std::string& word = f.words[random() % f.words.size()];
@@ -99,9 +100,9 @@ BENCHMARK(BM_IndexOf)->Arg(1)->Arg(0);
 
 class Everything : public mondaro::WordVisitor {
 public:
-    int OnWord(const char*, int number) override {
+    mondaro::WalkCommand OnWord(const char*, int number) override {
         last = number;
-        return 0x80;
+        return mondaro::WalkCommand::Next;
     }
     int last = 0;
 };
@@ -110,7 +111,7 @@ void BM_VisitInOrder(benchmark::State& state) {
     Fixture& f = Shared();
     for (auto _ : state) {
         Everything visitor;
-        f.trie.Visit(visitor, 0x82);
+        f.trie.Visit(visitor, mondaro::WalkCommand::StartOver);
         if (visitor.last != kWords) state.SkipWithError("the walk missed words");
     }
     state.SetItemsProcessed(state.iterations() * kWords);

@@ -78,29 +78,33 @@ TEST_F(DictionaryTest, WordsByNumber) {
 TEST_F(DictionaryTest, TranslationsWithTheirLabels) {
     Dictionary dictionary;
     ASSERT_TRUE(Open(dictionary));
-    TranslationRecord house = dictionary.Translation(En("HOUSE"), kEnglish, kGreek, false);
+    TranslationRecord house =
+        dictionary.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All);
     ASSERT_EQ(house.count, 3);
     EXPECT_EQ(Texts(house, 3), (std::vector<std::string>{kHouse, kBig, kAlpha}));
     EXPECT_EQ(std::vector<int>(house.labels, house.labels + 3), (std::vector<int>{2, 0, 7}));
 
-    TranslationRecord first = dictionary.Translation(En("HOUSE"), kEnglish, kGreek, true);
+    TranslationRecord first =
+        dictionary.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::FirstOnly);
     EXPECT_EQ(first.count, 3) << "the count is the number of labels";
     EXPECT_STREQ(first.texts, kHouse.c_str());
     EXPECT_EQ(first.texts[kHouse.size() + 1], '\0') << "only the first text is stored";
 
-    TranslationRecord none = dictionary.Translation(0, kEnglish, kGreek, false);
+    TranslationRecord none = dictionary.Translation(0, kEnglish, kGreek, TranslationTexts::All);
     EXPECT_EQ(none.count, 1);
     EXPECT_EQ(none.labels[0], 0);
     EXPECT_STREQ(none.texts, "???");
 
-    TranslationRecord noLabels = dictionary.Translation(En("TIME"), kEnglish, kGreek, false);
+    TranslationRecord noLabels =
+        dictionary.Translation(En("TIME"), kEnglish, kGreek, TranslationTexts::All);
     EXPECT_EQ(noLabels.count, 0);
 
-    TranslationRecord back = dictionary.Translation(El(kHouse), kGreek, kEnglish, false);
+    TranslationRecord back =
+        dictionary.Translation(El(kHouse), kGreek, kEnglish, TranslationTexts::All);
     EXPECT_EQ(Texts(back, back.count), (std::vector<std::string>{"HOUSE", "AN: ARTICLE"}));
 
     TranslationRecord outside =
-        dictionary.Translation(dictionary.wordCount1 + 5, kEnglish, kGreek, false);
+        dictionary.Translation(dictionary.wordCount1 + 5, kEnglish, kGreek, TranslationTexts::All);
     EXPECT_EQ(outside.count, 0) << "an entry outside the table reads nothing";
 }
 
@@ -111,30 +115,31 @@ TEST_F(DictionaryTest, FindEntryUpperCasesFoldsAndHandsBackTheKey) {
     struct Case {
         std::string typed;
         int language;
-        int exact;
+        EntryMatch match;
         int expected;
         std::string key;
     };
     const std::string greekTyped = "\xE1\xE3\xDC\xF0\xE7";  // αγάπη
+    constexpr EntryMatch kNearest = EntryMatch::Nearest, kExact = EntryMatch::Exact;
     const Case cases[] = {
-        {"house", kEnglish, 0, En("HOUSE"), "HOUSE"},
-        {"hous", kEnglish, 0, En("HOUSE"), "HOUS"},
-        {"", kEnglish, 0, 1, ""},
-        {"housez", kEnglish, 0, En("HOUSE-BOAT"), "HOUSEZ"},  // the hyphen weighs more than Z
-        {"zzz", kEnglish, 0, dictionary.wordCount1, "ZZZ"},
-        {"house", kEnglish, 1, En("HOUSE"), "HOUSE"},
-        {"hous", kEnglish, 1, 0, "HOUS"},
-        {"", kEnglish, 1, 0, ""},
-        {greekTyped, kGreek, 1, El(kAlpha), "\xC1\xC3\xA2\xD0\xC7"},
-        {"\xE6", kGreek, 0, El(kZeta), "\xC6"},  // no shift for keys from Zeta on
+        {"house", kEnglish, kNearest, En("HOUSE"), "HOUSE"},
+        {"hous", kEnglish, kNearest, En("HOUSE"), "HOUS"},
+        {"", kEnglish, kNearest, 1, ""},
+        {"housez", kEnglish, kNearest, En("HOUSE-BOAT"), "HOUSEZ"},  // hyphen weighs more than Z
+        {"zzz", kEnglish, kNearest, dictionary.wordCount1, "ZZZ"},
+        {"house", kEnglish, kExact, En("HOUSE"), "HOUSE"},
+        {"hous", kEnglish, kExact, 0, "HOUS"},
+        {"", kEnglish, kExact, 0, ""},
+        {greekTyped, kGreek, kExact, El(kAlpha), "\xC1\xC3\xA2\xD0\xC7"},
+        {"\xE6", kGreek, kNearest, El(kZeta), "\xC6"},  // no shift for keys from Zeta on
     };
     for (const Case& c : cases) {
         std::string text = c.typed;
-        EXPECT_EQ(dictionary.FindEntry(text, c.language, c.exact), c.expected) << c.typed;
+        EXPECT_EQ(dictionary.FindEntry(text, c.language, c.match), c.expected) << c.typed;
         EXPECT_EQ(text, c.key) << c.typed;
     }
     std::string longText(80, 'h');
-    dictionary.FindEntry(longText, kEnglish, 0);
+    dictionary.FindEntry(longText, kEnglish, EntryMatch::Nearest);
     EXPECT_EQ(longText, std::string(63, 'H'));
 }
 
@@ -175,7 +180,8 @@ TEST_F(DictionaryTest, ExtremeLabelValuesReadWithoutOverflow) {
     ASSERT_TRUE(WriteDirectionTable(dir_, "l1l2data.bin", english));
     Dictionary dictionary;
     ASSERT_TRUE(Open(dictionary));
-    TranslationRecord record = dictionary.Translation(En("HOUSE"), kEnglish, kGreek, false);
+    TranslationRecord record =
+        dictionary.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All);
     ASSERT_EQ(record.count, 2);
     EXPECT_EQ(record.labels[0], 0x7FFFFFFF);
     EXPECT_EQ(record.labels[1], 5);
@@ -202,7 +208,7 @@ TranslationRecord ManyTranslations(const TempDir& dir, size_t textLength,
         WriteDirectionTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}})));
     Dictionary dictionary;
     EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
-    return dictionary.Translation(1, kEnglish, kGreek, false);
+    return dictionary.Translation(1, kEnglish, kGreek, TranslationTexts::All);
 }
 
 TEST(DictionaryLimits, RecordKeepsWhatFitsWithItsOwnLabels) {
@@ -238,8 +244,8 @@ TEST_F(DictionaryTest, SharedBetweenThreads) {
             int n = 1 + (seed + i) % dictionary.wordCount1;
             EXPECT_EQ(dictionary.Word(n, kEnglish), english_[size_t(n - 1)]);
             std::string key = english_[size_t(n - 1)];
-            EXPECT_EQ(dictionary.FindEntry(key, kEnglish, 1), n);
-            dictionary.Translation(En("HOUSE"), kEnglish, kGreek, false);
+            EXPECT_EQ(dictionary.FindEntry(key, kEnglish, EntryMatch::Exact), n);
+            dictionary.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All);
         }
     };
     std::thread other(work, 3);

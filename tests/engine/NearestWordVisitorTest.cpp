@@ -17,7 +17,7 @@ using namespace mondaro;
 
 namespace {
 
-constexpr int kStop = NearestWordVisitor::kStop;
+constexpr int kStop = static_cast<int>(WalkCommand::Stop);
 
 SearchContext ContextFor(const std::string& foldedKey, int language) {
     SearchContext context{};
@@ -29,11 +29,11 @@ SearchContext ContextFor(const std::string& foldedKey, int language) {
 
 // A walk over a word list in collation order with the answers of WordTrie::Visit: an answer d
 // settles the first d - 1 characters and continues with the next word that does not share the
-// current word's first d characters; 0x81 stops.
+// current word's first d characters; Stop stops.
 void Walk(const std::vector<std::string>& words, WordVisitor& visitor) {
     size_t k = 0;
     while (k < words.size()) {
-        int answer = visitor.OnWord(words[k].c_str(), int(k) + 1);
+        int answer = static_cast<int>(visitor.OnWord(words[k].c_str(), int(k) + 1));
         if (answer == kStop) return;
         ASSERT_GE(answer, 1) << "at " << words[k];
         ASSERT_LE(answer, 127) << "at " << words[k];
@@ -71,7 +71,7 @@ int NumberOf(const std::vector<std::string>& words, const std::string& word) {
 int Answer(const std::string& key, const std::string& word, int language = kEnglish) {
     SearchContext context = ContextFor(key, language);
     NearestWordVisitor visitor(context);
-    int answer = visitor.OnWord(word.c_str(), 7);
+    int answer = static_cast<int>(visitor.OnWord(word.c_str(), 7));
     EXPECT_EQ(context.result, answer == kStop ? 7 : -1) << key << " / " << word;
     return answer;
 }
@@ -121,8 +121,8 @@ TEST(NearestWordVisitor, AnswerStaysADepthForOverlongInput) {
     SearchContext context = ContextFor("", kEnglish);
     std::memset(context.key, 'A', sizeof(context.key));  // no terminator at all
     NearestWordVisitor visitor(context);
-    EXPECT_EQ(visitor.OnWord("A", 1), 2);
-    EXPECT_EQ(visitor.OnWord(std::string(127, 'A').c_str(), 2), kStop);
+    EXPECT_EQ(visitor.OnWord("A", 1), WalkDepth(2));
+    EXPECT_EQ(visitor.OnWord(std::string(127, 'A').c_str(), 2), WalkCommand::Stop);
     EXPECT_EQ(context.result, 2);
 }
 
@@ -224,7 +224,7 @@ int FirstNotBefore(const std::vector<std::string>& words, const std::string& typ
 int FindInTrie(WordTrie& trie, const std::string& typed, int language) {
     SearchContext context = ContextFor(FoldedCapitals(typed, language), language);
     NearestWordVisitor visitor(context);
-    trie.Visit(visitor, 0x82);
+    trie.Visit(visitor, WalkCommand::StartOver);
     return context.result;
 }
 

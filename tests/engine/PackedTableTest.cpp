@@ -281,6 +281,46 @@ TEST_F(PackedTableFile, OpenRefusesWhatIsNoTable) {
     EXPECT_NE(missing.error().find("missing"), std::string::npos);
 }
 
+TEST_F(PackedTableFile, AFailedOpenKeepsTheTableAsItWas) {
+    PackedTableWriter writer(1);
+    writer.AddColumn(PackedTableWriter::SingleValues({7, 8, 9}));
+    writer.AddColumn(PackedTableWriter::Lists({{4, 5, 6}, {}, {2}}, Choice::Pair));
+    std::vector<uint8_t> good;
+    ASSERT_TRUE(writer.Build(good));
+    std::vector<uint8_t> wrongMagic = good;
+    wrongMagic[0] = 'X';
+    std::vector<uint8_t> eightColumns = Header(8, 1, 0);
+    for (int c = 0; c < 8; ++c)
+        Append(eightColumns, {0x80, 0, 0, 0, 0, 1, 0, 0, 0});
+    const std::vector<uint8_t> cut(good.begin(), good.end() - 2);
+
+    PackedTable table;
+    ASSERT_TRUE(table.Open(WriteBytes(good)));
+    ASSERT_EQ(table.Cell(2, 1), 4);  // a list in progress, which a failed open must not end
+    int variant = 0;
+    for (const auto& bad : {wrongMagic, eightColumns, cut}) {
+        std::string name = "bad" + std::to_string(variant++) + ".bin";
+        EXPECT_FALSE(table.Open(dir_.Write(name, bad))) << name;
+        EXPECT_NE(table.error().find(name), std::string::npos) << table.error();
+    }
+    EXPECT_FALSE(table.Open(dir_.File("absent.bin")));
+    EXPECT_NE(table.error().find("absent.bin"), std::string::npos) << table.error();
+
+    EXPECT_EQ(table.NextValue(), 5);
+    EXPECT_EQ(table.NextValue(), 6);
+    EXPECT_EQ(table.ColumnCount(), 2);
+    EXPECT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(table.Cell(1, 3), 9);
+    EXPECT_EQ(ReadList(table, 2, 3), std::vector<uint32_t>{2});
+
+    // A good open replaces the table whole.
+    PackedTableWriter other;
+    other.AddColumn(PackedTableWriter::SingleValues({1}));
+    ASSERT_TRUE(table.Open(WriteTable(other)));
+    EXPECT_EQ(table.ColumnCount(), 1);
+    EXPECT_EQ(table.Cell(2, 1), -1);
+}
+
 // Reads everything a reader can be asked; damage must end in results, never a fault.
 void ReadEverything(PackedTable& table) {
     for (int row = 0; row <= table.RowCount() + 1; ++row)

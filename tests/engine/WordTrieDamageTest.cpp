@@ -11,6 +11,7 @@
 #include "WordTrieWriter.h"
 
 using namespace mondaro;
+using Counting = WordTrie::Counting;
 
 namespace {
 
@@ -28,12 +29,12 @@ std::vector<std::string> SomeWords() {
 class CountingVisitor : public WordVisitor {
 public:
     explicit CountingVisitor(uint32_t seed) : random_(seed) {}
-    int OnWord(const char* word, int number) override {
+    WalkCommand OnWord(const char* word, int number) override {
         EXPECT_LT(std::strlen(word), 64u);
         EXPECT_GE(number, 0);
-        if (++calls_ > 3000) return 0x81;
+        if (++calls_ > 3000) return WalkCommand::Stop;
         uint32_t pick = random_() % 4;
-        return pick == 0 ? 0x80 : int(1 + random_() % 8);  // go on, or a depth
+        return pick == 0 ? WalkCommand::Next : WalkDepth(int(1 + random_() % 8));
     }
 
 private:
@@ -56,9 +57,10 @@ std::string Exercise(WordTrie& trie, const std::vector<std::string>& words, uint
     for (int n : {1, 7, 40, 1000000})
         digest += trie.WordAt(n, nullptr) ? "+" : "-";
     for (const std::string& word : words)
-        digest += std::to_string(trie.IndexOf(word.c_str(), 1) + trie.IndexOf(word.c_str(), 0));
+        digest += std::to_string(trie.IndexOf(word.c_str(), Counting::On) +
+                                 trie.IndexOf(word.c_str(), Counting::Off));
     CountingVisitor visitor(seed);
-    digest += std::to_string(trie.Visit(visitor, 0x82));
+    digest += std::to_string(trie.Visit(visitor, WalkCommand::StartOver));
     return digest;
 }
 
@@ -161,9 +163,9 @@ TEST(WordTrieDamage, LinksThatLoopEndTheWalk) {
         EXPECT_FALSE(trie.countIsComplete()) << c.name;
         EXPECT_TRUE(trie.WordAt(1, nullptr)) << c.name;
         trie.WordAt(count + 1, nullptr);
-        trie.IndexOf("AAAAZ", 1);
+        trie.IndexOf("AAAAZ", Counting::On);
         CountingVisitor visitor(3);
-        trie.Visit(visitor, 0x82);
+        trie.Visit(visitor, WalkCommand::StartOver);
     }
     // A word 63 levels down the doubling tree is found directly when nothing is counted.
     TrieTables tables;
@@ -173,6 +175,6 @@ TEST(WordTrieDamage, LinksThatLoopEndTheWalk) {
     std::string deep;
     for (int i = 0; i < 63; ++i)
         deep += i % 2 ? 'B' : 'A';
-    EXPECT_EQ(trie.IndexOf(deep.c_str(), 0), 1);
-    EXPECT_EQ(trie.IndexOf((deep + "A").c_str(), 0), 0);
+    EXPECT_EQ(trie.IndexOf(deep.c_str(), Counting::Off), 1);
+    EXPECT_EQ(trie.IndexOf((deep + "A").c_str(), Counting::Off), 0);
 }

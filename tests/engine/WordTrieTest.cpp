@@ -12,6 +12,7 @@
 #include "WordTrieWriter.h"
 
 using namespace mondaro;
+using Counting = WordTrie::Counting;
 using Options = WordTrieWriter::Options;
 using Stats = WordTrieWriter::Stats;
 using SiblingLinks = WordTrieWriter::SiblingLinks;
@@ -87,17 +88,18 @@ struct Answered {
 // Answers from a script, in turn; stops the walk when the script is used up.
 class ScriptedVisitor : public WordVisitor {
 public:
-    explicit ScriptedVisitor(std::vector<int> answers = {}, int otherwise = 0x81)
+    explicit ScriptedVisitor(std::vector<WalkCommand> answers = {},
+                             WalkCommand otherwise = WalkCommand::Stop)
         : answers_(std::move(answers)), otherwise_(otherwise) {}
-    int OnWord(const char* word, int number) override {
+    WalkCommand OnWord(const char* word, int number) override {
         seen.push_back({word, number});
         return seen.size() <= answers_.size() ? answers_[seen.size() - 1] : otherwise_;
     }
     std::vector<Answered> seen;
 
 private:
-    std::vector<int> answers_;
-    int otherwise_;
+    std::vector<WalkCommand> answers_;
+    WalkCommand otherwise_;
 };
 
 struct LayoutCase {
@@ -192,8 +194,8 @@ TEST_P(WordTrieLayouts, NumbersEveryWordInListOrder) {
     for (int n = 1; n <= count; ++n)
         ASSERT_EQ(WordAtOrFail(trie, n), words_[n - 1]) << n;
     for (int n = 1; n <= count; ++n) {
-        ASSERT_EQ(trie.IndexOf(words_[n - 1].c_str(), 1), n) << words_[n - 1];
-        ASSERT_EQ(trie.IndexOf(words_[n - 1].c_str(), 0), 1) << words_[n - 1];
+        ASSERT_EQ(trie.IndexOf(words_[n - 1].c_str(), Counting::On), n) << words_[n - 1];
+        ASSERT_EQ(trie.IndexOf(words_[n - 1].c_str(), Counting::Off), 1) << words_[n - 1];
     }
     std::mt19937 random(3);
     for (int i = 0; i < 300; ++i) {
@@ -210,18 +212,18 @@ TEST_P(WordTrieLayouts, FindsNoWordThatIsNotInTheList) {
         for (const std::string& other : {word.substr(0, word.size() - 1), word + "A", word + "Z",
                                          "Z" + word, std::string(64, '\x02')}) {
             if (known.count(other)) continue;
-            ASSERT_EQ(trie.IndexOf(other.c_str(), 1), 0) << other;
-            ASSERT_EQ(trie.IndexOf(other.c_str(), 0), 0) << other;
+            ASSERT_EQ(trie.IndexOf(other.c_str(), Counting::On), 0) << other;
+            ASSERT_EQ(trie.IndexOf(other.c_str(), Counting::Off), 0) << other;
             ++misses;
         }
     }
     EXPECT_GT(misses, 1000);
-    EXPECT_EQ(trie.IndexOf("", 1), 0);
+    EXPECT_EQ(trie.IndexOf("", Counting::On), 0);
 }
 
 TEST_P(WordTrieLayouts, VisitsEveryWordInOrder) {
-    ScriptedVisitor visitor({}, 0x80);
-    EXPECT_EQ(files_.trie().Visit(visitor, 0x82), 0);
+    ScriptedVisitor visitor({}, WalkCommand::Next);
+    EXPECT_EQ(files_.trie().Visit(visitor, WalkCommand::StartOver), 0);
     ASSERT_EQ(visitor.seen.size(), words_.size());
     for (size_t i = 0; i < words_.size(); ++i)
         ASSERT_EQ(visitor.seen[i], (Answered{words_[i], int(i) + 1})) << i;
@@ -259,8 +261,8 @@ TEST(WordTrie, ReadsAHandAssembledFile) {
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(WordAtOrFail(trie, n), words[n - 1]);
     for (int n = 1; n <= 9; ++n)
-        EXPECT_EQ(trie.IndexOf(words[n - 1].c_str(), 1), n);
-    EXPECT_EQ(trie.IndexOf("CX", 1), 0);
+        EXPECT_EQ(trie.IndexOf(words[n - 1].c_str(), Counting::On), n);
+    EXPECT_EQ(trie.IndexOf("CX", Counting::On), 0);
 }
 
 TEST(WordTrie, WordAtOutsideTheWordsLeavesTheBufferAlone) {
@@ -295,11 +297,12 @@ TEST(WordTrie, ContinuedWordAtAgreesWithFreshWalks) {
                     n = 1 + int(random() % words.size());
                     break;
                 case 1:
-                    trie.IndexOf(words[random() % words.size()].c_str(), int(random() % 2));
+                    trie.IndexOf(words[random() % words.size()].c_str(),
+                                 random() % 2 ? Counting::On : Counting::Off);
                     break;
                 case 2: {
-                    ScriptedVisitor visitor({}, 0x80);
-                    trie.Visit(visitor, 0x82);
+                    ScriptedVisitor visitor({}, WalkCommand::Next);
+                    trie.Visit(visitor, WalkCommand::StartOver);
                     break;
                 }
                 case 3:
@@ -315,32 +318,41 @@ TEST(WordTrie, ContinuedWordAtAgreesWithFreshWalks) {
 }
 
 TEST(WordTrie, VisitorAnswersSteerTheWalk) {
+    constexpr WalkCommand kNext = WalkCommand::Next, kStop = WalkCommand::Stop,
+                          kStartOver = WalkCommand::StartOver,
+                          kCountResult = WalkCommand::CountResult;
+    constexpr auto Depth = WalkDepth;
     const std::vector<std::string> words = {"A", "AN", "AND", "ANT", "AT", "B", "BE", "BED", "C"};
     struct Case {
         const char* name;
-        int start;
-        std::vector<int> answers;
+        WalkCommand start;
+        std::vector<WalkCommand> answers;
         std::vector<Answered> seen;
         int result;
     };
     const Case cases[] = {
-        {"depth 1 skips the subtree", 0x82, {1, 0x81}, {{"A", 1}, {"B", 6}}, 0},
+        {"depth 1 skips the subtree", kStartOver, {Depth(1), kStop}, {{"A", 1}, {"B", 6}}, 0},
         {"depth 2 enters, then skips a sibling's subtree and counts results",
-         0x82,
-         {2, 2, 0x89},
+         kStartOver,
+         {Depth(2), Depth(2), kStop | kCountResult},
          {{"A", 1}, {"AN", 2}, {"AT", 5}},
          1},
         {"deeper than a leaf goes on in order; restart without counting",
-         0x82,
-         {3, 3, 10, 1, 0x92, 0x80, 0x81},
+         kStartOver,
+         {Depth(3), Depth(3), Depth(10), Depth(1), kStartOver | WalkCommand::CountingOff, kNext,
+          kStop},
          {{"A", 1}, {"AN", 2}, {"AND", 3}, {"ANT", 4}, {"B", 6}, {"A", 0}, {"AN", 0}},
          0},
         {"a depth as start command enters the first word's children",
-         3,
-         {0x88, 0x8A, 0x89},
+         Depth(3),
+         {kNext | kCountResult, kStartOver | kCountResult, kStop | kCountResult},
          {{"AN", 2}, {"AND", 3}, {"A", 1}},
          3},
-        {"the last word", 0x82, {1, 1, 1, 1}, {{"A", 1}, {"B", 6}, {"C", 9}}, 0},
+        {"the last word",
+         kStartOver,
+         {Depth(1), Depth(1), Depth(1), Depth(1)},
+         {{"A", 1}, {"B", 6}, {"C", 9}},
+         0},
     };
     for (int threshold : {0, WordTrieWriter::kNoCounts}) {
         TrieFiles files;
@@ -372,7 +384,7 @@ TEST(WordTrie, OpenFailuresSayWhichFileAndWhy) {
     trie.Close();
     EXPECT_EQ(trie.WordCount(), 0);
     EXPECT_FALSE(trie.WordAt(1, nullptr));
-    EXPECT_EQ(trie.IndexOf("A", 1), 0);
+    EXPECT_EQ(trie.IndexOf("A", Counting::On), 0);
 }
 
 TEST(WordTrieWriter, RefusesListsThatCannotBeATreeOrder) {
@@ -418,7 +430,7 @@ TEST(WordTrieWriter, LargeListsNeedTwoByteIndices) {
     for (int n = 1; n <= int(words.size()); ++n)
         ASSERT_EQ(WordAtOrFail(trie, n), words[n - 1]);
     for (int n = 1; n <= int(words.size()); n += 7)
-        ASSERT_EQ(trie.IndexOf(words[n - 1].c_str(), 1), n);
+        ASSERT_EQ(trie.IndexOf(words[n - 1].c_str(), Counting::On), n);
 }
 
 // Offset links reach 20 bits; distances are relative and the root offset has 32 bits.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CharacterRules.h"
+#include "DictionaryData.h"
 #include "PackedTableWriter.h"
 #include "TempDir.h"
 #include "WordTrieWriter.h"
@@ -32,9 +33,8 @@ inline bool WriteWordFiles(const TempDir& dir, const std::string& name,
 // The translations of one entry: (target word number, label number) pairs, in display order.
 using TranslationRow = std::vector<std::pair<int, int>>;
 
-// A direction table: row r + 1 holds rows[r], the labels stored plus one and in reverse
-// order as the dictionary reads them. Rows listed in `withoutLabels` (numbered from 1) keep
-// their translations but get an empty label list.
+// A direction table: row r + 1 holds rows[r], its labels stored as the dictionary reads them. Rows
+// listed in `withoutLabels` (numbered from 1) keep their translations but get an empty label list.
 inline bool WriteDirectionTable(const TempDir& dir, const std::string& name,
                                 const std::vector<TranslationRow>& rows,
                                 const std::vector<int>& withoutLabels = {}) {
@@ -45,12 +45,13 @@ inline bool WriteDirectionTable(const TempDir& dir, const std::string& name,
         first.push_back(static_cast<uint32_t>(r + 1));
         labels.emplace_back();
         words.emplace_back();
+        std::vector<int> rowLabels;
         for (auto [word, label] : rows[r]) {
             words.back().push_back(static_cast<uint32_t>(word));
-            labels.back().insert(labels.back().begin(), static_cast<uint32_t>(label) + 1u);
+            rowLabels.push_back(label);
         }
-        if (std::count(withoutLabels.begin(), withoutLabels.end(), static_cast<int>(r + 1)) != 0)
-            labels.back().clear();
+        if (std::count(withoutLabels.begin(), withoutLabels.end(), static_cast<int>(r + 1)) == 0)
+            labels.back() = mondaro::dictdata::StoredLabels(rowLabels);
     }
     PackedTableWriter writer(2);
     writer.AddColumn(PackedTableWriter::SingleValues(first));

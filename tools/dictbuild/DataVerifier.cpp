@@ -67,13 +67,14 @@ void DataVerifier::VerifyLanguage(Dictionary& dictionary, const DictionaryCompil
         previous = word;
 
         std::string key = word;
-        if (dictionary.FindEntry(key, code, 1) != n) Fail(at + ": exact lookup misses it");
+        if (dictionary.FindEntry(key, code, EntryMatch::Exact) != n)
+            Fail(at + ": exact lookup misses it");
         // The word itself and each of its beginnings land on the first word that begins with
         // them, as the list's own order has it.
         for (size_t length = 1; length <= word.size(); ++length) {
             key = word.substr(0, length);
             int expected = length == word.size() ? n : FirstNotBefore(language.words, key, code);
-            int nearest = dictionary.FindEntry(key, code, 0);
+            int nearest = dictionary.FindEntry(key, code, EntryMatch::Nearest);
             ++nearestSearches_;
             if (nearest != expected)
                 Fail(at + ": nearest lookup of \"" + word.substr(0, length) + "\" gives " +
@@ -82,7 +83,8 @@ void DataVerifier::VerifyLanguage(Dictionary& dictionary, const DictionaryCompil
 
         if (n > static_cast<int>(language.rows.size())) continue;
         const auto& row = language.rows[size_t(n - 1)];
-        TranslationRecord record = dictionary.Translation(n, code, target.code, false);
+        TranslationRecord record =
+            dictionary.Translation(n, code, target.code, TranslationTexts::All);
         if (record.count != static_cast<int>(row.size())) {
             Fail(at + ": " + std::to_string(record.count) + " translations read");
             continue;

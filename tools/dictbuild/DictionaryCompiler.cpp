@@ -6,17 +6,18 @@
 #include <unordered_map>
 
 #include "CharacterRules.h"
+#include "DictionaryData.h"
 #include "FunctionWords.h"
 #include "Language.h"
 #include "PackedTableWriter.h"
 #include "TranslationRecord.h"
+#include "TrieFormat.h"
 #include "WordTrieWriter.h"
 
 namespace mondaro {
 
 namespace {
 
-constexpr int kMaxStoredLength = 63;
 constexpr int kLabelNoun = 2;
 constexpr int kLabelPhrase = 11;
 // ART, INTRJ, PREP, CONJ, PRON, AUX, NUM, PART.
@@ -65,7 +66,7 @@ int SharedClosedClass(const std::vector<DictionaryCompiler::Translation>& row) {
 // The form a typed key takes before the search, so that typing a headword finds it.
 std::string DictionaryCompiler::StoredForm(const std::string& text, int language) {
     std::string folded = FoldedCapitals(text, language);
-    if (folded.empty() || folded.size() > kMaxStoredLength) return {};
+    if (folded.empty() || folded.size() > size_t(trie::kMaxWordLength)) return {};
     return folded;
 }
 
@@ -208,14 +209,13 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
 }
 
 bool DictionaryCompiler::WriteFiles(const std::string& folder, std::string& error) const {
-    const char* wordFiles[2] = {"l1out", "l2out"};
-    const char* tableFiles[2] = {"l1l2data.bin", "l2l1data.bin"};
     for (int index = 0; index < 2; ++index) {
         const Language& language = languages_[static_cast<size_t>(index)];
         WordTrieWriter trie;
-        std::string base = folder + "/" + wordFiles[index];
-        if (!trie.Build(language.words) || !trie.WriteFiles(base + ".bin", base + ".tab")) {
-            error = base + ".bin: " + trie.error();
+        const std::string wordFile = folder + "/" + dictdata::kWordFile[index];
+        if (!trie.Build(language.words) ||
+            !trie.WriteFiles(wordFile, folder + "/" + dictdata::kCompanionFile[index])) {
+            error = wordFile + ": " + trie.error();
             return false;
         }
 
@@ -224,19 +224,19 @@ bool DictionaryCompiler::WriteFiles(const std::string& folder, std::string& erro
             words(language.rows.size());
         for (size_t n = 0; n < language.rows.size(); ++n) {
             entries[n] = static_cast<uint32_t>(n + 1);
+            std::vector<int> rowLabels;
             for (const Translation& t : language.rows[n]) {
                 words[n].push_back(static_cast<uint32_t>(t.word));
-                labels[n].push_back(static_cast<uint32_t>(t.label + 1));
+                rowLabels.push_back(t.label);
             }
-            // The label list runs in the reverse order of the translations.
-            std::reverse(labels[n].begin(), labels[n].end());
+            labels[n] = dictdata::StoredLabels(rowLabels);
         }
         PackedTableWriter table;
         table.AddColumn(
             PackedTableWriter::SingleValues(entries, PackedTableWriter::Choice::Identity));
         table.AddColumn(PackedTableWriter::Lists(labels));
         table.AddColumn(PackedTableWriter::Lists(words));
-        std::string path = folder + "/" + tableFiles[index];
+        std::string path = folder + "/" + dictdata::kTableFile[index];
         if (!table.Write(path)) {
             error = path + ": " + table.error();
             return false;

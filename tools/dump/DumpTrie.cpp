@@ -21,7 +21,7 @@ int DumpTrie(const std::string& file, const std::string& companion) {
     if (!OpenOrRefuse(trie, file, companion)) return 1;
     int count = trie.WordCount();
     std::printf("words %d\n", count);
-    char word[64];
+    char word[mondaro::trie::kWordBufferSize];
     // A damaged file may count more words than it yields; the listing ends where they end.
     for (int n = 1; n <= count && trie.WordAt(n, word); ++n) {
         std::printf("%d\t", n);
@@ -34,6 +34,6 @@ int DumpTrie(const std::string& file, const std::string& companion) {
 int DumpIndex(const std::string& file, const std::string& companion, const std::string& word) {
     mondaro::WordTrie trie;
     if (!OpenOrRefuse(trie, file, companion)) return 1;
-    std::printf("%d\n", trie.IndexOf(word.c_str(), 1));
+    std::printf("%d\n", trie.IndexOf(word.c_str(), mondaro::WordTrie::Counting::On));
     return 0;
 }

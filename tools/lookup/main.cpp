@@ -10,6 +10,7 @@
 
 #include "CodePageText.h"
 #include "Dictionary.h"
+#include "DictionaryData.h"
 #include "Language.h"
 #include "PosLabels.h"
 #include "QuerySearch.h"
@@ -21,7 +22,7 @@ using namespace mondaro;
 namespace {
 
 struct Request {
-    std::string data = "data";
+    std::string data = dictdata::kFolder;
     int from = kEnglish;
     bool exact = false;
     bool count = false;
@@ -76,24 +77,18 @@ std::string ToDictionaryText(std::string_view utf8, int language) {
     return bytes;
 }
 
-// A translation is shown without the head before its first ": ".
-std::string_view ShownText(std::string_view text) {
-    size_t colon = text.find(": ");
-    return colon == std::string_view::npos ? text : text.substr(colon + 2);
-}
-
 void PrintEntry(int entry, int from) {
     int to = from == kEnglish ? kGreek : kEnglish;
     std::printf("entry %d\t%s\n", entry,
                 FromCodePage(TheDictionary.Word(entry, from), from).c_str());
-    TranslationRecord record = TheDictionary.Translation(entry, from, to, false);
+    TranslationRecord record = TheDictionary.Translation(entry, from, to, TranslationTexts::All);
     const char* text = record.texts;
     const char* end = record.texts + sizeof record.texts;
     for (int i = 0; i < record.count && text < end; ++i) {
         int label = record.labels[i];
         if (label < 0 || label >= TheDictionary.labelCount) label = 0;
         std::string_view shown =
-            ShownText(std::string_view(text, strnlen(text, size_t(end - text))));
+            dictdata::ShownTranslation(std::string_view(text, strnlen(text, size_t(end - text))));
         std::printf("%s\t%s\n", PosLabels[label], FromCodePage(shown, to).c_str());
         text += std::strlen(text) + 1;
     }
@@ -146,7 +141,8 @@ int main(int argc, char** argv) {
     int status = 0;
     for (const std::string& word : request.words) {
         std::string text = ToDictionaryText(word, request.from);
-        int entry = TheDictionary.FindEntry(text, request.from, request.exact ? 1 : 0);
+        int entry = TheDictionary.FindEntry(
+            text, request.from, request.exact ? EntryMatch::Exact : EntryMatch::Nearest);
         if (entry == 0) {
             std::fprintf(stderr, "%s: no entry\n", word.c_str());
             status = 1;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The rules of the dictionary's data, shared by the dictionary that reads it and the compiler
+// that writes it: the files of a data folder, the columns of a direction table, how labels are
+// stored, and how a translation text is shown.
+namespace mondaro::dictdata {
+
+// The folder, relative to the working directory, that holds the six files.
+inline constexpr char kFolder[] = "data";
+
+// By language index (0 = language 1, 1 = language 2): the word file and its companion (the
+// decoding tables), and the direction table whose source is that language. CMake's list of
+// staged data files reads the names from these three lines.
+inline constexpr const char* kWordFile[2] = {"l1out.bin", "l2out.bin"};
+inline constexpr const char* kCompanionFile[2] = {"l1out.tab", "l2out.tab"};
+inline constexpr const char* kTableFile[2] = {"l1l2data.bin", "l2l1data.bin"};
+
+// Columns of a direction table. Row n belongs to word n of the source language; column 1 only
+// numbers the rows, 2 holds the labels and 3 the translations as word numbers of the target
+// language, both as lists ended by 0.
+inline constexpr int kEntryColumn = 1;
+inline constexpr int kLabelColumn = 2;
+inline constexpr int kTranslationColumn = 3;
+inline constexpr int kColumnCount = 3;
+
+// A label is stored as its number + 1, so that 0 can end the list; unsigned, so that no
+// stored value overflows either way.
+constexpr uint32_t StoredLabel(int label) {
+    return static_cast<uint32_t>(label) + 1u;
+}
+constexpr int LabelOf(uint32_t stored) {
+    return static_cast<int>(stored - 1u);
+}
+
+// The label list runs in the reverse order of the translations: translation i of a row with
+// `count` labels has stored label count - 1 - i.
+constexpr size_t StoredLabelIndex(size_t translation, size_t count) {
+    return count - 1 - translation;
+}
+
+// A row's label list as stored, from the labels in translation order.
+inline std::vector<uint32_t> StoredLabels(const std::vector<int>& labels) {
+    std::vector<uint32_t> stored(labels.size());
+    for (size_t i = 0; i < labels.size(); ++i)
+        stored[StoredLabelIndex(i, labels.size())] = StoredLabel(labels[i]);
+    return stored;
+}
+
+// The text of an entry without translations (entry 0, or a row that reads nothing).
+inline constexpr char kNoTranslation[] = "???";
+
+// A translation text may be a head, this separator and the rest; wherever it is shown or used
+// as a translation only the rest counts.
+inline constexpr std::string_view kHeadSeparator = ": ";
+
+// The part of a translation text that is shown: what follows its first ": ", else all of it.
+constexpr std::string_view ShownTranslation(std::string_view text) {
+    size_t separator = text.find(kHeadSeparator);
+    return separator == std::string_view::npos ? text
+                                               : text.substr(separator + kHeadSeparator.size());
+}
+
+}  // namespace mondaro::dictdata
