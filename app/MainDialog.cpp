@@ -288,7 +288,7 @@ void MainDialog::OnEntryTextChanged() {
 
 void MainDialog::LookUpText(const std::string& text) {
     std::string key = text;  // the lookup hands back its own form of the key
-    int entry = dictionary_.FindEntry(key, mondaro::SourceLanguage, 0);
+    int entry = dictionary_.FindEntry(key, mondaro::SourceLanguage, EntryMatch::Nearest);
     wordListPage_->GoToEntry(entry);
     wordListPage_->ShowSelectedTranslation();
 }

@@ -2,20 +2,11 @@
 
 #include <cstring>
 
+#include "DictionaryData.h"
 #include "FullRowListView.h"
 #include "PosLabels.h"
 
 namespace mondaro {
-
-namespace {
-
-// Column 1 of a translation line: the text after its first ": ".
-std::string ShownPart(const std::string& line) {
-    size_t colon = line.find(": ");
-    return colon == std::string::npos ? line : line.substr(colon + 2);
-}
-
-}  // namespace
 
 void TranslationPane::Show(const TranslationRecord& record, int labelCount) {
     lines.clear();
@@ -31,7 +22,7 @@ void TranslationPane::Show(const TranslationRecord& record, int labelCount) {
         text += line.size() + 1;
         view_->InsertRow(i, PosLabels[label]);
         lines.push_back(line);
-        view_->SetItemText(i, 1, ShownPart(line));
+        view_->SetItemText(i, 1, std::string(dictdata::ShownTranslation(line)));
         hasLines = true;
     }
     if (view_->RowCount() == 0) {

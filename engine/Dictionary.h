@@ -36,15 +36,6 @@ public:
     // Hands back in `text` the key it used: the first 63 characters, upper-cased.
     int FindEntry(std::string& text, int language, EntryMatch match);
 
-    // The former flag forms, kept while the remaining callers move to the enums above.
-    TranslationRecord Translation(int entry, int source, int target, bool firstOnly) {
-        return Translation(entry, source, target,
-                           firstOnly ? TranslationTexts::FirstOnly : TranslationTexts::All);
-    }
-    int FindEntry(std::string& text, int language, int exact) {
-        return FindEntry(text, language, exact == 1 ? EntryMatch::Exact : EntryMatch::Nearest);
-    }
-
     const std::string& error() const { return error_; }
 
     int entryCount = 0;

@@ -6,12 +6,13 @@ namespace mondaro {
 
 bool ShowHeadwordTranslation(PageHost& host, Dictionary& dictionary, std::string word) {
     const int source = host.SourceLanguage();
-    const int entry = dictionary.FindEntry(word, source, 1);
+    const int entry = dictionary.FindEntry(word, source, EntryMatch::Exact);
     if (entry == 0) {
         host.ClearTranslation();
         return false;
     }
-    host.ShowTranslation(dictionary.Translation(entry, source, host.TargetLanguage(), false));
+    host.ShowTranslation(
+        dictionary.Translation(entry, source, host.TargetLanguage(), TranslationTexts::All));
     return true;
 }
 

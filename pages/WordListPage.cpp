@@ -127,8 +127,9 @@ void WordListPage::ShowSelectedTranslation() {
     timerTicks = 0;
     int row = listBox_->SelectedRow();
     if (row < 0) return;
-    TranslationRecord record = dictionary_.Translation(
-        EntryOfRow(windowIndex, row), host_.SourceLanguage(), host_.TargetLanguage(), false);
+    TranslationRecord record =
+        dictionary_.Translation(EntryOfRow(windowIndex, row), host_.SourceLanguage(),
+                                host_.TargetLanguage(), TranslationTexts::All);
     host_.ShowTranslation(record);
 }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "DictionaryData.h"
+
 namespace mondaro {
 
 namespace {
 
 constexpr char kContinuationMark = '\xBB';
-constexpr char kPhraseSeparator[] = ": ";
 constexpr int kLineStep = 1;
 constexpr int kPageStep = 10;
 // Rows a window holds beyond its 150-entry step: a move past the step's end stays in it.
@@ -192,7 +193,7 @@ std::vector<std::string> RowTexts(const std::vector<std::string>& headwords) {
     rows.reserve(headwords.size());
     std::string previous;
     for (const std::string& text : headwords) {
-        size_t colon = text.find(kPhraseSeparator);
+        size_t colon = text.find(dictdata::kHeadSeparator);
         bool underPrevious = colon != std::string::npos &&
                              previous.starts_with(std::string_view(text).substr(0, colon));
         rows.push_back(underPrevious ? kContinuationMark + text.substr(colon + 1) : text);

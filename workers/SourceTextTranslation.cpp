@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Dictionary.h"
+#include "DictionaryData.h"
 #include "TranslationRecord.h"
 
 namespace mondaro {
@@ -14,7 +15,6 @@ namespace {
 constexpr int kLongestPhrase = 5;
 constexpr int kWordsPerIntermediate = 16;
 constexpr std::string_view kMarks = "!,.:;?";
-constexpr std::string_view kNoTranslation = "???";
 
 bool Stopped(const std::atomic<int32_t>& stop) {
     return stop.load() != 0;
@@ -30,12 +30,12 @@ std::string Phrase(const std::vector<std::string>& tokens, size_t first, size_t 
 // The first translation of the phrase as the output shows it; false when it is no headword.
 bool FirstTranslation(Dictionary& dictionary, std::string phrase, int source, int target,
                       std::string& shown) {
-    int entry = dictionary.FindEntry(phrase, source, 1);
-    TranslationRecord record = dictionary.Translation(entry, source, target, true);
+    int entry = dictionary.FindEntry(phrase, source, EntryMatch::Exact);
+    TranslationRecord record =
+        dictionary.Translation(entry, source, target, TranslationTexts::FirstOnly);
     std::string_view text(record.texts, strnlen(record.texts, sizeof record.texts));
-    if (record.count == 0 || text == kNoTranslation) return false;
-    size_t colon = text.find(": ");
-    shown = colon == std::string_view::npos ? text : text.substr(colon + 2);
+    if (record.count == 0 || text == dictdata::kNoTranslation) return false;
+    shown = dictdata::ShownTranslation(text);
     return true;
 }
 

@@ -84,7 +84,7 @@ private slots:
             QueryWorker worker(dictionary_, host, "w", kEnglish, fixture_.EnglishCount());
             for (int i = 0; i < 50; ++i) {
                 std::string text = "house";
-                entry = dictionary_.FindEntry(text, kEnglish, 1);
+                entry = dictionary_.FindEntry(text, kEnglish, EntryMatch::Exact);
             }
         }
         QCOMPARE(dictionary_.Word(entry, kEnglish), std::string("HOUSE"));
