@@ -13,8 +13,8 @@
 namespace mondaro {
 
 // Keyboard services under a test's control: the installed layouts and the active one, the key
-// states, the letters the layout gives keys, and a record of every layout activation and
-// posted key stroke.
+// states held besides the event's modifiers, the letters the layout gives keys, and a record of
+// every layout activation and posted key stroke.
 class FakeKeyboardServices : public KeyboardServices {
 public:
     std::vector<std::string> layouts;
@@ -36,7 +36,16 @@ public:
         activations.push_back(index);
         if (index >= 0 && index < static_cast<int>(layouts.size())) active = index;
     }
-    KeyStates StatesAt(const QKeyEvent&) const override { return states; }
+    // The event's modifiers, and whatever the test holds down besides.
+    KeyStates StatesAt(const QKeyEvent& event) const override {
+        KeyStates at = NullKeyboardServices().StatesAt(event);
+        at.shift |= states.shift;
+        at.capsLock |= states.capsLock;
+        at.ctrl |= states.ctrl;
+        at.alt |= states.alt;
+        at.rightAlt |= states.rightAlt;
+        return at;
+    }
     int ScanCodeOf(const QKeyEvent& event) const override {
         return ScanCodeOfNativeCode(event.nativeScanCode());
     }

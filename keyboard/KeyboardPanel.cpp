@@ -1,0 +1,237 @@
+#include "KeyboardPanel.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <string>
+
+#include "CodePage.h"
+#include "KeyDelivery.h"
+#include "PanelPictures.h"
+#include "SystemColors.h"
+
+namespace mondaro {
+
+namespace {
+
+constexpr int kPanelPictures[] = {
+    kPictureBlankKeyboard, kPictureEnglishLower,     kPictureEnglishUpper,    kPictureGreekLower,
+    kPictureGreekUpper,    kPictureGreekAccentLower, kPictureGreekAccentUpper};
+
+bool IsEnterKey(PanelKeyPosition key) {
+    return key == kPanelEnterUpper || key == kPanelEnterLower;
+}
+
+}  // namespace
+
+KeyboardPanel::KeyboardPanel(KeyboardServices& services, QWidget* parent)
+    : QWidget(parent), services_(services) {
+    for (int id : kPanelPictures)
+        pictures_[id] = PanelPicture(id);
+    // Clicks on the keys must leave the keyboard focus where the typing goes.
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void KeyboardPanel::Attach() {
+    QRect placement = geometry();
+    if (placement.width() < kPanelPictureWidth) placement.setWidth(kPanelPictureWidth);
+    if (placement.height() < kPanelPictureHeight) placement.setHeight(kPanelPictureHeight);
+    setGeometry(placement);
+    centreX_ = width() / 2;
+    centreY_ = height() / 2;
+}
+
+void KeyboardPanel::LoadLogo(int bitmapId, int cursorId) {
+    logo_ = PanelPicture(bitmapId);
+    hand_ = ResourceCursor(cursorId);
+    mode_ = kLogo;
+    UpdateCursor();
+    update();
+}
+
+void KeyboardPanel::SetLanguages(int first, int second) {
+    languages_[0] = first;
+    languages_[1] = second;
+    update();
+}
+
+int KeyboardPanel::FollowSourceLanguage(int language, int kbVirt) {
+    if (language != languages_[0] && language != languages_[1]) return 0;
+    languageIndex_ = language == languages_[1] ? 1 : 0;
+    latches_.accentLayer = kbVirt == 0;
+    update();
+    return 1;
+}
+
+int KeyboardPanel::pictureId() const {
+    return PanelPictureId(language(), latches_.upper(), latches_.accentLayer);
+}
+
+void KeyboardPanel::Toggle() {
+    if ((mode_ != kKeyboard && mode_ != kLogo) || logo_.isNull()) return;
+    remaining_ = kPanelPictureHeight;
+    mode_ = mode_ == kLogo ? kLogoToKeyboard : kKeyboardToLogo;
+    sinceTick_.start();
+    timer_.start(kTransitionPeriodMs, this);
+    UpdateCursor();
+    update();
+}
+
+void KeyboardPanel::Tick(int ticks) {
+    if (mode_ != kLogoToKeyboard && mode_ != kKeyboardToLogo) return;
+    remaining_ = TransitionAfterTicks(remaining_, ticks);
+    if (remaining_ <= 0)
+        FinishTransition();
+    else
+        update();
+}
+
+void KeyboardPanel::FinishTransition() {
+    remaining_ = 0;
+    if (mode_ == kLogoToKeyboard) mode_ = kKeyboard;
+    if (mode_ == kKeyboardToLogo) mode_ = kLogo;
+    timer_.stop();
+    UpdateCursor();
+    update();
+}
+
+void KeyboardPanel::UpdateCursor() {
+    if (mode_ != kKeyboard && remaining_ == 0)
+        setCursor(hand_);
+    else
+        unsetCursor();
+}
+
+void KeyboardPanel::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
+    // The toolkit folds ticks that came due while the window was busy into one timer event;
+    // each of them still counts.
+    const int ticks =
+        std::max<int>(1, static_cast<int>(sinceTick_.restart() / kTransitionPeriodMs));
+    Tick(ticks);
+}
+
+void KeyboardPanel::resizeEvent(QResizeEvent* event) {
+    centreX_ = width() / 2;
+    centreY_ = height() / 2;
+    QWidget::resizeEvent(event);
+}
+
+bool KeyboardPanel::event(QEvent* event) {
+    // The toolkit's counterparts of losing the mouse capture: the window deactivated or the
+    // panel hidden while a key is held.
+    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide ||
+        event->type() == QEvent::UngrabMouse)
+        ReleasePressedKey();
+    return QWidget::event(event);
+}
+
+void KeyboardPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        Toggle();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    if (mode_ == kLogo) {
+        QDesktopServices::openUrl(siteAddress_);
+        return;
+    }
+    if (mode_ != kKeyboard) {
+        FinishTransition();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    pressed_ = PanelHitTest(at.x(), at.y(), centreX_, centreY_);
+    if (pressed_.row < 0) return;
+    mouseCaptured_ = true;
+    PressKey(pressed_, KeyDirection::Down);
+}
+
+void KeyboardPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) ReleasePressedKey();
+}
+
+void KeyboardPanel::ReleasePressedKey() {
+    if (pressed_.row < 0 || !mouseCaptured_) return;
+    mouseCaptured_ = false;
+    PressKey(pressed_, KeyDirection::Up);
+}
+
+void KeyboardPanel::PressKey(PanelKeyPosition key, KeyDirection phase) {
+    const int typedLanguage = language();
+    const PanelKeyEffect effect = PressPanelKey(latches_, typedLanguage, key, phase);
+    if (effect.highlight) {
+        highlighted_ = phase == KeyDirection::Down ? key : PanelKeyPosition{-1, 0};
+        update();
+    }
+    if (effect.redraw) update();
+    if (effect.realStroke != 0) services_.PostKeyStroke(effect.realStroke, phase);
+    if (effect.keyMessage == 0 && effect.character == 0) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return;
+    KeyDelivery::SendKey(focus, effect.keyMessage, phase);
+    if (effect.character != 0)
+        KeyDelivery::SendText(
+            focus, CodePage::ToUnicode(std::string(1, static_cast<char>(effect.character)),
+                                       typedLanguage));
+}
+
+void KeyboardPanel::InvertKey(QPainter& painter, PanelKeyPosition key) const {
+    painter.fillRect(PanelKeyRect(key, centreX_, centreY_), Qt::white);
+    if (IsEnterKey(key)) {
+        const PanelKeyPosition other =
+            key == kPanelEnterUpper ? kPanelEnterLower : kPanelEnterUpper;
+        painter.fillRect(PanelKeyRect(other, centreX_, centreY_), Qt::white);
+    }
+}
+
+void KeyboardPanel::PaintKeyboard(QPainter& painter) const {
+    const int left = centreX_ - kPanelPictureWidth / 2;
+    const int top = centreY_ - kPanelPictureHeight / 2;
+    painter.drawImage(left, top, pictures_.at(pictureId()));
+    // Inverting is an exclusive or with white.
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    if (latches_.capsLatched) InvertKey(painter, kPanelCapsLock);
+    if (latches_.shiftLatched) InvertKey(painter, kPanelShift);
+    if (highlighted_.row >= 0) InvertKey(painter, highlighted_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void KeyboardPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), SystemColorOf(SystemColor::ButtonFace));
+    const int left = centreX_ - kPanelPictureWidth / 2;
+    const int bandTop = centreY_ - kPanelPictureHeight / 2;
+    const int logoLeft = centreX_ - logo_.width() / 2;
+    const int logoTop = centreY_ - logo_.height() / 2;
+    const int t = remaining_;
+    switch (mode_) {
+        case kKeyboard:
+            PaintKeyboard(painter);
+            break;
+        case kLogo:
+            painter.drawImage(logoLeft, logoTop, logo_);
+            break;
+        case kLogoToKeyboard:
+            // The keyboard grows from the bottom of the band as the logo folds away.
+            painter.drawImage(
+                QRect(left, bandTop + t, kPanelPictureWidth, std::max(kPanelPictureHeight - t, 0)),
+                pictures_.at(pictureId()));
+            painter.drawImage(QRect(logoLeft, logoTop, logo_.width(), std::min(t, logo_.height())),
+                              logo_);
+            break;
+        case kKeyboardToLogo:
+            painter.drawImage(
+                QRect(left, centreY_ + kPanelPictureHeight / 2 - t, kPanelPictureWidth, t),
+                pictures_.at(pictureId()));
+            painter.drawImage(
+                QRect(logoLeft, logoTop, logo_.width(), std::max(logo_.height() - t, 0)), logo_);
+            break;
+    }
+}
+
+}  // namespace mondaro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+
+namespace mondaro {
+
+// The pictures of the logo / on-screen keyboard panel, by resource number.
+inline constexpr int kPictureBlankKeyboard = 130;  // 240 x 80, any other language
+inline constexpr int kPictureEnglishLower = 135;
+inline constexpr int kPictureEnglishUpper = 136;
+inline constexpr int kPictureGreekLower = 162;
+inline constexpr int kPictureGreekUpper = 163;
+inline constexpr int kPictureGreekAccentLower = 164;
+inline constexpr int kPictureGreekAccentUpper = 165;
+inline constexpr int kPictureLogo = 155;  // 240 x 64
+inline constexpr int kCursorHand = 101;
+
+// A keyboard picture, black on white, drawn from the panel's key table with the labels of its
+// layer; the logo in the current system colours. A null image for another number.
+QImage PanelPicture(int id);
+
+// The cursor with that number; the arrow for another number.
+QCursor ResourceCursor(int id);
+
+}  // namespace mondaro
