@@ -10,6 +10,7 @@
 
 #include "CodePage.h"
 #include "KeyDelivery.h"
+#include "KeyboardPanelAccessible.h"
 #include "PanelPictures.h"
 #include "SystemColors.h"
 
@@ -29,6 +30,11 @@ bool IsEnterKey(PanelKeyPosition key) {
 
 KeyboardPanel::KeyboardPanel(KeyboardServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(KeyboardPanelAccessible::Create);
+        return true;
+    }();
+    (void)accessible;
     for (int id : kPanelPictures)
         pictures_[id] = PanelPicture(id);
     // Clicks on the keys must leave the keyboard focus where the typing goes.

@@ -156,6 +156,17 @@ QImage Logo() {
 
 }  // namespace
 
+QString PanelKeyLabel(int pictureId, int row, int column) {
+    const auto keys = PanelRow(row);
+    if (column < 0 || column >= static_cast<int>(keys.size())) return {};
+    for (const KeyboardLook& look : kKeyboards)
+        if (look.id == pictureId)
+            return keys[static_cast<size_t>(column)].virtualKey == vk::kReturn
+                       ? QStringLiteral("Enter")
+                       : LabelOf(keys[static_cast<size_t>(column)], look, row, column);
+    return {};
+}
+
 QImage PanelPicture(int id) {
     if (id == kPictureLogo) return Logo();
     for (const KeyboardLook& look : kKeyboards) {

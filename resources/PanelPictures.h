@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QString>
 
 namespace mondaro {
 
@@ -19,6 +20,10 @@ inline constexpr int kCursorHand = 101;
 // A keyboard picture, black on white, drawn from the panel's key table with the labels of its
 // layer; the logo in the current system colours. A null image for another number.
 QImage PanelPicture(int id);
+
+// The label a keyboard picture shows on the key (row, column); empty for the space bar, a
+// key without a character in the picture's layer, or another number.
+QString PanelKeyLabel(int pictureId, int row, int column);
 
 // The cursor with that number; the arrow for another number.
 QCursor ResourceCursor(int id);

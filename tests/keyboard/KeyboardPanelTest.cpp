@@ -1,5 +1,6 @@
 #include "KeyboardPanel.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include "FakeKeyboardServices.h"
@@ -240,6 +241,33 @@ private slots:
         QTest::mousePress(f.panel, Qt::LeftButton, {}, f.CentreOf(kPanelEnterLower));
         QCOMPARE(pixel(enter), QColor(Qt::black));
         QTest::mouseRelease(f.panel, Qt::LeftButton, {}, f.CentreOf(kPanelEnterLower));
+    }
+
+    void keysAreNamedForAssistiveTechnology() {
+        PanelFixture f;
+        QVERIFY(f.Show());
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(f.panel);
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->childCount(), 61);
+        auto nameAt = [&](PanelKeyPosition key) {
+            const QPoint at = f.panel->mapToGlobal(f.CentreOf(key));
+            QAccessibleInterface* child = panel->childAt(at.x(), at.y());
+            return child ? child->text(QAccessible::Name) : QString("(none)");
+        };
+        QCOMPARE(nameAt(kA), QString("a"));
+        QCOMPARE(nameAt(kPanelEscape), QString("Esc"));
+        QCOMPARE(nameAt(kPanelEnterUpper), QString("Enter"));
+        QCOMPARE(nameAt({4, 4}), QString("Space"));
+        f.Click(kPanelShift);
+        QCOMPARE(nameAt(kA), QString("A"));
+        QCOMPARE(nameAt(kPanelBackspace), QString("Del"));
+        f.panel->FollowSourceLanguage(kGreek, 1);
+        QCOMPARE(nameAt(kA), QString("Α"));
+        QAccessibleInterface* shift =
+            panel->childAt(f.panel->mapToGlobal(f.CentreOf(kPanelShift)).x(),
+                           f.panel->mapToGlobal(f.CentreOf(kPanelShift)).y());
+        QVERIFY(shift->state().checked);
+        QCOMPARE(panel->indexOfChild(shift), 14 + 13 + 13);
     }
 
     void attachingGrowsThePanelToThePicture() {

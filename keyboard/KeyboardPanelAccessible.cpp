@@ -1,0 +1,128 @@
+#include "KeyboardPanelAccessible.h"
+
+#include "KeyboardPanel.h"
+#include "PanelPictures.h"
+
+namespace mondaro {
+
+namespace {
+
+std::vector<PanelKeyPosition> AllKeys() {
+    std::vector<PanelKeyPosition> keys;
+    for (int row = 0; row < kPanelRows; ++row)
+        for (int column = 0; column < static_cast<int>(PanelRow(row).size()); ++column)
+            keys.push_back({row, column});
+    return keys;
+}
+
+const std::vector<PanelKeyPosition>& Keys() {
+    static const std::vector<PanelKeyPosition> keys = AllKeys();
+    return keys;
+}
+
+// One key of the keyboard; it has no object of its own.
+class PanelKeyAccessible : public QAccessibleInterface {
+public:
+    PanelKeyAccessible(KeyboardPanelAccessible* parent, PanelKeyPosition key)
+        : parent_(parent), key_(key) {}
+
+    bool isValid() const override { return parent_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type != QAccessible::Name) return {};
+        const KeyboardPanel* panel = parent_->panel();
+        const QString label = PanelKeyLabel(panel->pictureId(), key_.row, key_.column);
+        if (!label.isEmpty()) return label;
+        return PanelRow(key_.row)[static_cast<size_t>(key_.column)].virtualKey == vk::kSpace
+                   ? QStringLiteral("Space")
+                   : QString();
+    }
+
+    QRect rect() const override {
+        const KeyboardPanel* panel = parent_->panel();
+        const QRect local = PanelKeyRect(key_, panel->centre().x(), panel->centre().y());
+        return QRect(panel->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const KeyboardPanel* panel = parent_->panel();
+        state.invisible = panel->Mode() != KeyboardPanel::kKeyboard || !panel->isVisible();
+        state.pressed = panel->pressedKey() == key_;
+        if (key_ == kPanelCapsLock || key_ == kPanelShift || key_ == kPanelAccentLayer) {
+            state.checkable = true;
+            state.checked = key_ == kPanelCapsLock ? panel->latches().capsLatched
+                            : key_ == kPanelShift  ? panel->latches().shiftLatched
+                                                   : panel->accentLayer();
+        }
+        return state;
+    }
+
+private:
+    KeyboardPanelAccessible* parent_;
+    PanelKeyPosition key_;
+};
+
+}  // namespace
+
+KeyboardPanelAccessible::KeyboardPanelAccessible(KeyboardPanel* panel)
+    : QAccessibleWidget(panel, QAccessible::Grouping, QStringLiteral("On-screen keyboard")) {}
+
+KeyboardPanelAccessible::~KeyboardPanelAccessible() {
+    for (QAccessible::Id id : keys_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+KeyboardPanel* KeyboardPanelAccessible::panel() const {
+    return static_cast<KeyboardPanel*>(widget());
+}
+
+int KeyboardPanelAccessible::childCount() const {
+    return static_cast<int>(Keys().size());
+}
+
+QAccessibleInterface* KeyboardPanelAccessible::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (keys_.empty()) {
+        auto* self = const_cast<KeyboardPanelAccessible*>(this);
+        for (const PanelKeyPosition& key : Keys())
+            keys_.push_back(
+                QAccessible::registerAccessibleInterface(new PanelKeyAccessible(self, key)));
+    }
+    return QAccessible::accessibleInterface(keys_[static_cast<size_t>(index)]);
+}
+
+int KeyboardPanelAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (QAccessible::accessibleInterface(keys_[i]) == child) return static_cast<int>(i);
+    return -1;
+}
+
+QAccessibleInterface* KeyboardPanelAccessible::childAt(int x, int y) const {
+    const KeyboardPanel* panel = this->panel();
+    const QPoint local = panel->mapFromGlobal(QPoint(x, y));
+    const PanelKeyPosition key =
+        PanelHitTest(local.x(), local.y(), panel->centre().x(), panel->centre().y());
+    if (key.row < 0) return nullptr;
+    const auto& keys = Keys();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return child(static_cast<int>(i));
+    return nullptr;
+}
+
+QAccessibleInterface* KeyboardPanelAccessible::Create(const QString& className, QObject* object) {
+    if (className == QLatin1String("mondaro::KeyboardPanel") && object->isWidgetType())
+        return new KeyboardPanelAccessible(static_cast<KeyboardPanel*>(object));
+    return nullptr;
+}
+
+}  // namespace mondaro
