@@ -23,7 +23,7 @@ constexpr char kDataFolder[] = "data";
 
 // Said on stderr for a user who started the program from a terminal, and in a message box
 // where a window can be seen (not on the offscreen and minimal platforms).
-void ReportDataError(const QString& text, TerminationSignals& termination) {
+void TellUser(const QString& text, TerminationSignals& termination) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     const QString platform = QGuiApplication::platformName();
@@ -37,6 +37,13 @@ QString DictionaryApp::DataErrorText(const std::string& error, const QString& fo
     return QStringLiteral(
                "The dictionary data cannot be used.\n\n%1\n\nThe program looked for it in %2.")
         .arg(QString::fromLocal8Bit(error.c_str()), folder);
+}
+
+QString DictionaryApp::ListsSaveErrorText(const std::string& error) {
+    return QStringLiteral(
+               "The Filtered lists could not be saved.\n\n%1\n\nThe lists saved "
+               "before are kept as they were.")
+        .arg(QString::fromLocal8Bit(error.c_str()));
 }
 
 int DictionaryApp::Run(int argc, char** argv) {
@@ -65,9 +72,8 @@ int DictionaryApp::Run(int argc, char** argv) {
         if (!dialog.Setup(kDataFolder)) {
             // The key filter and the window's handlers are not there yet: Enter and Escape
             // reach the box, a termination request closes it, and the window never shows.
-            ReportDataError(
-                DataErrorText(dialog.error(), QDir::current().absoluteFilePath(kDataFolder)),
-                termination);
+            TellUser(DataErrorText(dialog.error(), QDir::current().absoluteFilePath(kDataFolder)),
+                     termination);
             status = 1;
         } else {
             KeyFilter keys(&dialog);
@@ -82,6 +88,9 @@ int DictionaryApp::Run(int argc, char** argv) {
             dialog.activateWindow();
             status = application.exec();
             application.removeEventFilter(&keys);
+            // Once, after the window has closed; a termination request closes the box at once.
+            if (!dialog.listsSaveError().empty())
+                TellUser(ListsSaveErrorText(dialog.listsSaveError()), termination);
         }
     }
     fonts.Release();

@@ -415,7 +415,10 @@ void MainDialog::SaveOnDestroy() {
     // Lists that were never loaded (the data could not be opened) are not written over.
     if (!setupDone_) return;
     setupDone_ = false;
-    SaveFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_);
+    if (!SaveFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_,
+                           &listsSaveError_) &&
+        listsSaveError_.empty())
+        listsSaveError_ = "the Filtered lists could not be written";
     translation_.lines.clear();
     filteredPage_->filteredList()->DeleteAllRows();
     translationView_->DeleteAllRows();

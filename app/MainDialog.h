@@ -44,6 +44,8 @@ public:
     // cannot be opened from `dataFolder`. The saved Filtered lists live in `listFolder`.
     bool Setup(const std::string& dataFolder = "data", const std::string& listFolder = ".");
     const std::string& error() const { return error_; }
+    // Why the Filtered lists could not be saved when the window closed; empty when they were.
+    const std::string& listsSaveError() const { return listsSaveError_; }
 
     void OnEntryTextChanged();
     void LookUpText(const std::string& text);
@@ -113,6 +115,7 @@ private:
     Dictionary& dictionary_;
     const ScriptFonts& fonts_;
     std::string error_;
+    std::string listsSaveError_;
     std::string listFolder_ = ".";
     bool setupDone_ = false;
     MessageTable<MainDialog> messages_;

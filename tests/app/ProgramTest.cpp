@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include "Dictionary.h"
 #include "EntryComboBox.h"
 #include "FullRowListView.h"
@@ -80,6 +83,46 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(QFile::exists(folder.filePath("lang1.sav")));
         QVERIFY(QFile::exists(folder.filePath("lang2.sav")));
+    }
+
+    // The lists of the last run stay when the disk is full at closing, and the user is told.
+    void aFullDiskAtClosingKeepsTheListsAndSaysSo() {
+        if (geteuid() != 0) QSKIP("needs root to mount a small tmpfs");
+        QTemporaryDir folder;
+        if (::mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("a tmpfs cannot be mounted here");
+        const QByteArray old("OLD\r\n");
+        {
+            QFile list(folder.filePath("lang1.sav"));
+            QVERIFY(list.open(QIODevice::WriteOnly) && list.write(old) == old.size());
+        }
+        QVERIFY(QFile::link(kStage + "/data", folder.filePath("data")));
+        QProcess program;
+        program.setProcessEnvironment(Offscreen());
+        program.setWorkingDirectory(folder.path());
+        program.start(kProgram, {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 10000);
+        {
+            // Fills every free block of the small disk.
+            QFile filler(folder.filePath("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        program.terminate();
+        const bool finished = program.waitForFinished(10000);
+        QFile list(folder.filePath("lang1.sav"));
+        const bool kept = list.open(QIODevice::ReadOnly) && list.readAll() == old;
+        list.close();
+        ::umount(folder.path().toLocal8Bit().constData());
+        QVERIFY(finished);
+        QVERIFY(kept);
+        QCOMPARE(program.exitCode(), 0);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(error.count(QStringLiteral("could not be saved")), 1);
+        QVERIFY2(error.contains(QStringLiteral("lang1.sav")), qPrintable(error));
     }
 
     void aFolderWithoutDataIsReportedWithStatusOne() {
