@@ -151,14 +151,21 @@ int Dictionary::FindEntry(std::string& text, int language, EntryMatch match) {
     std::memcpy(search_.key, key.data(), key.size());
     FoldKey(language, search_.key, sizeof search_.key);
     WordTrie& words = words_[IndexFor(language)];
-    if (match == EntryMatch::Exact)
-        return search_.key[0] == '\0' ? 0 : words.IndexOf(search_.key, WordTrie::Counting::On);
+    // A damaged file's subtree counts can number a word past the end of its list; such a
+    // number names no entry, so it is not handed on.
+    const int count = IndexFor(language) == 0 ? wordCount1 : wordCount2;
+    if (match == EntryMatch::Exact) {
+        if (search_.key[0] == '\0') return 0;
+        const int found = words.IndexOf(search_.key, WordTrie::Counting::On);
+        return found <= count ? found : 0;
+    }
 
     search_.language = language;
     search_.result = -1;
     NearestWordVisitor visitor(search_);
     words.Visit(visitor, WalkCommand::StartOver);
-    return search_.result == -1 ? entryCount : search_.result;
+    if (search_.result == -1) return entryCount;
+    return search_.result <= count ? search_.result : count;
 }
 
 }  // namespace mondaro

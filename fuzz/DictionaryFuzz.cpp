@@ -34,13 +34,13 @@ void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count
         for (EntryMatch match : {EntryMatch::Nearest, EntryMatch::Exact}) {
             std::string key = word;
             int found = dictionary.FindEntry(key, source, match);
-            Require(found >= 0 && found <= count + 1, "an entry found is in the list");
+            Require(found >= 0 && found <= count, "an entry found is in the list");
         }
     }
     for (const char* typed : {"", "a", "\xE1\xE3", "zz-.", "\xFF\xFF"}) {
         std::string key = typed;
         int found = dictionary.FindEntry(key, source, EntryMatch::Nearest);
-        Require(found >= 0 && found <= count + 1, "a nearest entry is in the list");
+        Require(found >= 0 && found <= count, "a nearest entry is in the list");
     }
 }
 

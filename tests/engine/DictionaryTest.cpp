@@ -160,6 +160,41 @@ TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
     EXPECT_TRUE(Open(dictionary));
 }
 
+// Found by fuzzing: subtree counts that claim fewer words than their subtree holds give a short
+// list, and a walk that enters such a subtree numbers its words past the end of the list.
+TEST_F(DictionaryTest, WrongSubtreeCountsGiveNoEntryPastTheList) {
+    WordTrieWriter writer;
+    WordTrieWriter::Options counted;
+    counted.countThreshold = 0;  // a count on every node that has one
+    ASSERT_TRUE(writer.Build(english_, counted));
+    ASSERT_TRUE(writer.WriteFiles(dir_.File("l1out.bin"), dir_.File("l1out.tab")));
+    TrieTables tables;
+    std::string error;
+    ASSERT_TRUE(LoadTrieTables(dir_.File("l1out.tab"), tables, error)) << error;
+    ASSERT_FALSE(tables.c.empty());
+    for (uint16_t& count : tables.c)
+        count = 1;
+    ASSERT_TRUE(SaveTrieTables(dir_.File("l1out.tab"), tables, error)) << error;
+    // The direction table agrees with the short count, so that the dictionary opens.
+    WordTrie damaged;
+    ASSERT_TRUE(damaged.Open(dir_.File("l1out.bin"), dir_.File("l1out.tab")));
+    const int shortCount = damaged.WordCount();
+    ASSERT_LT(shortCount, int(english_.size()));
+    ASSERT_TRUE(WriteDirectionTable(dir_, "l1l2data.bin", std::vector<Row>(size_t(shortCount))));
+
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    dictionary.entryCount = dictionary.wordCount1;
+    for (const std::string& word : english_) {
+        for (EntryMatch match : {EntryMatch::Nearest, EntryMatch::Exact}) {
+            std::string key = word;
+            int entry = dictionary.FindEntry(key, kEnglish, match);
+            EXPECT_GE(entry, match == EntryMatch::Nearest ? 1 : 0) << word;
+            EXPECT_LE(entry, dictionary.wordCount1) << word;
+        }
+    }
+}
+
 TEST_F(DictionaryTest, OpenRefusesAWordFileWhoseWalkDoesNotEnd) {
     // A node whose next sibling is itself: the walk would count it for ever.
     TrieTables loop;
