@@ -76,6 +76,8 @@ int DictionaryApp::Run(int argc, char** argv) {
                      termination);
             status = 1;
         } else {
+            // The filter installed last runs first: Escape and Enter, then the emulation.
+            application.installEventFilter(&dialog.keyboard().emulation());
             KeyFilter keys(&dialog);
             application.installEventFilter(&keys);
             QObject::connect(&instance, &SingleInstance::showRequested, &dialog, [&dialog] {
@@ -88,6 +90,7 @@ int DictionaryApp::Run(int argc, char** argv) {
             dialog.activateWindow();
             status = application.exec();
             application.removeEventFilter(&keys);
+            application.removeEventFilter(&dialog.keyboard().emulation());
             // Once, after the window has closed; a termination request closes the box at once.
             if (!dialog.listsSaveError().empty())
                 TellUser(ListsSaveErrorText(dialog.listsSaveError()), termination);

@@ -12,6 +12,7 @@
 #include "EntryComboBox.h"
 #include "FilteredPage.h"
 #include "FullRowListView.h"
+#include "KeyboardPanel.h"
 #include "Language.h"
 #include "Messages.h"
 #include "OwnerDrawnListBox.h"
@@ -82,7 +83,8 @@ MainDialog::MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget
                     {UM_WORKER_DONE, &MainDialog::OnWorkerDone},
                     {UM_SHOW_HIDE, &MainDialog::OnShowHide},
                     {WM_CLOSE, &MainDialog::OnCloseMessage},
-                    // The keyboard panel, Properties, help and About come with their parts.
+                    {UM_TOGGLE_PANEL, &MainDialog::OnTogglePanel},
+                    // Properties, help and About come with their parts.
                 }),
       panel_(*this),
       workers_(dictionary, *this) {
@@ -112,6 +114,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     int width = translationView_->contentsRect().width();
     translationView_->InsertColumn(0, "POFS", width / 5);
     translationView_->InsertColumn(1, "Translation", width - width / 5);
+    keyboard_.LoadLogo();
     CreateToolBars();
     workers_.SetWindows({&panel_, queryPage_, topToolBar_, searchToolBar_});
     workers_.stopRequested = 1;
@@ -119,6 +122,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     panel_.StartCountdown();
     panel_.SetWindowHidden(false);
     translation_.hasLines = false;
+    keyboard_.SetPanelLanguages();
     // The full direction switch runs once from no direction at all.
     mondaro::SourceLanguage = 0;
     SetDirection(kEnglish, kGreek);
@@ -163,7 +167,7 @@ void MainDialog::CreateControls() {
     connect(translationView_, &FullRowListView::rowDoubleClicked, this,
             [this](int) { OnTranslationDoubleClicked(); });
 
-    place(new QWidget(this), kKeyboardPanel);
+    keyboard_.AttachPanel(place(new KeyboardPanel(keyboard_.services(), this), kKeyboardPanel));
     panel_.CreateControls(*dialog, base);
     connect(&panel_, &SourceTextPanel::translationDue, this,
             &MainDialog::StartSourceTextTranslation);
@@ -254,6 +258,10 @@ intptr_t MainDialog::OnCloseMessage(uintptr_t, intptr_t) {
     close();
     return 0;
 }
+intptr_t MainDialog::OnTogglePanel(uintptr_t, intptr_t) {
+    keyboard_.TogglePanel();
+    return 0;
+}
 
 void MainDialog::SwapDirection() {
     // The direction never changes under a running worker.
@@ -334,6 +342,7 @@ void MainDialog::SetDirection(int newSource, int newTarget) {
         filteredPage_->MoveListsForDirection(mondaro::SourceLanguage, newSource);
         topToolBar_->SetButtonState(kSourceButton, LanguageButtonState(newSource));
     }
+    keyboard_.FollowDirection(mondaro::SourceLanguage, newSource);
     ApplyDirectionFonts(newSource);
     dictionary_.entryCount = newSource == kGreek ? dictionary_.wordCount2 : dictionary_.wordCount1;
     mondaro::TargetLanguage = newTarget;
@@ -342,6 +351,7 @@ void MainDialog::SetDirection(int newSource, int newTarget) {
     topToolBar_->SetButtonState(kTargetButton, LanguageButtonState(newTarget));
     if (CurrentTab() == kFilteredTab) filteredPage_->ShowItemTranslation(-1);
     UpdateControlLanguages();
+    keyboard_.PostKeyboardMode(this, newSource);
     topToolBar_->update();
 }
 
@@ -415,6 +425,7 @@ void MainDialog::SaveOnDestroy() {
     // Lists that were never loaded (the data could not be opened) are not written over.
     if (!setupDone_) return;
     setupDone_ = false;
+    keyboard_.KeepGreekLayer(mondaro::SourceLanguage);
     if (!SaveFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_,
                            &listsSaveError_) &&
         listsSaveError_.empty())

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "KeyboardInput.h"
 #include "MessageTable.h"
 #include "PageHost.h"
 #include "SourceTextPanel.h"
@@ -80,6 +81,7 @@ public:
     TranslationPane& translation() { return translation_; }
     SourceTextPanel& panel() { return panel_; }
     WorkerBridge& workers() { return workers_; }
+    KeyboardInput& keyboard() { return keyboard_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -100,6 +102,7 @@ private:
     intptr_t OnWorkerDone(uintptr_t wParam, intptr_t lParam);
     intptr_t OnShowHide(uintptr_t wParam, intptr_t lParam);
     intptr_t OnCloseMessage(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnTogglePanel(uintptr_t wParam, intptr_t lParam);
 
     void OnTranslationDoubleClicked();
     void SwapDirection();
@@ -134,6 +137,8 @@ private:
 
     TranslationPane translation_;
     SourceTextPanel panel_;
+    // The keyboard services and emulation, and the logo / keyboard panel (a child window).
+    KeyboardInput keyboard_;
     // Declared last: its workers end before the windows they reach (the destructor closes it
     // first in any case).
     WorkerBridge workers_;

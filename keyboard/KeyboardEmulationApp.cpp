@@ -1,6 +1,7 @@
 #include "KeyboardEmulationApp.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -51,11 +52,19 @@ bool KeyboardEmulationApp::InCharge() const {
 }
 
 bool KeyboardEmulationApp::eventFilter(QObject* watched, QEvent* event) {
-    if (KeyDelivery::Delivering()) return false;
     const QEvent::Type type = event->type();
+    // Asked during a delivery too: a field that takes the delivered text asks again.
+    if (type == QEvent::InputMethodQuery) return OnInputMethodQuery(watched, event);
+    if (KeyDelivery::Delivering()) return false;
     if (type == PrivateMessage::Type()) {
         // Mode messages go on to their window, which ignores them.
-        emulation_.OnModeMessage(static_cast<PrivateMessage*>(event)->message());
+        if (emulation_.OnModeMessage(static_cast<PrivateMessage*>(event)->message()))
+            RefreshInputMethod();
+        return false;
+    }
+    if (type == QEvent::FocusIn || type == QEvent::WindowActivate ||
+        type == QEvent::KeyboardLayoutChange) {
+        RefreshInputMethod();
         return false;
     }
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
@@ -67,16 +76,26 @@ bool KeyboardEmulationApp::eventFilter(QObject* watched, QEvent* event) {
         const auto* input = static_cast<QInputMethodEvent*>(event);
         return !input->commitString().isEmpty() && InCharge();
     }
-    if (type == QEvent::InputMethodQuery) return OnInputMethodQuery(watched, event);
     return false;
+}
+
+void KeyboardEmulationApp::RefreshInputMethod() {
+    // The toolkit asks the focused window whether it takes an input method when the focus
+    // moves and keeps the answer; a new mode or layout changes the answer.
+    const bool inCharge = InCharge();
+    if (inCharge == inputMethodBarred_) return;
+    inputMethodBarred_ = inCharge;
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 bool KeyboardEmulationApp::OnInputMethodQuery(QObject* receiver, QEvent* event) {
     // While a translator is in charge no input method may take the strokes (a dead key of the
     // system layout would never reach the translator): the window answers that it takes none.
     auto* query = static_cast<QInputMethodQueryEvent*>(event);
-    if (!(query->queries() & Qt::ImEnabled) || !InCharge()) return false;
-    KeyDelivery::SendEvent(receiver, query);
+    if (answeringQuery_ || !(query->queries() & Qt::ImEnabled) || !InCharge()) return false;
+    answeringQuery_ = true;
+    QCoreApplication::sendEvent(receiver, query);
+    answeringQuery_ = false;
     query->setValue(Qt::ImEnabled, false);
     query->accept();
     return true;

@@ -39,11 +39,15 @@ private:
     bool OnKey(QObject* receiver, QKeyEvent& event);
     bool OnInputMethodQuery(QObject* receiver, QEvent* event);
     bool InCharge() const;
+    void RefreshInputMethod();
     void Deliver(QObject* receiver, const QKeyEvent& event, const std::vector<KeyOutput>& sent);
 
     KeyboardServices& services_;
     KeyboardEmulation emulation_;
     std::function<int(const QObject*)> windowLanguage_;
+    // Whether the focused window was last told to take no input method.
+    bool inputMethodBarred_ = false;
+    bool answeringQuery_ = false;
 };
 
 }  // namespace mondaro

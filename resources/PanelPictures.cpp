@@ -76,6 +76,8 @@ void DrawKeyboard(QPainter& painter, const KeyboardLook& look) {
     font.setPixelSize(9);
     // Black on white only, as the keys are inverted pixel by pixel.
     font.setStyleStrategy(QFont::NoAntialias);
+    QFont small = font;
+    small.setPixelSize(8);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
@@ -88,7 +90,10 @@ void DrawKeyboard(QPainter& painter, const KeyboardLook& look) {
             if (key.virtualKey == vk::kReturn) continue;
             const QRect box(key.left, top, key.width, height);
             painter.drawRect(box.adjusted(0, 0, -1, -1));
-            painter.drawText(box, Qt::AlignCenter, LabelOf(key, look, row, column));
+            const QString label = LabelOf(key, look, row, column);
+            // The words on the narrow keys (Back, Caps, Shift) in a smaller size.
+            painter.setFont(label.size() > 3 ? small : font);
+            painter.drawText(box, Qt::AlignCenter, label);
         }
     }
     // Enter: the upper part (row 2) and the wider lower part (row 3) form one key.
@@ -106,6 +111,7 @@ void DrawKeyboard(QPainter& painter, const KeyboardLook& look) {
     enter.lineTo(upper.left, lowerTop);
     enter.closeSubpath();
     painter.drawPath(enter);
+    painter.setFont(small);
     painter.drawText(QRect(lower.left, lowerTop, lower.width, 15), Qt::AlignCenter,
                      QStringLiteral("Enter"));
 }

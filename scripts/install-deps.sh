@@ -15,8 +15,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core
   python3-fonttools
   # keyboard layouts through XKB; the end-to-end test's virtual display, window manager, key
-  # strokes and layouts
-  libx11-dev xvfb openbox xdotool x11-xkb-utils xkb-data
+  # strokes and layouts, and the clipboard reader that reads back what was typed
+  libx11-dev xvfb openbox xdotool x11-xkb-utils xkb-data xclip
 )
 
 # Further packages a script needs for itself (a benchmark's peer, say) come as arguments.

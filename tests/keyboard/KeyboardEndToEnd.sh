@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The staged program under a virtual display of its own: real key strokes on a German and on a
+# Greek system layout go through the keyboard emulation, and a click on the on-screen keyboard
+# types into the entry box. What the entry box holds is read back through the clipboard.
+#
+# Usage: KeyboardEndToEnd.sh STAGE_DIR [SCREENSHOT_DIR]
+# Exits 77 (skipped) only when the virtual display cannot start; any other failure fails.
+set -uo pipefail
+
+stage=$(cd "$1" && pwd)
+shots=${2:-}
+title='Mondaro Dictionary English-Greek'
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+  exit 1
+}
+
+# Nothing of the user's: settings, data, runtime and the single-instance socket live here.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+unset QT_IM_MODULE XMODIFIERS
+
+# A display number of its own: the first from 93 on that no other server holds.
+display=
+for number in $(seq 93 160); do
+  [ -e "/tmp/.X$number-lock" ] && continue
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  server=$!
+  for _ in $(seq 1 50); do
+    kill -0 "$server" 2>/dev/null || break
+    DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if kill -0 "$server" 2>/dev/null && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1
+  then
+    pids+=("$server")
+    display=":$number"
+    break
+  fi
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+done
+if [ -z "$display" ]; then
+  echo "SKIPPED: Xvfb cannot start a virtual display" >&2
+  cat "$work/xvfb.log" >&2
+  exit 77
+fi
+export DISPLAY=$display
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+setxkbmap de || fail "setxkbmap de"
+
+(cd "$stage" && exec ./mondaro-dictionary) >"$work/program.log" 2>&1 &
+pids+=($!)
+window=
+for _ in $(seq 1 300); do
+  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the main window did not appear"
+# The window manager may still be starting: it takes the activation once it runs.
+activated=
+for _ in $(seq 1 100); do
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 && activated=1 && break
+  sleep 0.1
+done
+[ -n "$activated" ] || fail "the window cannot be activated"
+sleep 1
+
+shot() {
+  [ -n "$shots" ] && xwd -root -silent | convert xwd:- "$shots/$1.png"
+  return 0
+}
+
+# The entry box's text: select all, copy, read the clipboard. The US layout is active while
+# reading, so the copy keys are plain letters whatever the emulation.
+entry_text() {
+  setxkbmap us
+  sleep 0.5
+  xclip -selection clipboard -i /dev/null
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.5
+  xclip -selection clipboard -o 2>/dev/null
+}
+
+expect_entry() {
+  local expected=$1 what=$2 actual
+  actual=$(entry_text)
+  [ "$actual" = "$expected" ] || fail "$what: the entry box holds '$actual', not '$expected'"
+  echo "ok: $what ('$actual')"
+}
+
+# Positions in the main window's client area, from its dialog template in Times New Roman 8 pt
+# (the metric twin the project installs gives dialog units of 6 x 13 pixels): the swap button
+# of the top tool bar, the centre of the logo / keyboard panel and two keys on the panel.
+swap=(59 27)
+panel=(424 51)
+panel_a=(342 51)
+panel_backspace=(534 19)
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
+  sleep 0.3
+}
+
+# 1. US 101 emulation (the start-up mode) on a German keyboard: the key labelled ß types "-",
+#    the one labelled Ö types ";" and the one labelled Z types "z".
+setxkbmap de
+sleep 0.5
+xdotool key ssharp odiaeresis z
+shot german-us101
+expect_entry "-;z" "US 101 emulation on a German layout"
+
+# 2. The direction switch to Greek brings Greek emulation: the Ö key (the US semicolon key) is
+#    the tonos dead key, then A gives alpha with tonos.
+click_at "${swap[@]}"
+setxkbmap de
+sleep 0.5
+xdotool key odiaeresis a
+shot german-greek
+expect_entry "ά" "Greek emulation on a German layout"
+
+# 3. With the Greek layout active, the emulation stands aside and the layout's own letters
+#    arrive.
+xdotool key BackSpace
+setxkbmap gr
+sleep 0.5
+xdotool key Greek_beta Greek_alpha
+expect_entry "βα" "Greek layout, emulation standing aside"
+
+# 4. The on-screen keyboard: a right click rolls the logo away; a click on A types alpha into
+#    the entry box, which keeps the focus; its Backspace is a real stroke.
+setxkbmap de
+xdotool key BackSpace
+click_at "${panel[@]}" 3
+sleep 1
+click_at "${panel_a[@]}"
+click_at "${panel_a[@]}"
+click_at "${panel_backspace[@]}"
+shot panel-keyboard
+expect_entry "α" "on-screen keyboard"
+
+# Closed as a user closes it, through the window manager; the program then ends by itself.
+program=${pids[2]}
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 1 200); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "the program did not end when its window was closed"
+wait "$program"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"
