@@ -65,6 +65,14 @@ int UsCombined(int virtualKey, int deadKey, const KeyStates& states) {
     return -1;
 }
 
+// What the layouts with an AltGr layer do with every message but a key-down: characters are
+// consumed, the Alt key's release ends the AltGr layer, and the rest is not theirs.
+Translation NotAKeyDown(const KeyStroke& stroke, TranslatorState& state) {
+    if (IsCharacter(stroke.message, true)) return Consumed({});
+    if (IsKeyUp(stroke.message) && stroke.virtualKey == vk::kMenu) state.altGrHeld = 0;
+    return {};
+}
+
 // Sends the key-down on to the window and lets PassThroughKey deal with it; true if it did.
 bool ForwardKeyDown(KeyMessage message, const KeyStroke& stroke, const KeyStates& states,
                     std::vector<KeyOutput>& sent) {
@@ -145,12 +153,7 @@ Translation TranslateUs101(const KeyStroke& stroke, const KeyStates& states) {
 
 Translation TranslateUsInternational(const KeyStroke& stroke, const KeyStates& states,
                                      TranslatorState& state) {
-    if (IsCharacter(stroke.message, true)) return Consumed({});
-    if (IsKeyUp(stroke.message)) {
-        if (stroke.virtualKey == vk::kMenu) state.altGrHeld = 0;
-        return {};
-    }
-    if (!IsKeyDown(stroke.message)) return {};
+    if (!IsKeyDown(stroke.message)) return NotAKeyDown(stroke, state);
 
     std::vector<KeyOutput> sent;
     state.lastKeyCode = stroke.virtualKey;
@@ -196,12 +199,7 @@ Translation TranslateUsInternational(const KeyStroke& stroke, const KeyStates& s
 
 Translation TranslateGreek(const KeyStroke& stroke, const KeyStates& states,
                            TranslatorState& state) {
-    if (IsCharacter(stroke.message, true)) return Consumed({});
-    if (IsKeyUp(stroke.message)) {
-        if (stroke.virtualKey == vk::kMenu) state.altGrHeld = 0;
-        return {};
-    }
-    if (!IsKeyDown(stroke.message)) return {};
+    if (!IsKeyDown(stroke.message)) return NotAKeyDown(stroke, state);
 
     std::vector<KeyOutput> sent;
     if (ForwardKeyDown(KeyMessage::KeyDown, stroke, states, sent)) return Consumed(sent);

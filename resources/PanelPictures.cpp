@@ -9,6 +9,7 @@
 #include "CodePage.h"
 #include "Language.h"
 #include "PanelKeyTable.h"
+#include "ResourceIcons.h"
 #include "SystemColors.h"
 
 namespace mondaro {
@@ -116,45 +117,24 @@ void DrawKeyboard(QPainter& painter, const KeyboardLook& look) {
                      QStringLiteral("Enter"));
 }
 
-// The maker's logo: an open book with the two scripts' first letters beside the name.
+// The maker's logo: the program's open book beside its name.
 QImage Logo() {
     QImage image(240, 64, QImage::Format_RGB32);
     image.fill(SystemColorOf(SystemColor::ButtonFace));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor shadow = SystemColorOf(SystemColor::ButtonShadow);
-    const QColor light = SystemColorOf(SystemColor::ButtonHighlight);
-    const QColor text = SystemColorOf(SystemColor::WindowText);
-    painter.setPen(QPen(shadow, 1.5));
-    painter.setBrush(light);
-    QPainterPath left, right;
-    left.moveTo(32, 14);
-    left.cubicTo(24, 10, 14, 10, 8, 13);
-    left.lineTo(8, 52);
-    left.cubicTo(14, 49, 24, 49, 32, 53);
-    left.closeSubpath();
-    right.moveTo(32, 14);
-    right.cubicTo(40, 10, 50, 10, 56, 13);
-    right.lineTo(56, 52);
-    right.cubicTo(50, 49, 40, 49, 32, 53);
-    right.closeSubpath();
-    painter.drawPath(left);
-    painter.drawPath(right);
+    painter.drawPixmap(8, 8, ResourceIcon(kIconMainWindow).pixmap(48, 48));
     QFont font = painter.font();
-    font.setPixelSize(16);
+    font.setPixelSize(22);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(text);
-    painter.drawText(QRect(8, 16, 24, 30), Qt::AlignCenter, QStringLiteral("A"));
-    painter.drawText(QRect(32, 16, 24, 30), Qt::AlignCenter, QStringLiteral("Ω"));
-    font.setPixelSize(22);
-    painter.setFont(font);
+    painter.setPen(SystemColorOf(SystemColor::WindowText));
     painter.drawText(QRect(66, 6, 170, 28), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Mondaro"));
     font.setPixelSize(11);
     font.setBold(false);
     painter.setFont(font);
-    painter.setPen(shadow.darker(150));
+    painter.setPen(SystemColorOf(SystemColor::ButtonShadow).darker(150));
     painter.drawText(QRect(66, 34, 170, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Dictionary English-Greek"));
     return image;
