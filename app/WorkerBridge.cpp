@@ -19,6 +19,7 @@ WorkerBridge::~WorkerBridge() {
 
 void WorkerBridge::MarkStarted(int source) {
     source_ = source;
+    queryProgressQueued_.store(false);
     stopRequested = 0;
     idle = 0;
     windows_.queryPage->stopBar()->SetButtonLatched(0, true);
@@ -57,11 +58,19 @@ void WorkerBridge::Close() {
 void WorkerBridge::SetSourceResultText(const SourceTextOutput& output) {
     windowCalls_.Call([&] { windows_.panel->ShowResult(output); });
 }
-void WorkerBridge::AddQueryResult(const std::string& word) {
-    windowCalls_.Call([&] { windows_.queryPage->AddResult(word); });
+void WorkerBridge::AddQueryResults(std::vector<std::string> words) {
+    windowCalls_.Post([this, words = std::move(words)] { windows_.queryPage->AddResults(words); });
 }
 void WorkerBridge::SetQueryProgress(int position) {
-    windowCalls_.Call([&] { windows_.queryPage->SetProgress(position); });
+    // The latest position wins: a progress call still queued shows it when it runs. The call
+    // clears its flag before it reads the position, so no position is left unshown.
+    queryProgress_.store(position);
+    if (queryProgressQueued_.exchange(true)) return;
+    const bool queued = windowCalls_.Post([this] {
+        queryProgressQueued_.store(false);
+        windows_.queryPage->SetProgress(queryProgress_.load());
+    });
+    if (!queued) queryProgressQueued_.store(false);
 }
 std::string WorkerBridge::SourceTextNow() {
     std::string text;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "WindowCalls.h"
 #include "WorkerHost.h"
@@ -59,7 +60,7 @@ public:
     std::atomic<int32_t>& StopRequested() override { return stopRequested; }
     std::atomic<int32_t>& Idle() override { return idle; }
     void SetSourceResultText(const SourceTextOutput& output) override;
-    void AddQueryResult(const std::string& word) override;
+    void AddQueryResults(std::vector<std::string> words) override;
     void SetQueryProgress(int position) override;
     std::string SourceTextNow() override;
     void RestartSourceTextCountdown() override;
@@ -74,6 +75,9 @@ private:
     Windows windows_;
     // The source language of the running worker; the direction never changes under it.
     int source_ = 0;
+    // The Query's progress position, shown by the one progress call queued at a time.
+    std::atomic<int> queryProgress_{0};
+    std::atomic<bool> queryProgressQueued_{false};
     // Declared before the workers: they are ended before the gate goes.
     WindowCalls windowCalls_;
     std::unique_ptr<QueryWorker> queryWorker_;

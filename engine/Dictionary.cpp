@@ -16,6 +16,7 @@ namespace {
 constexpr int kMaxKeyLength = 63;
 constexpr char kNoWord[] = "<Error>";
 constexpr size_t kMaxStoredLabels = 1 << 20;
+constexpr int kMaxReservedWords = 1024;
 
 TranslationRecord EmptyRecord() {
     TranslationRecord record = {};
@@ -94,13 +95,38 @@ std::string Dictionary::Word(int number, int language) {
     return WordUnlocked(number, language);
 }
 
+int Dictionary::Words(int first, int count, int language, WordVisitor& visitor) {
+    std::lock_guard<std::mutex> guard(lock_);
+    return words_[IndexFor(language)].WordsFrom(first, count, visitor);
+}
+
+std::vector<std::string> Dictionary::Words(int first, int count, int language) {
+    class Collector : public WordVisitor {
+    public:
+        explicit Collector(std::vector<std::string>& words) : words_(words) {}
+        WalkCommand OnWord(const char* word, int) override {
+            words_.emplace_back(word);
+            return WalkCommand::Next;
+        }
+
+    private:
+        std::vector<std::string>& words_;
+    };
+    std::vector<std::string> words;
+    words.reserve(static_cast<size_t>(std::clamp(count, 0, kMaxReservedWords)));
+    Collector collector(words);
+    Words(first, count, language, collector);
+    return words;
+}
+
 TranslationRecord Dictionary::Translation(int entry, int source, int target,
                                           TranslationTexts texts) {
     const bool firstOnly = texts == TranslationTexts::FirstOnly;
     TranslationRecord record = EmptyRecord();
     if (entry == 0) return record;
 
-    std::vector<int> stored;  // the labels as stored, in their order
+    std::vector<int> stored;   // the labels as stored, in their order
+    std::vector<int> numbers;  // the translations' word numbers, in display order
     std::vector<std::string> found;
     {
         std::lock_guard<std::mutex> guard(lock_);
@@ -115,9 +141,18 @@ TranslationRecord Dictionary::Translation(int entry, int source, int target,
         }
         for (int w = table.Cell(dictdata::kTranslationColumn, entry); w != -1 && w != 0;
              w = table.NextValue()) {
-            found.push_back(WordUnlocked(w, target));
-            if (firstOnly || found.size() == TranslationRecord::kMaxTranslations) break;
+            numbers.push_back(w);
+            if (firstOnly || numbers.size() == TranslationRecord::kMaxTranslations) break;
         }
+        // In ascending order each word continues the walk that found the one before.
+        std::vector<size_t> order(numbers.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&numbers](size_t a, size_t b) { return numbers[a] < numbers[b]; });
+        found.resize(numbers.size());
+        for (size_t i : order)
+            found[i] = WordUnlocked(numbers[i], target);
     }
     // Past the record's room the translations and their labels are dropped together.
     const int labels =

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "DictionaryData.h"
 #include "PackedTable.h"
@@ -30,6 +31,12 @@ public:
 
     // The word with that number in the language's list; "<Error>" for a number outside it.
     std::string Word(int number, int language);
+    // Hands the words first, first + 1, ... of the language to the visitor, in order and under
+    // one hold of the lock: at most `count` of them, fewer when the visitor answers Stop or the
+    // list ends. Returns how many it handed out. The visitor must not call the dictionary.
+    int Words(int first, int count, int language, WordVisitor& visitor);
+    // The same words as strings: what Word gives for each number that is in the list.
+    std::vector<std::string> Words(int first, int count, int language);
     // The translations of entry `entry` of the direction whose source language is `source`.
     TranslationRecord Translation(int entry, int source, int target, TranslationTexts texts);
     // The entry for a typed text: the nearest, or the exact word (0 when it is none).

@@ -102,24 +102,36 @@ int WordTrie::WordCount() {
 }
 
 bool WordTrie::WordAt(int n, char* buffer) {
+    if (!MoveToWord(n)) return false;
+    if (buffer != nullptr) std::memcpy(buffer, word_, static_cast<size_t>(level_) + 1);
+    return true;
+}
+
+int WordTrie::WordsFrom(int first, int count, WordVisitor& visitor) {
+    if (count < 1 || !MoveToWord(first)) return 0;
+    for (int handed = 1;; ++handed) {
+        if (visitor.OnWord(word_, lastWordNumber_) == WalkCommand::Stop || handed == count)
+            return handed;
+        if (lastWordNumber_ == INT_MAX || !MoveToWord(lastWordNumber_ + 1)) return handed;
+    }
+}
+
+// Stands the walker on word n. From a word before n it walks on from there (skipping counted
+// subtrees as a walk from the root does), so consecutive and ascending numbers read each node
+// once; otherwise it starts from the root.
+bool WordTrie::MoveToWord(int n) {
     if (n < 1) return false;
     bool found;
-    if (lastWordNumber_ > 0 && n == lastWordNumber_ + 1) {
-        // The walker still stands on word n - 1: the next word end is word n. The bound on
-        // node reads holds per call, as for a walk from the root.
+    if (lastWordNumber_ > 0 && n > lastWordNumber_) {
+        // The bound on node reads holds per call, as for a walk from the root.
         reads_ = 0;
-        found = WalkToWord(1, true);
+        found = WalkToWord(int64_t{n} - lastWordNumber_, true);
     } else {
         counting_ = true;
         found = Reset() && WalkToWord(n, false);
     }
-    if (!found) {
-        lastWordNumber_ = 0;
-        return false;
-    }
-    lastWordNumber_ = n;
-    if (buffer != nullptr) std::memcpy(buffer, word_, static_cast<size_t>(level_) + 1);
-    return true;
+    lastWordNumber_ = found ? n : 0;
+    return found;
 }
 
 bool WordTrie::WalkToWord(int64_t remaining, bool standingOnPrevious) {

@@ -30,8 +30,14 @@ public:
     // file ends its walk early (a record it cannot decode, or the read bound), and its count is
     // then only the words met before.
     bool countIsComplete() const { return countIsComplete_; }
-    // Copies word n, NUL-terminated, into buffer (at least 64 bytes, or null to only test).
+    // Copies word n, NUL-terminated, into buffer (at least 64 bytes, or null to only test). A
+    // number past the one the walker stands on continues the walk from there.
     bool WordAt(int n, char* buffer);
+    // Hands the words first, first + 1, ... to the visitor in order, each with its number, until
+    // `count` words were handed out, the visitor answers Stop or the list ends; returns how many
+    // were handed out. The walk decodes each node once and copies nothing: the word passed is
+    // valid for the one call. Any other answer than Stop goes on with the next word.
+    int WordsFrom(int first, int count, WordVisitor& visitor);
     // The word's number (counting On) or 1 (counting Off) when it is in the tree, else 0.
     int IndexOf(const char* word, Counting counting);
     // Walks the words in order from `command` (normally StartOver), steered by the visitor's
@@ -58,6 +64,7 @@ private:
     [[gnu::always_inline]] static inline bool Value(const std::vector<uint32_t>& values,
                                                     uint32_t index, uint32_t& value);
     bool Broken();
+    bool MoveToWord(int n);
     bool WalkToWord(int64_t remaining, bool standingOnPrevious);
     bool AscendUntilAdvance();
     bool MoveOn(int targetDepth);
@@ -72,7 +79,7 @@ private:
     std::string error_;
     int cachedWordCount_ = -1;
     bool countIsComplete_ = false;
-    int lastWordNumber_ = 0;  // the word WordAt left the walker on, 0 when the walker moved since
+    int lastWordNumber_ = 0;  // the word the walker stands on, 0 when another walk moved it since
 
     int level_ = 0;
     uint64_t next_[trie::kMaxLevels + 1] = {};

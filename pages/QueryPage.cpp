@@ -83,6 +83,11 @@ void QueryPage::AddResult(const std::string& headword) {
     resultList_->AddRow(headword);
 }
 
+void QueryPage::AddResults(const std::vector<std::string>& headwords) {
+    for (const std::string& headword : headwords)
+        resultList_->AddRow(headword);
+}
+
 void QueryPage::ClearResults() {
     resultList_->ResetContent();
 }

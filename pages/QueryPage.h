@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QProgressBar;
 
@@ -40,6 +41,8 @@ public:
 
     // The search's results and progress.
     void AddResult(const std::string& headword);
+    // A batch of results at the end, in order: the list lays out and repaints once for it.
+    void AddResults(const std::vector<std::string>& headwords);
     void ClearResults();
     void SetProgressRange(int low, int high);
     void SetProgress(int position);

@@ -110,10 +110,8 @@ int WordListPage::LoadWindow(int first) {
     listBox_->ResetContent();
     listBox_->textLanguage = host_.SourceLanguage();
     int last = LastRowOffset(first, dictionary_.entryCount);
-    std::vector<std::string> headwords;
-    for (int i = 0; i <= last; ++i)
-        headwords.push_back(dictionary_.Word(first + i, host_.SourceLanguage()));
-    for (const std::string& row : RowTexts(headwords))
+    for (const std::string& row :
+         RowTexts(dictionary_.Words(first, last + 1, host_.SourceLanguage())))
         listBox_->AddRow(row);
     return last;
 }

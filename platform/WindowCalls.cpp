@@ -25,11 +25,25 @@ bool WindowCalls::Call(const std::function<void()>& call) {
     Waiting waiting{&call};
     std::unique_lock<std::mutex> lock(mutex_);
     if (!open_) return false;
-    waiting_.push_back(&waiting);
-    QCoreApplication::postEvent(this, new QEvent(ServeEventType()));
+    Enqueue({&waiting, {}});
     // A call that has started runs to its end even if the gate closes meanwhile.
     changed_.wait(lock, [&] { return waiting.done || (!open_ && !waiting.running); });
     return waiting.done;
+}
+
+bool WindowCalls::Post(std::function<void()> call) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!open_) return false;
+    Enqueue({nullptr, std::move(call)});
+    return true;
+}
+
+// Under the mutex. One serve event runs every call queued until the queue is empty, so an
+// event is posted only when the queue was empty.
+void WindowCalls::Enqueue(Queued queued) {
+    const bool wasEmpty = waiting_.empty();
+    waiting_.push_back(std::move(queued));
+    if (wasEmpty) QCoreApplication::postEvent(this, new QEvent(ServeEventType()));
 }
 
 void WindowCalls::Close() {
@@ -63,8 +77,15 @@ bool WindowCalls::event(QEvent* event) {
 void WindowCalls::ServeWaitingCalls() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (open_ && !waiting_.empty()) {
-        Waiting* waiting = waiting_.front();
+        Queued queued = std::move(waiting_.front());
         waiting_.pop_front();
+        if (queued.waiting == nullptr) {
+            lock.unlock();
+            queued.posted();
+            lock.lock();
+            continue;
+        }
+        Waiting* waiting = queued.waiting;
         waiting->running = true;
         lock.unlock();
         (*waiting->call)();

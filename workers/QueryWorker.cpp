@@ -1,5 +1,7 @@
 #include "QueryWorker.h"
 
+#include <vector>
+
 #include "QuerySearch.h"
 #include "WorkerHost.h"
 
@@ -17,13 +19,25 @@ QueryWorker::~QueryWorker() {
 
 void QueryWorker::Run(std::string query, int source, int entryCount) {
     const std::string sourceTextAtStart = host_.SourceTextNow();
+    // The matches go to the window a step at a time, just before the step's progress.
+    std::vector<std::string> step;
+    auto addStep = [this, &step] {
+        if (!step.empty()) host_.AddQueryResults(std::move(step));
+        step.clear();
+    };
     SearchQuery(
         query, dictionary_, source, entryCount, host_.StopRequested(),
-        [this](const std::string& word) { host_.AddQueryResult(word); },
-        [this](int position) { host_.SetQueryProgress(position); });
+        [&step](const std::string& word) { step.push_back(word); },
+        [this, &addStep](int position) {
+            addStep();
+            // Stop pressed while the step was shown: the bar goes back to its start next.
+            if (host_.StopRequested().load() == 0) host_.SetQueryProgress(position);
+        });
+    addStep();
     host_.StopRequested().store(1);
     // Every window call comes before idle and the posted message: once the window sees idle, a
-    // new worker may start, and this one must not reset its progress bar or buttons.
+    // new worker may start, and this one must not reset its progress bar or buttons. Results and
+    // progress may be queued; the buttons wait for them, and the last progress after them.
     host_.RestoreIdleButtons();
     host_.SetQueryProgress(0);
     // Text typed during the search still gets translated.

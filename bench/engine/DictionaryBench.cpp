@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Dictionary.h"
@@ -32,8 +33,7 @@ void BM_KeystrokePath(benchmark::State& state) {
         int entry = dictionary->FindEntry(text, kEnglish, EntryMatch::Nearest);
         int first = std::max(
             1, std::min(entry - kWindowRows / 2, dictionary->entryCount - kWindowRows + 1));
-        for (int n = first; n < first + kWindowRows && n <= dictionary->entryCount; ++n)
-            benchmark::DoNotOptimize(dictionary->Word(n, kEnglish));
+        benchmark::DoNotOptimize(dictionary->Words(first, kWindowRows, kEnglish));
         benchmark::DoNotOptimize(
             dictionary->Translation(entry, kEnglish, kGreek, TranslationTexts::All));
     }
@@ -51,6 +51,27 @@ void BM_QueryScanThroughDictionary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QueryScanThroughDictionary)->Unit(benchmark::kMillisecond);
+
+// The scan as the Query does it: steps of 100 words, each one walk under one hold of the lock.
+void BM_QueryScanInSteps(benchmark::State& state) {
+    class Matcher : public WordVisitor {
+    public:
+        WalkCommand OnWord(const char* word, int) override {
+            hits += std::string_view(word).find("OUSE") != std::string_view::npos;
+            return WalkCommand::Next;
+        }
+        int hits = 0;
+    };
+    Dictionary* dictionary = Opened();
+    if (!dictionary) return state.SkipWithError("no staged data");
+    for (auto _ : state) {
+        Matcher matcher;
+        for (int n = 1; n <= dictionary->wordCount1; n += 100)
+            dictionary->Words(n, 100, kEnglish, matcher);
+        benchmark::DoNotOptimize(matcher.hits);
+    }
+}
+BENCHMARK(BM_QueryScanInSteps)->Unit(benchmark::kMillisecond);
 
 void BM_QueryScanPlainVector(benchmark::State& state) {
     Dictionary* dictionary = Opened();

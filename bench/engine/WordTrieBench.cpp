@@ -2,12 +2,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Language.h"
+#include "NearestWordVisitor.h"
 #include "WordTrie.h"
 #include "WordTrieWriter.h"
 
@@ -19,7 +24,7 @@ using mondaro::WordTrieWriter;
 constexpr int kWords = 60000;
 
 // Syllable words, so that prefixes are shared the way a language's words share them.
-std::vector<std::string> MakeWords() {
+std::vector<std::string> MakeWords(int kWords = kWords) {
     static const char* const syllables[] = {"A",  "AN", "AR", "BE", "CO", "DE", "E",  "EN",
                                             "ER", "IN", "IS", "LO", "MA", "NE", "O",  "ON",
                                             "RA", "RE", "S",  "SI", "TA", "TE", "TI", "US"};
@@ -27,7 +32,7 @@ std::vector<std::string> MakeWords() {
     std::set<std::string> unique;
     while (int(unique.size()) < kWords) {
         std::string word;
-        int parts = 1 + int(random() % 5);
+        int parts = 1 + int(random() % (kWords > 100000 ? 7 : 5));
         for (int i = 0; i < parts; ++i)
             word += syllables[random() % std::size(syllables)];
         if (word.size() <= 63) unique.insert(word);
@@ -36,11 +41,11 @@ std::vector<std::string> MakeWords() {
 }
 
 struct Fixture {
-    std::vector<std::string> words = MakeWords();
+    std::vector<std::string> words;
     WordTrie trie;
     size_t fileSize = 0;
 
-    Fixture() {
+    explicit Fixture(int count = kWords) : words(MakeWords(count)) {
         std::string base = (std::filesystem::temp_directory_path() / "mondaro-trie-bench").string();
         WordTrieWriter writer;
         if (!writer.Build(words) || !writer.WriteFiles(base + ".bin", base + ".tab") ||
@@ -117,5 +122,34 @@ void BM_VisitInOrder(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWords);
 }
 BENCHMARK(BM_VisitInOrder);
+
+// What one keystroke asks of the word tree on a tree of that many words: the nearest word, the
+// 164-row window around it, and three translations further on. Compare the sizes with each other.
+void BM_KeystrokeWalk(benchmark::State& state) {
+    static std::map<int, std::unique_ptr<Fixture>> trees;
+    std::unique_ptr<Fixture>& tree = trees[int(state.range(0))];
+    if (!tree) tree = std::make_unique<Fixture>(int(state.range(0)));
+    Fixture& f = *tree;
+    const int count = int(f.words.size());
+    std::mt19937 random(4);
+    char buffer[64];
+    for (auto _ : state) {
+        mondaro::SearchContext search = {};
+        const std::string& typed = f.words[random() % f.words.size()];
+        std::snprintf(search.key, sizeof search.key, "%s", typed.substr(0, 4).c_str());
+        search.language = mondaro::kEnglish;
+        search.result = -1;
+        mondaro::NearestWordVisitor nearest(search);
+        f.trie.Visit(nearest, mondaro::WalkCommand::StartOver);
+        const int entry = std::max(1, search.result);
+        const int first = std::max(1, std::min(entry - 82, count - 163));
+        Everything window;
+        benchmark::DoNotOptimize(f.trie.WordsFrom(first, 164, window));
+        for (int n = entry; n < entry + 3 * 997 && n <= count; n += 997)
+            benchmark::DoNotOptimize(f.trie.WordAt(n, buffer));
+    }
+    state.counters["words"] = double(count);
+}
+BENCHMARK(BM_KeystrokeWalk)->Arg(47078)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@ ratio of this program's figure to the peer's:
   - `mondaro-lookup house` against `dict house` as whole processes (hyperfine), with
     /bin/true as the floor.
 Run from the project folder after scripts/build.sh: bench/peers/compare-with-dictd.py
+(MONDARO_BUILD names another build folder).
 """
 import json
 import os
@@ -21,7 +22,7 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-BUILD = os.path.join(ROOT, "build")
+BUILD = os.environ.get("MONDARO_BUILD", os.path.join(ROOT, "build"))
 STAGE = os.path.join(BUILD, "stage")
 SOURCES = "/usr/share/dictd"
 PORT = 26280
@@ -98,7 +99,7 @@ class Connection:
 
 def our_benchmarks():
     binary = os.path.join(BUILD, "bench", "dictionary_bench")
-    out = subprocess.run([binary, "--benchmark_filter=KeystrokePath|QueryScanThroughDictionary",
+    out = subprocess.run([binary, "--benchmark_filter=KeystrokePath|QueryScanInSteps",
                           "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true",
                           "--benchmark_format=json"], capture_output=True, text=True, check=True)
     figures = {}
@@ -106,7 +107,7 @@ def our_benchmarks():
         if b.get("aggregate_name") == "median":
             scale = {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[b["time_unit"]]
             figures[b["run_name"]] = b["real_time"] * scale
-    return figures["BM_KeystrokePath"], figures["BM_QueryScanThroughDictionary"]
+    return figures["BM_KeystrokePath"], figures["BM_QueryScanInSteps"]
 
 
 def processes():

@@ -73,6 +73,14 @@ TEST_F(DictionaryTest, WordsByNumber) {
         EXPECT_EQ(dictionary.Word(n, kEnglish), "<Error>");
     for (int n = 1; n <= dictionary.wordCount1; ++n)
         EXPECT_EQ(dictionary.Word(n, kEnglish), english_[size_t(n - 1)]);
+    // A window of words in one walk is the same words; it ends with the list.
+    const int count = dictionary.wordCount2;
+    for (int first = 1; first <= count; ++first)
+        EXPECT_EQ(dictionary.Words(first, 3, kGreek),
+                  std::vector<std::string>(greek_.begin() + first - 1,
+                                           greek_.begin() + std::min(first + 2, count)))
+            << first;
+    EXPECT_TRUE(dictionary.Words(0, 3, kEnglish).empty());
 }
 
 TEST_F(DictionaryTest, TranslationsWithTheirLabels) {

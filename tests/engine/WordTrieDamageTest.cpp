@@ -43,6 +43,17 @@ private:
 };
 
 // Runs every operation; returns a digest of the answers so damage that changes them shows.
+// Joins what a sequential walk hands out; every word ends inside the reader's word buffer.
+class JoiningVisitor : public WordVisitor {
+public:
+    WalkCommand OnWord(const char* word, int number) override {
+        EXPECT_NE(std::memchr(word, '\0', 64), nullptr);
+        joined += std::to_string(number) + word + ',';
+        return WalkCommand::Next;
+    }
+    std::string joined;
+};
+
 std::string Exercise(WordTrie& trie, const std::vector<std::string>& words, uint32_t seed) {
     std::string digest = std::to_string(trie.WordCount()) + ":";
     char buffer[64];
@@ -61,6 +72,11 @@ std::string Exercise(WordTrie& trie, const std::vector<std::string>& words, uint
                                  trie.IndexOf(word.c_str(), Counting::Off));
     CountingVisitor visitor(seed);
     digest += std::to_string(trie.Visit(visitor, WalkCommand::StartOver));
+    // Sequential walks from a fresh start, then continuing from where the last one stopped.
+    for (int first : {3, 1, 5, 60}) {
+        JoiningVisitor joining;
+        digest += std::to_string(trie.WordsFrom(first, 400, joining)) + joining.joined + ';';
+    }
     return digest;
 }
 

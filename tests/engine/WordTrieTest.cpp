@@ -229,6 +229,36 @@ TEST_P(WordTrieLayouts, VisitsEveryWordInOrder) {
         ASSERT_EQ(visitor.seen[i], (Answered{words_[i], int(i) + 1})) << i;
 }
 
+// The sequential walk against the words by number: the whole list in one walk, then windows
+// from random starts, each followed by a word further on that continues the walk.
+TEST_P(WordTrieLayouts, WordsFromHandsOutTheWordsInListOrder) {
+    WordTrie& trie = files_.trie();
+    const int count = int(words_.size());
+    auto expected = [this](int first, int handed) {
+        std::vector<Answered> words;
+        for (int n = first; n < first + handed; ++n)
+            words.push_back({words_[size_t(n) - 1], n});
+        return words;
+    };
+    ScriptedVisitor all({}, WalkCommand::Next);
+    ASSERT_EQ(trie.WordsFrom(1, count + 5, all), count);
+    ASSERT_EQ(all.seen, expected(1, count));
+
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        const int first = 1 + int(random() % uint32_t(count));
+        const int wanted = 1 + int(random() % 170);
+        ScriptedVisitor window({}, WalkCommand::Next);
+        const int handed = trie.WordsFrom(first, wanted, window);
+        ASSERT_EQ(handed, std::min(wanted, count - first + 1)) << first;
+        ASSERT_EQ(window.seen, expected(first, handed)) << first;
+        const int further = first + handed + int(random() % 40);
+        if (further <= count) {
+            ASSERT_EQ(WordAtOrFail(trie, further), words_[size_t(further) - 1]);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Writer, WordTrieLayouts, testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -315,6 +345,24 @@ TEST(WordTrie, ContinuedWordAtAgreesWithFreshWalks) {
             n = n % int(words.size()) + 1;
         }
     }
+}
+
+TEST(WordTrie, WordsFromStopsWhereItIsTold) {
+    TrieFiles files;
+    ASSERT_TRUE(files.Make({"A", "AB", "B", "BA", "C"})) << files.writer().error();
+    WordTrie& trie = files.trie();
+    ScriptedVisitor stopping({WalkCommand::Next, WalkCommand::Stop}, WalkCommand::Next);
+    EXPECT_EQ(trie.WordsFrom(2, 10, stopping), 2);
+    EXPECT_EQ(stopping.seen, (std::vector<Answered>{{"AB", 2}, {"B", 3}}));
+    ScriptedVisitor none({}, WalkCommand::Next);
+    EXPECT_EQ(trie.WordsFrom(0, 3, none), 0);
+    EXPECT_EQ(trie.WordsFrom(6, 3, none), 0);
+    EXPECT_EQ(trie.WordsFrom(1, 0, none), 0);
+    EXPECT_TRUE(none.seen.empty());
+    // After a walk that ran to the end of the list, a number before it starts from the root.
+    ScriptedVisitor tail({}, WalkCommand::Next);
+    EXPECT_EQ(trie.WordsFrom(4, 5, tail), 2);
+    EXPECT_EQ(WordAtOrFail(trie, 1), "A");
 }
 
 TEST(WordTrie, VisitorAnswersSteerTheWalk) {

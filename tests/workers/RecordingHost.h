@@ -16,7 +16,10 @@ public:
     void SetSourceResultText(const mondaro::SourceTextOutput& output) override {
         Record("result", output.Bytes());
     }
-    void AddQueryResult(const std::string& word) override { Record("match", word); }
+    void AddQueryResults(std::vector<std::string> words) override {
+        for (const std::string& word : words)
+            Record("match", word);
+    }
     void SetQueryProgress(int position) override { Record("progress", std::to_string(position)); }
     std::string SourceTextNow() override {
         Record("sourceText", "");

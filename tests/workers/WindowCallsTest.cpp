@@ -32,11 +32,15 @@ public:
     void SetSourceResultText(const SourceTextOutput& output) override {
         gate.Call([&] { Touch("result:" + output.Bytes()); });
     }
-    void AddQueryResult(const std::string& word) override {
-        gate.Call([&] { Touch("match:" + word); });
+    // Queued without waiting, as the main window does.
+    void AddQueryResults(std::vector<std::string> words) override {
+        gate.Post([this, words] {
+            for (const std::string& word : words)
+                Touch("match:" + word);
+        });
     }
     void SetQueryProgress(int position) override {
-        gate.Call([&] { Touch("progress:" + std::to_string(position)); });
+        gate.Post([this, position] { Touch("progress:" + std::to_string(position)); });
     }
     std::string SourceTextNow() override {
         std::string text;

@@ -71,7 +71,15 @@ private slots:
             if (name == "match") host.stop = 1;
         };
         { QueryWorker worker(dictionary_, host, "w0", kEnglish, fixture_.EnglishCount()); }
-        QCOMPARE(host.CallsNamed("match"), Calls{"W000"});
+        // Matches reach the window a progress step at a time: the first step's stay listed,
+        // and the walk ends before the next step.
+        Calls firstStep;
+        for (int n = 1; n < 100; ++n)
+            if (std::string word = dictionary_.Word(n, kEnglish);
+                word.find("W0") != std::string::npos)
+                firstStep.push_back(word);
+        QVERIFY(!firstStep.empty() && firstStep.size() < 100);
+        QCOMPARE(host.CallsNamed("match"), firstStep);
         QCOMPARE(host.CallsNamed("progress"), Calls{"0"});
         QCOMPARE(host.CallsNamed("done"), Calls{"1 idle 1"});
     }
