@@ -107,10 +107,10 @@ expect_entry() {
 }
 
 # Positions in the main window's client area, from its dialog template in Times New Roman 8 pt
-# (the metric twin the project installs gives dialog units of 6 x 13 pixels): the swap button
-# of the top tool bar, the centre of the logo / keyboard panel and two keys on the panel.
+# (the metric twin the project installs gives dialog units of 6 x 13 pixels): the swap and
+# keyboard buttons of the top tool bar and two keys on the logo / keyboard panel.
 swap=(59 27)
-panel=(424 51)
+keyboard_button=(129 27)
 panel_a=(342 51)
 panel_backspace=(534 19)
 click_at() {
@@ -143,11 +143,11 @@ sleep 0.5
 xdotool key Greek_beta Greek_alpha
 expect_entry "βα" "Greek layout, emulation standing aside"
 
-# 4. The on-screen keyboard: a right click rolls the logo away; a click on A types alpha into
-#    the entry box, which keeps the focus; its Backspace is a real stroke.
+# 4. The on-screen keyboard: the tool bar's keyboard button rolls the logo away; a click on A
+#    types alpha into the entry box, which keeps the focus; its Backspace is a real stroke.
 setxkbmap de
 xdotool key BackSpace
-click_at "${panel[@]}" 3
+click_at "${keyboard_button[@]}"
 sleep 1
 click_at "${panel_a[@]}"
 click_at "${panel_a[@]}"
