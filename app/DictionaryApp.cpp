@@ -11,6 +11,7 @@
 #include "MainDialog.h"
 #include "Messages.h"
 #include "ScriptFonts.h"
+#include "SettingsFile.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 
@@ -46,6 +47,13 @@ QString DictionaryApp::ListsSaveErrorText(const std::string& error) {
         .arg(QString::fromLocal8Bit(error.c_str()));
 }
 
+QString DictionaryApp::SettingsSaveErrorText(const std::string& error) {
+    return QStringLiteral(
+               "The settings could not be saved.\n\n%1\n\nThe settings saved before are "
+               "kept as they were.")
+        .arg(QString::fromLocal8Bit(error.c_str()));
+}
+
 int DictionaryApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Palvex"));
@@ -69,7 +77,7 @@ int DictionaryApp::Run(int argc, char** argv) {
     int status = 0;
     {
         MainDialog dialog(TheDictionary, fonts);
-        if (!dialog.Setup(kDataFolder)) {
+        if (!dialog.Setup(kDataFolder, ".", SettingsFile::DefaultPath())) {
             // The key filter and the window's handlers are not there yet: Enter and Escape
             // reach the box, a termination request closes it, and the window never shows.
             TellUser(DataErrorText(dialog.error(), QDir::current().absoluteFilePath(kDataFolder)),
@@ -94,6 +102,8 @@ int DictionaryApp::Run(int argc, char** argv) {
             // Once, after the window has closed; a termination request closes the box at once.
             if (!dialog.listsSaveError().empty())
                 TellUser(ListsSaveErrorText(dialog.listsSaveError()), termination);
+            if (!dialog.settingsSaveError().empty())
+                TellUser(SettingsSaveErrorText(dialog.settingsSaveError()), termination);
         }
     }
     fonts.Release();

@@ -16,6 +16,8 @@ public:
     static QString DataErrorText(const std::string& error, const QString& folder);
     // The message after a run whose Filtered lists could not be saved.
     static QString ListsSaveErrorText(const std::string& error);
+    // The message after a run whose settings could not be saved.
+    static QString SettingsSaveErrorText(const std::string& error);
 };
 
 }  // namespace mondaro

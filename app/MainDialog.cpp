@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "CodePage.h"
 #include "ControlPainter.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
@@ -14,10 +15,13 @@
 #include "FullRowListView.h"
 #include "KeyboardPanel.h"
 #include "Language.h"
+#include "MainWindowLanguage.h"
 #include "Messages.h"
+#include "OwnerDrawMenu.h"
 #include "OwnerDrawnListBox.h"
 #include "PageTabBar.h"
 #include "PageTabControl.h"
+#include "PropertiesDialog.h"
 #include "QueryPage.h"
 #include "ResourceIcons.h"
 #include "SavedLists.h"
@@ -84,7 +88,8 @@ MainDialog::MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget
                     {UM_SHOW_HIDE, &MainDialog::OnShowHide},
                     {WM_CLOSE, &MainDialog::OnCloseMessage},
                     {UM_TOGGLE_PANEL, &MainDialog::OnTogglePanel},
-                    // Properties, help and About come with their parts.
+                    {UM_TOGGLE_PROPERTIES, &MainDialog::OnToggleProperties},
+                    // Help and About come with their parts.
                 }),
       panel_(*this),
       workers_(dictionary, *this) {
@@ -95,10 +100,12 @@ MainDialog::MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget
 MainDialog::~MainDialog() {
     workers_.Close();
     SaveOnDestroy();
+    TheContextMenu.Destroy();
     if (TheMainDialog == this) TheMainDialog = nullptr;
 }
 
-bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFolder) {
+bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFolder,
+                       const QString& settingsPath) {
     listFolder_ = listFolder;
     CreateControls();
     setWindowIcon(ResourceIcon(kIconMainWindow));
@@ -122,10 +129,21 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     panel_.StartCountdown();
     panel_.SetWindowHidden(false);
     translation_.hasLines = false;
+    for (int script = 0; script < ScriptFonts::kScripts; ++script) {
+        const auto& own = fonts_.own(script);
+        const auto& system = fonts_.system(script);
+        interfaceFonts_.SetScript(script, own ? &*own : nullptr, system ? &*system : nullptr);
+    }
+    interfaceFonts_.SetUseSystemFonts(ScriptFonts::UseSystemFonts);
+    properties_ = new PropertiesDialog(*this, interfaceFonts_, this);
+    // The loaded direction takes effect with the full switch below.
+    properties_->LoadSettings(settingsPath, kEnglish, kGreek, 0);
     keyboard_.SetPanelLanguages();
+    const int source = mondaro::SourceLanguage;
     // The full direction switch runs once from no direction at all.
     mondaro::SourceLanguage = 0;
-    SetDirection(kEnglish, kGreek);
+    SetDirection(source, mondaro::TargetLanguage);
+    properties_->ApplyInterfaceLanguage(properties_->interfaceLanguage());
     translationView_->show();
     entryCombo_->setFocus();
     setupDone_ = true;
@@ -262,6 +280,17 @@ intptr_t MainDialog::OnTogglePanel(uintptr_t, intptr_t) {
     keyboard_.TogglePanel();
     return 0;
 }
+intptr_t MainDialog::OnToggleProperties(uintptr_t, intptr_t) {
+    if (propertiesShown_ == 1) {
+        properties_->hide();
+    } else {
+        properties_->showNormal();
+        properties_->raise();
+        properties_->activateWindow();
+    }
+    propertiesShown_ = propertiesShown_ == 1 ? 0 : 1;
+    return 0;
+}
 
 void MainDialog::SwapDirection() {
     // The direction never changes under a running worker.
@@ -351,8 +380,10 @@ void MainDialog::SetDirection(int newSource, int newTarget) {
     topToolBar_->SetButtonState(kTargetButton, LanguageButtonState(newTarget));
     if (CurrentTab() == kFilteredTab) filteredPage_->ShowItemTranslation(-1);
     UpdateControlLanguages();
-    keyboard_.PostKeyboardMode(this, newSource);
+    properties_->PostKeyboardMode();
     topToolBar_->update();
+    if (properties_->IsEmulationOff(newSource) != 0)
+        keyboard_.emulation().ActivateSystemLayout(newSource);
 }
 
 void MainDialog::ApplyDirectionFonts(int newSource) {
@@ -387,6 +418,7 @@ void MainDialog::UpdateControlLanguages() {
     filteredPage_->filteredList()->textLanguage = mondaro::SourceLanguage;
     queryPage_->resultList()->textLanguage = mondaro::SourceLanguage;
     translationView_->textLanguage = mondaro::TargetLanguage;
+    panel_.SetTextLanguages(mondaro::SourceLanguage, mondaro::TargetLanguage);
 }
 
 void MainDialog::OnTranslationDoubleClicked() {
@@ -426,6 +458,8 @@ void MainDialog::SaveOnDestroy() {
     if (!setupDone_) return;
     setupDone_ = false;
     keyboard_.KeepGreekLayer(mondaro::SourceLanguage);
+    if (!properties_->SaveSettings(&settingsSaveError_) && settingsSaveError_.empty())
+        settingsSaveError_ = "the settings could not be written";
     if (!SaveFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_,
                            &listsSaveError_) &&
         listsSaveError_.empty())
@@ -497,6 +531,54 @@ void MainDialog::ClearTranslation() {
 }
 void MainDialog::RequestStop() {
     workers_.RequestStop();
+}
+
+}  // namespace mondaro
+
+namespace mondaro {
+
+MainWindowLanguage MainDialog::LanguageParts() const {
+    return {pageTabs_, panel_.sourceLabel(), panel_.targetLabel(), translationView_, toolTips_};
+}
+
+void MainDialog::ApplyInterfaceLanguageToWindow(int language, const QFont* font) {
+    LanguageParts().Apply(language, font);
+}
+
+void MainDialog::ApplyReadingDirectionToWindow(bool rightToLeft) {
+    LanguageParts().ApplyReadingDirection(rightToLeft);
+}
+
+void MainDialog::RepaintCurrentPage() {
+    QWidget* pages[] = {wordListPage_, filteredPage_, queryPage_};
+    const int tab = CurrentTab();
+    if (tab >= 0 && tab < 3) pages[tab]->update();
+}
+
+void MainDialog::OnPropertiesClosed() {
+    propertiesShown_ = 0;
+    entryCombo_->setFocus();
+}
+
+void MainDialog::TakeWindowSettings(const SettingsValues& values) {
+    translation_.emptyText = CodePage::FromUnicode(values.emptyTranslationText, kEnglish);
+    if (values.logo == 0) keyboard_.TogglePanel();
+    KbVirt = values.kbVirt;
+    if (values.crib != 0) SendPrivateMessage(this, UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
+    mondaro::SourceLanguage = values.source;
+    mondaro::TargetLanguage = values.target;
+}
+
+void MainDialog::GiveWindowSettings(SettingsValues& values) const {
+    const KeyboardPanel* panel = keyboard_.panel();
+    const int mode = panel ? panel->Mode() : KeyboardPanel::kLogo;
+    // A transition under way counts as the mode it goes to.
+    values.logo =
+        mode == KeyboardPanel::kKeyboard || mode == KeyboardPanel::kLogoToKeyboard ? 0 : 1;
+    values.crib = panel_.sizing().panelExpanded ? 1 : 0;
+    values.source = mondaro::SourceLanguage;
+    values.target = mondaro::TargetLanguage;
+    values.kbVirt = KbVirt;
 }
 
 }  // namespace mondaro

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "InterfaceFonts.h"
 #include "KeyboardInput.h"
+#include "MainWindowLanguage.h"
 #include "MessageTable.h"
 #include "PageHost.h"
+#include "PropertiesHost.h"
 #include "SourceTextPanel.h"
 #include "TranslationPane.h"
 #include "TranslationRecord.h"
@@ -21,6 +24,7 @@ class EntryComboBox;
 class FilteredPage;
 class FullRowListView;
 class PageTabControl;
+class PropertiesDialog;
 class QueryPage;
 class ScriptFonts;
 class ToolBar;
@@ -35,7 +39,7 @@ extern int TargetLanguage;
 // translation view with its pane, the tool bars, the Source Text panel and the worker bridge. It
 // runs the lookup flow and the direction switch and wires the parts together. Every control is a
 // child of this window, which owns it; the panel and the bridge are its members.
-class MainDialog : public QWidget, public WordListHost, public PageHost {
+class MainDialog : public QWidget, public WordListHost, public PageHost, public PropertiesHost {
     Q_OBJECT
 public:
     MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget* parent = nullptr);
@@ -43,10 +47,15 @@ public:
 
     // Builds the window's content; false, with error() naming the file, when the dictionary
     // cannot be opened from `dataFolder`. The saved Filtered lists live in `listFolder`.
-    bool Setup(const std::string& dataFolder = "data", const std::string& listFolder = ".");
+    // The settings come from `settingsPath` and go back there; without one the window starts
+    // with the defaults and writes none.
+    bool Setup(const std::string& dataFolder = "data", const std::string& listFolder = ".",
+               const QString& settingsPath = QString());
     const std::string& error() const { return error_; }
     // Why the Filtered lists could not be saved when the window closed; empty when they were.
     const std::string& listsSaveError() const { return listsSaveError_; }
+    // Why the settings could not be saved when the window closed; empty when they were.
+    const std::string& settingsSaveError() const { return settingsSaveError_; }
 
     void OnEntryTextChanged();
     void LookUpText(const std::string& text);
@@ -68,6 +77,14 @@ public:
     void ClearTranslation() override;
     void RequestStop() override;
 
+    // PropertiesHost
+    void ApplyInterfaceLanguageToWindow(int language, const QFont* font) override;
+    void ApplyReadingDirectionToWindow(bool rightToLeft) override;
+    void RepaintCurrentPage() override;
+    void OnPropertiesClosed() override;
+    void TakeWindowSettings(const SettingsValues& values) override;
+    void GiveWindowSettings(SettingsValues& values) const override;
+
     std::string LastEntryText;
 
     EntryComboBox* entryCombo() const { return entryCombo_; }
@@ -82,6 +99,8 @@ public:
     SourceTextPanel& panel() { return panel_; }
     WorkerBridge& workers() { return workers_; }
     KeyboardInput& keyboard() { return keyboard_; }
+    PropertiesDialog* properties() const { return properties_; }
+    int propertiesShown() const { return propertiesShown_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -103,6 +122,7 @@ private:
     intptr_t OnShowHide(uintptr_t wParam, intptr_t lParam);
     intptr_t OnCloseMessage(uintptr_t wParam, intptr_t lParam);
     intptr_t OnTogglePanel(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnToggleProperties(uintptr_t wParam, intptr_t lParam);
 
     void OnTranslationDoubleClicked();
     void SwapDirection();
@@ -114,11 +134,13 @@ private:
     void ApplyDirectionFonts(int newSource);
     void ResetViewsForDirection();
     void SaveOnDestroy();
+    MainWindowLanguage LanguageParts() const;
 
     Dictionary& dictionary_;
     const ScriptFonts& fonts_;
     std::string error_;
     std::string listsSaveError_;
+    std::string settingsSaveError_;
     std::string listFolder_ = ".";
     bool setupDone_ = false;
     MessageTable<MainDialog> messages_;
@@ -134,6 +156,10 @@ private:
     ToolBar* searchToolBar_ = nullptr;
     // A tool-tip window of its own, yet a child of this window, which owns it.
     ToolTipWindow* toolTips_ = nullptr;
+    // Hidden at set-up; a child window of this one, which owns it.
+    PropertiesDialog* properties_ = nullptr;
+    int propertiesShown_ = 0;
+    InterfaceFonts interfaceFonts_;
 
     TranslationPane translation_;
     SourceTextPanel panel_;

@@ -9,7 +9,9 @@
 
 #include "BitmapStateButton.h"
 #include "CodePage.h"
+#include "ContextEdit.h"
 #include "DialogTemplate.h"
+#include "FlatLabel.h"
 #include "Messages.h"
 #include "SizeGripBar.h"
 #include "SourceTextOutput.h"
@@ -56,13 +58,14 @@ void SourceTextPanel::CreateControls(const DialogTemplate& dialog, const QSize& 
         widget->setGeometry(ControlRect(dialog, id, base));
         return widget;
     };
-    sourceLabel_ = place(new QLabel(QStringLiteral("Source"), &window_), kSourceLabel);
-    targetLabel_ = place(new QLabel(QStringLiteral("Destination"), &window_), kTargetLabel);
+    // The interface language gives the labels their texts.
+    sourceLabel_ = place(new FlatLabel(QStringLiteral("Source Text"), &window_), kSourceLabel);
+    targetLabel_ = place(new FlatLabel(QStringLiteral("Translation"), &window_), kTargetLabel);
     SetLabelsShown(false);
     gripBar_ = place(new SizeGripBar(&window_), kGripBar);
     cornerButton_ = place(new BitmapStateButton(&window_), kCornerButton);
-    sourceTextEdit_ = place(new QPlainTextEdit(&window_), kSourceTextEdit);
-    sourceResultEdit_ = place(new QPlainTextEdit(&window_), kSourceResultEdit);
+    sourceTextEdit_ = place(new ContextEdit(&window_), kSourceTextEdit);
+    sourceResultEdit_ = place(new ContextEdit(&window_), kSourceResultEdit);
     sourceResultEdit_->setReadOnly(true);
     connect(sourceTextEdit_, &QPlainTextEdit::textChanged, this, [this] { RestartCountdown(); });
     // The grip proposes an outer height; it is taken with the frame the sizing numbers know,
@@ -230,6 +233,11 @@ void SourceTextPanel::ClearTexts() {
 
 void SourceTextPanel::ClearResult() {
     sourceResultEdit_->clear();
+}
+
+void SourceTextPanel::SetTextLanguages(int source, int target) {
+    sourceTextEdit_->SetTextLanguage(source);
+    sourceResultEdit_->SetTextLanguage(target);
 }
 
 void SourceTextPanel::SetFonts(const QFont* source, const QFont* target) {

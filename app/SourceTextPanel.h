@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ContextEdit.h"
+#include "FlatLabel.h"
 #include "WindowSizing.h"
 
 class QFont;
@@ -67,6 +69,10 @@ public:
     const WindowSizing& sizing() const { return sizing_; }
     QPlainTextEdit* sourceTextEdit() const { return sourceTextEdit_; }
     QPlainTextEdit* sourceResultEdit() const { return sourceResultEdit_; }
+    QLabel* sourceLabel() const { return sourceLabel_; }
+    QLabel* targetLabel() const { return targetLabel_; }
+    // The languages of the two fields' texts, after a direction switch.
+    void SetTextLanguages(int source, int target);
 
 signals:
     void translationDue();
@@ -86,10 +92,10 @@ private:
     QWidget& window_;
     SizeGripBar* gripBar_ = nullptr;
     BitmapStateButton* cornerButton_ = nullptr;
-    QPlainTextEdit* sourceTextEdit_ = nullptr;
-    QPlainTextEdit* sourceResultEdit_ = nullptr;
-    QLabel* sourceLabel_ = nullptr;
-    QLabel* targetLabel_ = nullptr;
+    ContextEdit* sourceTextEdit_ = nullptr;
+    ContextEdit* sourceResultEdit_ = nullptr;
+    FlatLabel* sourceLabel_ = nullptr;
+    FlatLabel* targetLabel_ = nullptr;
 
     WindowSizing sizing_ = {};
     QMargins frame_;

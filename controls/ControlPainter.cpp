@@ -28,6 +28,21 @@ void ControlPainter::SunkenDoubleFrame(QPainter& painter, const QRect& frame) {
               SystemColor::Light3D);
 }
 
+void ControlPainter::EtchedFrame(QPainter& painter, const QRect& frame) {
+    EdgeFrame(painter, frame.adjusted(0, 0, -1, -1), SystemColor::ButtonShadow,
+              SystemColor::ButtonShadow);
+    EdgeFrame(painter, frame.adjusted(1, 1, 0, 0), SystemColor::ButtonHighlight,
+              SystemColor::ButtonHighlight);
+}
+
+void ControlPainter::PushButtonFrame(QPainter& painter, const QRect& frame, bool pushed) {
+    painter.fillRect(frame, SystemColorOf(SystemColor::ButtonFace));
+    if (pushed)
+        SunkenDoubleFrame(painter, frame);
+    else
+        RaisedDoubleFrame(painter, frame);
+}
+
 QColor ControlPainter::RowBackground(bool selected) {
     return SystemColorOf(selected ? SystemColor::Highlight : SystemColor::Window);
 }

@@ -23,6 +23,10 @@ public:
     // there (sunken).
     static void RaisedDoubleFrame(QPainter& painter, const QRect& frame);
     static void SunkenDoubleFrame(QPainter& painter, const QRect& frame);
+    // A group box's etched line: a sunken frame with a raised one a pixel inside.
+    static void EtchedFrame(QPainter& painter, const QRect& frame);
+    // A push button's face and frame, raised or pushed in.
+    static void PushButtonFrame(QPainter& painter, const QRect& frame, bool pushed);
 
     // A list row's background and text colour, selected (highlighted) or not.
     static QColor RowBackground(bool selected);

@@ -55,6 +55,27 @@ constexpr ControlTemplate kQueryPageControls[] = {
     {1037, K::Static, 151, 85, 12, 9, "stop tool bar area"},
 };
 
+// 145: the Properties dialog. Caption "Properties", never translated; a modeless window that
+// stays on top, without a system menu, centred, hidden when created.
+constexpr ControlTemplate kPropertiesControls[] = {
+    {1026, K::Button, 7, 7, 99, 70, "group box; interface language"},
+    {1092, K::ListBox, 16, 18, 82, 51,
+     "notify, owner-drawn fixed, has strings, no integral height, vertical scroll, border, tab "
+     "stop"},
+    {1076, K::Button, 114, 7, 189, 70, "group box; keyboard layout"},
+    {1087, K::Static, 121, 16, 68, 16, "text vertically centred; label of keyboard row 0"},
+    {1077, K::ComboBox, 193, 18, 102, 45,
+     "drop-down list, owner-drawn fixed, has strings, vertical scroll, tab stop"},
+    {1088, K::Static, 121, 37, 68, 16, "text vertically centred; label of keyboard row 1"},
+    {1078, K::ComboBox, 193, 38, 102, 46,
+     "drop-down list, owner-drawn fixed, has strings, vertical scroll, tab stop"},
+    {1089, K::Static, 121, 58, 68, 16, "text vertically centred; label of keyboard row 2"},
+    {1079, K::ComboBox, 193, 57, 102, 44,
+     "drop-down list, owner-drawn fixed, has strings, vertical scroll, tab stop"},
+    {2, K::OwnerDrawButton, 181, 84, 57, 14, "tab stop; Cancel"},
+    {1, K::OwnerDrawButton, 245, 84, 58, 14, "tab stop; OK"},
+};
+
 template <size_t N>
 constexpr DialogTemplate MakeTemplate(int id, int width, int height,
                                       const ControlTemplate (&controls)[N]) {
@@ -66,6 +87,7 @@ constexpr std::array kTemplates = {
     MakeTemplate(130, 162, 95, kWordListPageControls),
     MakeTemplate(131, 162, 95, kFilteredPageControls),
     MakeTemplate(140, 162, 95, kQueryPageControls),
+    MakeTemplate(145, 310, 105, kPropertiesControls),
 };
 
 }  // namespace

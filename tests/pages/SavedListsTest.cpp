@@ -1,8 +1,6 @@
 // The saved Filtered lists: reading and writing "lang1.sav" and "lang2.sav".
 #include <QTest>
 
-#include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -12,6 +10,7 @@
 #include "Language.h"
 #include "PagesTests.h"
 #include "SavedLists.h"
+#include "SmallFileSystem.h"
 #include "TempDir.h"
 
 using namespace mondaro;
@@ -36,30 +35,6 @@ std::vector<std::string> FileNames(const TempDir& dir) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// A 64 KB tmpfs mounted over a folder for the test's life; only root can mount it.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const std::string& folder) : folder_(folder) {
-        mounted_ = geteuid() == 0 &&
-                   ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
-    }
-    ~SmallFileSystem() {
-        if (mounted_) ::umount(folder_.c_str());
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool mounted() const { return mounted_; }
-    size_t freeBytes() const {
-        struct statvfs info {};
-        return ::statvfs(folder_.c_str(), &info) == 0 ? size_t(info.f_bavail) * info.f_bsize : 0;
-    }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
 
 class SavedListsTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,73 @@
+#include "MainWindowLanguage.h"
+
+#include <QLabel>
+
+#include "FullRowListView.h"
+#include "ListHeader.h"
+#include "LocalText.h"
+#include "OwnerDrawMenu.h"
+#include "PageTabControl.h"
+#include "ToolTipWindow.h"
+
+namespace mondaro {
+
+namespace {
+
+// The tips of the top tool bar's tools 1 to 8, in the order of its buttons.
+constexpr InterfaceText kTips[] = {
+    InterfaceText::SourceLanguageTip, InterfaceText::ChangeDirectionTip,
+    InterfaceText::TargetLanguageTip, InterfaceText::VirtualKeyboardTip,
+    InterfaceText::PropertiesTip,     InterfaceText::HelpTip,
+    InterfaceText::AboutTip,          InterfaceText::ExitTip,
+};
+
+void RebuildContextMenu(int language, const QFont* font) {
+    TheContextMenu.font = font;
+    TheContextMenu.Rebuild({
+        {OwnerDrawMenu::kAddToFiltered, LocalText(InterfaceText::AddToFiltered, language)},
+        {0, {}},
+        {OwnerDrawMenu::kCopy, LocalText(InterfaceText::Copy, language)},
+        {OwnerDrawMenu::kCut, LocalText(InterfaceText::Cut, language)},
+        {OwnerDrawMenu::kPaste, LocalText(InterfaceText::Paste, language)},
+        {0, {}},
+        {OwnerDrawMenu::kSelectAll, LocalText(InterfaceText::SelectAll, language)},
+    });
+}
+
+}  // namespace
+
+void MainWindowLanguage::Apply(int language, const QFont* font) const {
+    if (font) {
+        tabs->setFont(*font);
+        sourceLabel->setFont(*font);
+        targetLabel->setFont(*font);
+        toolTips->SetTipFont(*font);
+    }
+    translationView->listHeader()->SetHeaderFont(font);
+    tabs->SetTabMargins();
+    const InterfaceText captions[] = {InterfaceText::Main, InterfaceText::Filtered,
+                                      InterfaceText::Query};
+    for (int tab = 0; tab < 3; ++tab)
+        tabs->SetTabCaption(tab, LocalText(captions[tab], language));
+    translationView->SetColumnCaption(1, LocalText(InterfaceText::Translation, language));
+    translationView->SetColumnCaption(0, QStringLiteral("POFS"));
+    translationView->setAccessibleName(LocalText(InterfaceText::Translation, language));
+    sourceLabel->setText(LocalText(InterfaceText::SourceText, language));
+    targetLabel->setText(LocalText(InterfaceText::Translation, language));
+    RebuildContextMenu(language, font);
+    for (int tool = 1; tool <= 8; ++tool)
+        toolTips->SetToolText(LocalText(kTips[tool - 1], language), tool);
+}
+
+void MainWindowLanguage::ApplyReadingDirection(bool rightToLeft) const {
+    const Qt::Alignment horizontal = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    sourceLabel->setAlignment(Qt::AlignVCenter | horizontal);
+    targetLabel->setAlignment(Qt::AlignVCenter | horizontal);
+    translationView->listHeader()->SetCaptionAlignment(rightToLeft ? CaptionAlignment::Right
+                                                                   : CaptionAlignment::Left);
+    toolTips->SetRightToLeft(rightToLeft);
+    TheContextMenu.rightToLeft = rightToLeft ? 1 : 0;
+    if (QWidget* window = tabs->window()) window->update();
+}
+
+}  // namespace mondaro

@@ -1,0 +1,28 @@
+#pragma once
+
+class QFont;
+class QLabel;
+
+namespace mondaro {
+
+class FullRowListView;
+class PageTabControl;
+class ToolTipWindow;
+
+// The main window's share of an interface language: the tab captions and their font, the
+// labels over the Source Text fields, the translation view's header, the tool tips and the
+// context menu, with the accessible names that follow them. The controls belong to the main
+// window; this only writes their texts, fonts and alignment.
+struct MainWindowLanguage {
+    PageTabControl* tabs = nullptr;
+    QLabel* sourceLabel = nullptr;
+    QLabel* targetLabel = nullptr;
+    FullRowListView* translationView = nullptr;
+    ToolTipWindow* toolTips = nullptr;
+
+    // `font` may be nullptr: the controls keep their present fonts.
+    void Apply(int language, const QFont* font) const;
+    void ApplyReadingDirection(bool rightToLeft) const;
+};
+
+}  // namespace mondaro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+
+#include <array>
+
+namespace mondaro {
+
+// The fonts the interface languages draw with, one own face and one system face per script
+// (code-page class 0 to 8). The fonts belong to the program's script fonts, which outlive this
+// view; nothing here owns or deletes them.
+class InterfaceFonts {
+public:
+    static constexpr int kScripts = 9;
+
+    // Either may be nullptr: a face that could not be made available.
+    void SetScript(int script, const QFont* own, const QFont* system);
+    void SetUseSystemFonts(bool use) { useSystemFonts_ = use; }
+
+    // The font of an interface language: the own face of its code-page class (classes -1 and
+    // 2 the Western face), the system face where the own one is missing; nullptr for a code
+    // outside 1 to 24.
+    const QFont* InterfaceFont(int language) const;
+    // The font of a language list item drawn in `script`: the own face, but for the Western
+    // script the system face while system fonts are in use.
+    const QFont* ListItemFont(int script) const;
+
+private:
+    const QFont* OwnOrSystem(int script) const;
+
+    std::array<const QFont*, kScripts> own_{};
+    std::array<const QFont*, kScripts> system_{};
+    bool useSystemFonts_ = false;
+};
+
+}  // namespace mondaro

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace mondaro {
+
+// The fixed texts of the interface that do not come from a dialog template, one table of
+// languages each (LocalText).
+enum class InterfaceText {
+    Main,
+    Filtered,
+    Query,
+    SourceText,
+    Translation,
+    InterfaceLanguage,
+    Ok,
+    Cancel,
+    KeyboardLayout,
+    SourceLanguageTip,
+    ChangeDirectionTip,
+    TargetLanguageTip,
+    VirtualKeyboardTip,
+    PropertiesTip,
+    HelpTip,
+    AboutTip,
+    ExitTip,
+    AddToFiltered,
+    Copy,
+    Cut,
+    Paste,
+    SelectAll,
+    Generic,
+    UnitedStates101,
+    UsInternational,
+    Greek,
+};
+inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::Greek) + 1;
+
+}  // namespace mondaro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace mondaro {
+
+// A free-text field with the program's shared context menu (TheContextMenu) and the reading
+// direction of its text's language: a right-to-left language makes it a right-aligned field.
+class ContextEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ContextEdit(QWidget* parent = nullptr);
+
+    // Records the language of the text. When its reading direction differs from the previous
+    // language's, the field is made anew for the new direction: right-aligned, scrolling by
+    // itself without a scroll bar for right to left; left-aligned with a scroll bar for left
+    // to right. Its text is not carried over. True when the field was made anew.
+    bool SetTextLanguage(int language);
+    int language() const { return language_; }
+    bool rightAligned() const { return rightAligned_; }
+
+    // The menu's commands: Copy, Cut, Paste, Select all; others are ignored.
+    void RunCommand(int command);
+    // Enables the items of TheContextMenu that apply to the field now.
+    void PrepareContextMenu();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ApplyDirection();
+
+    int language_ = 0;
+    bool rightAligned_ = false;
+};
+
+}  // namespace mondaro

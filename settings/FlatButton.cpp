@@ -1,0 +1,26 @@
+#include "FlatButton.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+#include "ControlPainter.h"
+
+namespace mondaro {
+
+FlatButton::FlatButton(QWidget* parent) : QPushButton(parent) {}
+
+void FlatButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    ControlPainter::PushButtonFrame(painter, rect(), isDown());
+    if (drawingFont) painter.setFont(*drawingFont);
+    painter.setPen(SystemColorOf(SystemColor::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+}  // namespace mondaro

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <string>
+
+#include "KeyboardRows.h"
+
+namespace mondaro {
+
+class EntryComboBox;
+class FlatButton;
+class FlatGroupBox;
+class FlatLabel;
+class InterfaceFonts;
+class LanguageListBox;
+class PropertiesHost;
+
+// The Properties window: the interface language and, per dictionary language, the keyboard
+// layout emulated while it is the source language. Every choice takes effect at once; OK keeps
+// the choices, Cancel restores those in force when the window was last shown. It also carries
+// the settings for the whole run. A modeless child window of the main window (Qt parent,
+// which owns it), created hidden; its controls are its children.
+class PropertiesDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The host and the fonts must outlive the dialog.
+    PropertiesDialog(PropertiesHost& host, const InterfaceFonts& fonts, QWidget* parent);
+
+    // Reads the settings file and applies them; the languages are those of the keyboard rows.
+    void LoadSettings(const QString& path, int language1, int language2, int language3);
+    // Writes them back; false with `error` set when the file could not be replaced.
+    bool SaveSettings(std::string* error = nullptr);
+
+    void ApplyInterfaceLanguage(int language);
+    void ApplyReadingDirection(int language);
+    void FillKeyboardChoices(int language);
+    void PostKeyboardMode();
+    int IsEmulationOff(int language) const;
+
+    int interfaceLanguage() const { return interfaceLanguage_; }
+    const KeyboardRows& keyboardRows() const { return rows_; }
+    // The choice of a row, as if picked in its combo box.
+    void ChooseKeyboard(int row, int choice);
+    // The language of a list row, as if picked in the list.
+    void ChooseListRow(int row);
+
+    LanguageListBox* languageList() const { return languageList_; }
+    EntryComboBox* keyboardCombo(int row) const { return rowWidgets_[size_t(row)].combo; }
+    FlatLabel* keyboardLabel(int row) const { return rowWidgets_[size_t(row)].label; }
+    FlatGroupBox* languageGroup() const { return languageGroup_; }
+    FlatGroupBox* keyboardGroup() const { return keyboardGroup_; }
+    FlatButton* okButton() const { return okButton_; }
+    FlatButton* cancelButton() const { return cancelButton_; }
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct RowWidgets {
+        FlatLabel* label = nullptr;
+        EntryComboBox* combo = nullptr;
+        QRect labelRect;  // where they were made, for the mirroring
+        QRect comboRect;
+    };
+
+    void CreateControls();
+    void FillLanguageList();
+    void OnListSelectionChanged();
+    void Close();
+
+    PropertiesHost& host_;
+    const InterfaceFonts& fonts_;
+    QString settingsPath_;
+    int interfaceLanguage_ = 1;
+    int savedInterfaceLanguage_ = 1;
+    KeyboardRows rows_;
+    std::array<int, 3> savedChoice_{};
+
+    LanguageListBox* languageList_ = nullptr;
+    FlatGroupBox* languageGroup_ = nullptr;
+    FlatGroupBox* keyboardGroup_ = nullptr;
+    FlatButton* okButton_ = nullptr;
+    FlatButton* cancelButton_ = nullptr;
+    std::array<RowWidgets, 3> rowWidgets_;
+};
+
+}  // namespace mondaro
