@@ -39,6 +39,7 @@ void Dictionary::Close() {
         words_[i].Close();
         tables_[i].Close();
     }
+    baseForms_.Close();
 }
 
 bool Dictionary::Open(int language1Code, int language2Code, const std::string& folder) {
@@ -61,6 +62,8 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
         else if (tables_[i].ColumnCount() < dictdata::kColumnCount)
             error_ = inFolder(dictdata::kTableFile[i]) + ": fewer than three columns";
     }
+    if (error_.empty() && !baseForms_.Open(inFolder(dictdata::kBaseFormFile)))
+        error_ = baseForms_.error();
     // Entry n of a direction is word n of its source language and row n of its table.
     for (int i = 0; i < 2 && error_.empty(); ++i) {
         int count = words_[i].WordCount();
@@ -201,6 +204,16 @@ int Dictionary::FindEntry(std::string& text, int language, EntryMatch match) {
     words.Visit(visitor, WalkCommand::StartOver);
     if (search_.result == -1) return entryCount;
     return search_.result <= count ? search_.result : count;
+}
+
+std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
+    std::lock_guard<std::mutex> guard(lock_);
+    // Stored the way FindEntry compares: its first 63 characters in folded capitals.
+    const std::string form = FoldedCapitals(word.substr(0, kMaxKeyLength), language);
+    const int index = IndexFor(language);
+    if (form.empty() || words_[index].IndexOf(form.c_str(), WordTrie::Counting::Off) != 0)
+        return {};
+    return baseForms_.Entries(form, index, index == 0 ? wordCount1 : wordCount2);
 }
 
 }  // namespace mondaro

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseFormTable.h"
 #include "DictionaryData.h"
 #include "PackedTable.h"
 #include "SearchContext.h"
@@ -19,13 +20,14 @@ enum class EntryMatch { Nearest, Exact };
 enum class TranslationTexts { All, FirstOnly };
 
 // The one place where the program touches the dictionary data: the two word files, their
-// companions and the two direction tables. One lock serialises every use of the readers, which
-// keep their read state in themselves, so the interface thread and a worker can share them.
+// companions, the two direction tables and the base-form index. One lock serialises every use of
+// the readers, which keep their read state in themselves, so the interface thread and a worker can
+// share them.
 class Dictionary {
 public:
     virtual ~Dictionary();
 
-    // Opens the six files below `folder`; false, with error() naming the file and the reason,
+    // Opens the seven files below `folder`; false, with error() naming the file and the reason,
     // when any of them cannot be used.
     bool Open(int language1, int language2, const std::string& folder = dictdata::kFolder);
 
@@ -42,6 +44,9 @@ public:
     // The entry for a typed text: the nearest, or the exact word (0 when it is none).
     // Hands back in `text` the key it used: the first 63 characters, upper-cased.
     int FindEntry(std::string& text, int language, EntryMatch match);
+    // The headwords that a word which is no headword itself may be an inflected form of, as
+    // entry numbers, best first; empty for a headword or a form the index does not know.
+    std::vector<int> BaseForms(const std::string& word, int language);
 
     const std::string& error() const { return error_; }
 
@@ -60,6 +65,7 @@ private:
     std::mutex lock_;
     WordTrie words_[2];
     PackedTable tables_[2];
+    BaseFormTable baseForms_;
     SearchContext search_ = {};
     std::string error_;
 };

@@ -10,7 +10,7 @@
 // stored, and how a translation text is shown.
 namespace mondaro::dictdata {
 
-// The folder, relative to the working directory, that holds the six files.
+// The folder, relative to the working directory, that holds the seven files.
 inline constexpr char kFolder[] = "data";
 
 // By language index (0 = language 1, 1 = language 2): the word file and its companion (the
@@ -19,6 +19,8 @@ inline constexpr char kFolder[] = "data";
 inline constexpr const char* kWordFile[2] = {"l1out.bin", "l2out.bin"};
 inline constexpr const char* kCompanionFile[2] = {"l1out.tab", "l2out.tab"};
 inline constexpr const char* kTableFile[2] = {"l1l2data.bin", "l2l1data.bin"};
+// The base-form index of both languages; CMake's list reads this line too.
+inline constexpr char kBaseFormFile[] = "baseform.bin";
 
 // Columns of a direction table. Row n belongs to word n of the source language; column 1 only
 // numbers the rows, 2 holds the labels and 3 the translations as word numbers of the target
@@ -49,6 +51,32 @@ inline std::vector<uint32_t> StoredLabels(const std::vector<int>& labels) {
     for (size_t i = 0; i < labels.size(); ++i)
         stored[StoredLabelIndex(i, labels.size())] = StoredLabel(labels[i]);
     return stored;
+}
+
+// The base-form index is a packed table used as a hash table of the forms that are no word of
+// their language. By language index, one column holds a form's characters (its stored bytes as
+// a list) and the next the entry numbers of the headwords it may belong to, best first. A form
+// sits in the row BaseFormRow names or, when that is taken, in one of the rows after it (the
+// last row is followed by the first), never more than kMaxBaseFormProbes rows on; an empty row
+// ends the search sooner.
+inline constexpr int kBaseFormColumn[2] = {1, 3};
+inline constexpr int kBaseEntryColumn[2] = {2, 4};
+inline constexpr int kBaseFormColumnCount = 4;
+inline constexpr int kMaxBaseFormProbes = 8;
+
+// The 1-based row at which the search for a stored form starts in a table of `rows` rows (FNV-1a
+// over its bytes), 0 when the table has no rows.
+constexpr int BaseFormRow(std::string_view form, int rows) {
+    if (rows <= 0) return 0;
+    uint32_t hash = 2166136261u;
+    for (char c : form)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return static_cast<int>(hash % static_cast<uint32_t>(rows)) + 1;
+}
+
+// The row after `row` in the search, the first after the last.
+constexpr int NextBaseFormRow(int row, int rows) {
+    return row >= rows ? 1 : row + 1;
 }
 
 // The text of an entry without translations (entry 0, or a row that reads nothing).

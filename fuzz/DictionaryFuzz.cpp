@@ -1,4 +1,4 @@
-// A data folder whose six files are made of the input: open, then the questions the windows
+// A data folder whose seven files are made of the input: open, then the questions the windows
 // and workers ask.
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,9 @@ namespace dictdata = mondaro::dictdata;
 // The order in which the input's parts become the folder's files.
 const char* const kFiles[] = {dictdata::kWordFile[0],  dictdata::kCompanionFile[0],
                               dictdata::kWordFile[1],  dictdata::kCompanionFile[1],
-                              dictdata::kTableFile[0], dictdata::kTableFile[1]};
+                              dictdata::kTableFile[0], dictdata::kTableFile[1],
+                              dictdata::kBaseFormFile};
+constexpr size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
 
 void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count) {
     dictionary.entryCount = count;
@@ -37,10 +39,12 @@ void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count
             Require(found >= 0 && found <= count, "an entry found is in the list");
         }
     }
-    for (const char* typed : {"", "a", "\xE1\xE3", "zz-.", "\xFF\xFF"}) {
+    for (const char* typed : {"", "a", "\xE1\xE3", "zz-.", "\xFF\xFF", "BIGGER", "LIVES"}) {
         std::string key = typed;
         int found = dictionary.FindEntry(key, source, EntryMatch::Nearest);
         Require(found >= 0 && found <= count, "a nearest entry is in the list");
+        for (int base : dictionary.BaseForms(typed, source))
+            Require(base >= 1 && base <= count, "a base form is an entry of the list");
     }
 }
 
@@ -48,8 +52,8 @@ void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzFiles files;
-    std::vector<std::string_view> parts = SplitParts(data, size, 6);
-    for (size_t i = 0; i < 6; ++i)
+    std::vector<std::string_view> parts = SplitParts(data, size, kFileCount);
+    for (size_t i = 0; i < kFileCount; ++i)
         files.Write(kFiles[i], parts[i]);
     mondaro::Dictionary dictionary;
     if (!dictionary.Open(mondaro::kEnglish, mondaro::kGreek, files.folder())) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseFormTableWriter.h"
 #include "CharacterRules.h"
 #include "DictionaryData.h"
 #include "FuzzFiles.h"
@@ -117,11 +118,25 @@ int main(int argc, char** argv) {
         return 1;
     std::string table12 = TableBytes(english.size(), greek.size(), Choice::Smallest, scratch);
     std::string table21 = TableBytes(greek.size(), english.size(), Choice::Smallest, scratch);
+    // BIGGER and LIVES are no words of the list: forms of BIG, and of LIFE and LOVE.
+    auto number = [&english](const char* word) {
+        return int(std::find(english.begin(), english.end(), word) - english.begin()) + 1;
+    };
+    BaseFormTableWriter baseForms;
+    baseForms.Add(0, "BIGGER", {number("BIG")});
+    baseForms.Add(0, "LIVES", {number("LIFE"), number("LOVE")});
+    baseForms.Add(1, "\xD3\xD0\xC9\xD4\xC9\xC1", {2});
+    const std::string baseFormPath = scratch.folder() + "/b.bin";
+    if (!baseForms.Write(baseFormPath)) return 1;
     Save(out + "/dictionary", "seed-folder",
-         JoinParts({trie1, tab1, trie2, tab2, table12, table21}));
+         JoinParts({trie1, tab1, trie2, tab2, table12, table21, ReadWhole(baseFormPath)}));
 
     Save(out + "/saved_list", "seed-crlf", "HOUSE\r\nA.D.\r\n\xD3\xD0\xC9\xD4\xC9\r\n");
     Save(out + "/saved_list", "seed-lf", "BIG\nLOVE\nlast line without an end");
+    Save(out + "/settings", "seed-all",
+         "[Language]\n0=(none)\n[Settings]\nInterface=17\nLogo=0\nKBVirt=1\nKB1=2\nKB2=1\n"
+         "KB3=0\nCrib=1\nSource=17\nTarget=1\n");
+    Save(out + "/settings", "seed-odd", "[Settings]\nInterface=0\nSource=17\nTarget=0\nKB1=9\n");
 
     Save(out + "/freedict_article", "seed-english",
          "house /h\xCB\x88\x61\xCA\x8As/\n\n"

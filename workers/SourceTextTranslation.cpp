@@ -27,16 +27,32 @@ std::string Phrase(const std::vector<std::string>& tokens, size_t first, size_t 
     return phrase;
 }
 
-// The first translation of the phrase as the output shows it; false when it is no headword.
-bool FirstTranslation(Dictionary& dictionary, std::string phrase, int source, int target,
+// The first translation of the entry as the output shows it; false when it has none.
+bool EntryTranslation(Dictionary& dictionary, int entry, int source, int target,
                       std::string& shown) {
-    int entry = dictionary.FindEntry(phrase, source, EntryMatch::Exact);
     TranslationRecord record =
         dictionary.Translation(entry, source, target, TranslationTexts::FirstOnly);
     std::string_view text(record.texts, strnlen(record.texts, sizeof record.texts));
     if (record.count == 0 || text == dictdata::kNoTranslation) return false;
     shown = dictdata::ShownTranslation(text);
     return true;
+}
+
+// The same for a phrase; false when it is no headword.
+bool FirstTranslation(Dictionary& dictionary, std::string phrase, int source, int target,
+                      std::string& shown) {
+    int entry = dictionary.FindEntry(phrase, source, EntryMatch::Exact);
+    return EntryTranslation(dictionary, entry, source, target, shown);
+}
+
+// A word that is no headword takes the first translation of its best base form: "was" that of
+// "be", "καλή" that of "καλός".
+bool BaseFormTranslation(Dictionary& dictionary, const std::string& word, int source, int target,
+                         std::string& shown) {
+    for (int entry : dictionary.BaseForms(word, source)) {
+        if (EntryTranslation(dictionary, entry, source, target, shown)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -89,6 +105,7 @@ SourceTextOutput TranslateSourceText(
             --e;
             found = FirstTranslation(dictionary, Phrase(tokens, h, e), source, target, shown);
         }
+        if (!found) found = BaseFormTranslation(dictionary, tokens[h], source, target, shown);
         if (found)
             output.Append(shown + ' ', target);
         else

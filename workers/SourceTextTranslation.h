@@ -22,7 +22,8 @@ std::vector<std::string> SourceTextTokens(std::string text, const std::atomic<in
 
 // Translates free text word by word, the longest headword of up to five words first, each match
 // by its first translation (the part after its first ": " if it has one) in the target
-// language; an unknown word is copied in the source language. Every item is followed by one
+// language; a word that is no headword takes its best base form's first translation, and one
+// without a base form is copied in the source language. Every item is followed by one
 // space. `onIntermediate` receives the output so far after every 16th word; the return value is
 // the output when the loop ended.
 SourceTextOutput TranslateSourceText(

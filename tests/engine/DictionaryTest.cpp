@@ -41,6 +41,11 @@ protected:
         greek[size_t(El(kHouse) - 1)] = {{En("HOUSE"), 2}, {En("AN: ARTICLE"), 1}};
         ASSERT_TRUE(WriteDirectionTable(dir_, "l1l2data.bin", english, {En("TIME")}));
         ASSERT_TRUE(WriteDirectionTable(dir_, "l2l1data.bin", greek));
+        // LIVES is no headword; its forms list LIFE first, then LOVE; one number past the list
+        // (only a damaged file holds one) is left out.
+        ASSERT_TRUE(
+            WriteBaseFormFile(dir_, {{"LIVES", {En("LIFE"), int(english_.size()) + 1, En("LOVE")}}},
+                              {{kHouse + "\xC1", {El(kHouse)}}}));
     }
 
     int En(const std::string& word) const { return Number(english_, word); }
@@ -152,7 +157,8 @@ TEST_F(DictionaryTest, FindEntryUpperCasesFoldsAndHandsBackTheKey) {
 }
 
 TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
-    const char* files[] = {"l1out.bin", "l2out.tab", "l1l2data.bin", "l2l1data.bin"};
+    const char* files[] = {"l1out.bin", "l2out.tab", "l1l2data.bin", "l2l1data.bin",
+                           dictdata::kBaseFormFile};
     for (const char* file : files) {
         std::vector<uint8_t> saved = TempDir::Read(dir_.File(file));
         std::filesystem::remove(dir_.File(file));
@@ -166,6 +172,31 @@ TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
     }
     Dictionary dictionary;
     EXPECT_TRUE(Open(dictionary));
+}
+
+TEST_F(DictionaryTest, BaseFormsOfAFormThatIsNoHeadword) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    // Typed as the user types: small letters, and in Greek with an accent (σπίτια).
+    EXPECT_EQ(dictionary.BaseForms("lives", kEnglish), (std::vector<int>{En("LIFE"), En("LOVE")}));
+    EXPECT_EQ(dictionary.BaseForms("\xF3\xF0\xDF\xF4\xE9\xE1", kGreek),
+              std::vector<int>{El(kHouse)});
+    // A headword, a form of the other language and an unknown word have none.
+    for (auto [word, language] : {std::pair<std::string, int>{"HOUSE", kEnglish},
+                                  {"LIVES", kGreek},
+                                  {"LIVE", kEnglish},
+                                  {"", kEnglish}})
+        EXPECT_TRUE(dictionary.BaseForms(word, language).empty()) << word;
+}
+
+TEST_F(DictionaryTest, OpenRefusesABaseFormFileThatIsNoIndex) {
+    // A sound packed table, but a direction table's three columns, not the index's four.
+    ASSERT_TRUE(WriteDirectionTable(dir_, dictdata::kBaseFormFile, {}));
+    Dictionary dictionary;
+    EXPECT_FALSE(Open(dictionary));
+    EXPECT_NE(dictionary.error().find(std::string(dictdata::kBaseFormFile) + ": fewer than four"),
+              std::string::npos)
+        << dictionary.error();
 }
 
 // Found by fuzzing: subtree counts that claim fewer words than their subtree holds give a short
@@ -249,6 +280,7 @@ TranslationRecord ManyTranslations(const TempDir& dir, size_t textLength,
     EXPECT_TRUE(WriteDirectionTable(dir, "l1l2data.bin", {many}));
     EXPECT_TRUE(
         WriteDirectionTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}})));
+    EXPECT_TRUE(WriteBaseFormFile(dir));
     Dictionary dictionary;
     EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
     return dictionary.Translation(1, kEnglish, kGreek, TranslationTexts::All);

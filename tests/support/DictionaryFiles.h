@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "BaseFormTableWriter.h"
 #include "CharacterRules.h"
 #include "DictionaryData.h"
 #include "PackedTableWriter.h"
@@ -58,4 +59,18 @@ inline bool WriteDirectionTable(const TempDir& dir, const std::string& name,
     writer.AddColumn(PackedTableWriter::Lists(labels));
     writer.AddColumn(PackedTableWriter::Lists(words));
     return writer.Write(dir.File(name));
+}
+
+// Forms of one language with their headwords' entry numbers, best first.
+using BaseFormRows = std::vector<std::pair<std::string, std::vector<int>>>;
+
+// The base-form index of a data folder; a folder without inflected forms still needs the file.
+inline bool WriteBaseFormFile(const TempDir& dir, const BaseFormRows& english = {},
+                              const BaseFormRows& greek = {}) {
+    mondaro::BaseFormTableWriter writer;
+    for (const auto& [form, entries] : english)
+        writer.Add(0, form, entries);
+    for (const auto& [form, entries] : greek)
+        writer.Add(1, form, entries);
+    return writer.Write(dir.File(mondaro::dictdata::kBaseFormFile));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseFormIndex.h"
 #include "ContentCheck.h"
 #include "DataVerifier.h"
 #include "Language.h"
@@ -159,13 +160,18 @@ TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
     TempDir dir;
     std::string error;
     ASSERT_TRUE(compiler_.WriteFiles(dir.File(""), error)) << error;
+    for (const char* list : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"})
+        dir.Write(list, {});
+    BaseFormIndex baseForms;
+    ASSERT_TRUE(baseForms.Build(compiler_, dir.File(""), error)) << error;
+    ASSERT_TRUE(baseForms.Write(dir.File(""), error)) << error;
     DataVerifier verifier;
-    EXPECT_TRUE(verifier.Verify(dir.File(""), compiler_)) << verifier.failures().front();
+    EXPECT_TRUE(verifier.Verify(dir.File(""), compiler_, baseForms)) << verifier.failures().front();
 
     // Files of another compilation do not verify against this one.
     DictionaryCompiler other;
     other.Compile({{"house", kN, {{kSpiti, -1}}}}, {});
-    EXPECT_FALSE(verifier.Verify(dir.File(""), other));
+    EXPECT_FALSE(verifier.Verify(dir.File(""), other, baseForms));
     EXPECT_FALSE(verifier.failures().empty());
 }
 

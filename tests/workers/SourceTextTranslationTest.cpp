@@ -81,6 +81,11 @@ private slots:
         QTest::newRow("unknown copied as typed")
             << QByteArray("Unknown words") << QByteArray("Unknown words ");
         QTest::newRow("empty text") << QByteArray("") << QByteArray(" ");
+        // A word that is no headword takes its base form's translation; phrases still win.
+        QTest::newRow("inflected words around a phrase")
+            << QByteArray("houses New York bigger") << QByteArray("spiti nea yorki megalo ");
+        QTest::newRow("a phrase before its inflected word")
+            << QByteArray("one two three houses") << QByteArray("ena dyo tria spiti ");
     }
     void Translates() {
         QFETCH(QByteArray, text);
@@ -141,6 +146,16 @@ private slots:
         QCOMPARE(got.runs()[0].language, kEnglish);
         QCOMPARE(got.runs()[1].bytes, std::string("x \xEC\xE5 "));
         QCOMPARE(got.runs()[1].language, kGreek);
+    }
+
+    // σπίτια, a form of ΣΠΙΤΙ, is translated; its run is in the target language.
+    void TranslatesAGreekInflectedForm() {
+        std::atomic<int32_t> go{0};
+        SourceTextOutput got = TranslateSourceText("\xF3\xF0\xDF\xF4\xE9\xE1 x", dictionary_,
+                                                   kGreek, kEnglish, go, nullptr);
+        QCOMPARE(got.runs().size(), size_t(2));
+        QCOMPARE(got.runs()[0].language, kEnglish);
+        QCOMPARE(got.runs()[1].bytes, std::string("x "));
     }
 
 private:

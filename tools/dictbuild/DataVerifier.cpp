@@ -29,7 +29,8 @@ void DataVerifier::Fail(const std::string& what) {
     if (++failureCount_ <= kReportedFailures) failures_.push_back(what);
 }
 
-bool DataVerifier::Verify(const std::string& folder, const DictionaryCompiler& compiler) {
+bool DataVerifier::Verify(const std::string& folder, const DictionaryCompiler& compiler,
+                          const BaseFormIndex& baseForms) {
     failures_.clear();
     failureCount_ = 0;
     nearestSearches_ = 0;
@@ -40,6 +41,8 @@ bool DataVerifier::Verify(const std::string& folder, const DictionaryCompiler& c
     }
     VerifyLanguage(dictionary, compiler, 0);
     VerifyLanguage(dictionary, compiler, 1);
+    VerifyBaseForms(dictionary, baseForms, 0, compiler.language(0).code);
+    VerifyBaseForms(dictionary, baseForms, 1, compiler.language(1).code);
     if (failureCount_ > kReportedFailures)
         failures_.push_back("... " + std::to_string(failureCount_ - kReportedFailures) + " more");
     return failureCount_ == 0;
@@ -96,6 +99,16 @@ void DataVerifier::VerifyLanguage(Dictionary& dictionary, const DictionaryCompil
                 Fail(at + ": translation " + std::to_string(i + 1) + " differs");
             text += std::strlen(text) + 1;
         }
+    }
+}
+
+// Every form of the index reads back with its headwords in their order.
+void DataVerifier::VerifyBaseForms(Dictionary& dictionary, const BaseFormIndex& baseForms,
+                                   int index, int code) {
+    for (const auto& [form, entries] : baseForms.forms(index)) {
+        if (dictionary.BaseForms(form, code) != entries)
+            Fail("language " + std::to_string(code) + " form \"" + form +
+                 "\": its base forms read back differ");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseFormIndex.h"
 #include "DictionaryCompiler.h"
 
 namespace mondaro {
@@ -10,7 +11,8 @@ namespace mondaro {
 // Reads written data files back through the engine and checks them against what was compiled.
 class DataVerifier {
 public:
-    bool Verify(const std::string& folder, const DictionaryCompiler& compiler);
+    bool Verify(const std::string& folder, const DictionaryCompiler& compiler,
+                const BaseFormIndex& baseForms);
 
     // One line per failed check (at most a few per kind).
     const std::vector<std::string>& failures() const { return failures_; }
@@ -21,6 +23,8 @@ private:
     void Fail(const std::string& what);
     void VerifyLanguage(class Dictionary& dictionary, const DictionaryCompiler& compiler,
                         int index);
+    void VerifyBaseForms(class Dictionary& dictionary, const BaseFormIndex& baseForms, int index,
+                         int code);
 
     std::vector<std::string> failures_;
     int failureCount_ = 0;

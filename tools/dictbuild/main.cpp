@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "BaseFormIndex.h"
 #include "ContentCheck.h"
 #include "DataVerifier.h"
 #include "DictionaryCompiler.h"
+#include "DictionaryData.h"
 #include "FreedictSource.h"
 #include "Language.h"
 
@@ -32,7 +34,7 @@ uintmax_t SizeOf(const std::string& path) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: mondaro-dictbuild [--sources DIR] --out DIR\n");
+    std::fprintf(stderr, "usage: mondaro-dictbuild [--sources DIR] [--exceptions DIR] --out DIR\n");
     return 2;
 }
 
@@ -47,10 +49,13 @@ size_t TranslationCount(const DictionaryCompiler::Language& language) {
 
 int main(int argc, char** argv) {
     std::string sources = "/usr/share/dictd";
+    std::string exceptions = "/usr/share/wordnet";
     std::string out;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc)
             sources = argv[++i];
+        else if (std::strcmp(argv[i], "--exceptions") == 0 && i + 1 < argc)
+            exceptions = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
         else
@@ -72,13 +77,15 @@ int main(int argc, char** argv) {
     compiler.Compile(english, greek);
     std::error_code made;
     std::filesystem::create_directories(out, made);
-    if (!compiler.WriteFiles(out, error)) {
+    BaseFormIndex baseForms;
+    if (!baseForms.Build(compiler, exceptions, error) || !compiler.WriteFiles(out, error) ||
+        !baseForms.Write(out, error)) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
 
     DataVerifier verifier;
-    bool verified = verifier.Verify(out, compiler);
+    bool verified = verifier.Verify(out, compiler, baseForms);
     for (const std::string& failure : verifier.failures())
         std::fprintf(stderr, "mondaro-dictbuild: check failed: %s\n", failure.c_str());
     ContentCheck content;
@@ -88,9 +95,13 @@ int main(int argc, char** argv) {
     verified = verified && contentKept;
 
     uintmax_t written = 0, read = 0;
-    for (const char* name :
-         {"l1out.bin", "l1out.tab", "l2out.bin", "l2out.tab", "l1l2data.bin", "l2l1data.bin"})
-        written += SizeOf(out + "/" + name);
+    for (int i = 0; i < 2; ++i) {
+        for (const char* name :
+             {dictdata::kWordFile[i], dictdata::kCompanionFile[i], dictdata::kTableFile[i]})
+            written += SizeOf(out + "/" + name);
+    }
+    const uintmax_t baseFormBytes = SizeOf(out + "/" + dictdata::kBaseFormFile);
+    written += baseFormBytes;
     for (const Source& source : {englishGreek, greekEnglish})
         read += SizeOf(source.index) + SizeOf(source.dict);
     std::printf("entries read: %zu English, %zu Greek\n", english.size(), greek.size());
@@ -107,6 +118,8 @@ int main(int argc, char** argv) {
         labels.given, labels.otherPair, labels.targetEntry, labels.functionWord, labels.ownEntry,
         labels.closedClass, labels.phrase, labels.noun,
         labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0, labels.Total());
+    std::printf("base forms: %zu English, %zu Greek forms in %ju bytes\n",
+                baseForms.forms(0).size(), baseForms.forms(1).size(), baseFormBytes);
     std::printf("size: %ju bytes of data files from %ju bytes of sources (%.0f%%)\n", written, read,
                 read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
     std::printf("verification: %s (%ld nearest-word searches of every word and its beginnings)\n",

@@ -35,6 +35,7 @@ struct Request {
 int Usage() {
     std::fprintf(stderr,
                  "usage: mondaro-lookup [--data DIR] [--from en|el] [--exact] WORD...\n"
+                 "       (a word that is no headword shows its base form's entry, unless --exact)\n"
                  "       mondaro-lookup [--data DIR] --count\n"
                  "       mondaro-lookup [--data DIR] [--from en|el] --translate TEXT\n"
                  "       mondaro-lookup [--data DIR] [--from en|el] --query TEXT\n");
@@ -141,8 +142,18 @@ int main(int argc, char** argv) {
     int status = 0;
     for (const std::string& word : request.words) {
         std::string text = ToDictionaryText(word, request.from);
+        std::string typed = text;
         int entry = TheDictionary.FindEntry(
             text, request.from, request.exact ? EntryMatch::Exact : EntryMatch::Nearest);
+        // A word that is no headword shows the entry of its best base form.
+        const std::vector<int> bases =
+            request.exact ? std::vector<int>{} : TheDictionary.BaseForms(typed, request.from);
+        if (!bases.empty()) {
+            entry = bases.front();
+            std::printf(
+                "%s: base form %s\n", word.c_str(),
+                FromCodePage(TheDictionary.Word(entry, request.from), request.from).c_str());
+        }
         if (entry == 0) {
             std::fprintf(stderr, "%s: no entry\n", word.c_str());
             status = 1;

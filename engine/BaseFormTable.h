@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "PackedTable.h"
+
+namespace mondaro {
+
+// Reader of the base-form index: for a stored form that is no word of its language, the entry
+// numbers of the headwords it may belong to, best first. The layout (a packed table used as a
+// hash table) is in DictionaryData.h, shared with BaseFormTableWriter. One read at a time, as
+// for the PackedTable it reads.
+class BaseFormTable {
+public:
+    // A failed open keeps the table as it was; error() names the file and the reason.
+    bool Open(const std::string& path);
+    void Close() { table_.Close(); }
+
+    // The form's headwords of the language (index 0 or 1), best first; numbers outside
+    // 1..entryCount, which only a damaged file holds, are left out. Empty when the form is not
+    // filed.
+    std::vector<int> Entries(std::string_view form, int languageIndex, int entryCount);
+
+    const std::string& error() const { return error_; }
+
+private:
+    enum class RowForm { Empty, Same, Other };
+    RowForm Compare(int column, int row, std::string_view form);
+
+    PackedTable table_;
+    std::string error_;
+};
+
+}  // namespace mondaro

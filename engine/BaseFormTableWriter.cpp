@@ -1,0 +1,97 @@
+#include "BaseFormTableWriter.h"
+
+#include <algorithm>
+
+#include "DictionaryData.h"
+#include "FileBytes.h"
+#include "PackedTableWriter.h"
+
+namespace mondaro {
+
+namespace {
+
+// Rows per form at first: a sparse table keeps the probe runs short.
+constexpr double kRowsPerForm = 1.3;
+// Blocks of 8 rows: a probe decodes at most the 7 cells before its own.
+constexpr int kBlockShift = 3;
+constexpr int kMaxRows = (1 << 24) - 1;
+
+}  // namespace
+
+void BaseFormTableWriter::Add(int languageIndex, const std::string& form,
+                              const std::vector<int>& entries) {
+    if (languageIndex < 0 || languageIndex > 1 || form.empty()) return;
+    std::vector<uint32_t>& filed = forms_[languageIndex][form];
+    for (int entry : entries) {
+        const auto value = static_cast<uint32_t>(entry);
+        if (entry > 0 && std::find(filed.begin(), filed.end(), value) == filed.end())
+            filed.push_back(value);
+    }
+}
+
+// Slot lists by language: slots[language][row - 1] is the index of the form placed there, -1
+// for an empty row. False when some form would sit further from its row than a reader looks.
+bool BaseFormTableWriter::Place(int rows, std::vector<std::vector<int>>& slots) const {
+    slots.assign(2, std::vector<int>(static_cast<size_t>(rows), -1));
+    for (int language = 0; language < 2; ++language) {
+        int index = 0;
+        for (const auto& entry : forms_[language]) {
+            int row = dictdata::BaseFormRow(entry.first, rows);
+            int probe = 0;
+            while (slots[size_t(language)][size_t(row - 1)] != -1) {
+                if (++probe == dictdata::kMaxBaseFormProbes) return false;
+                row = dictdata::NextBaseFormRow(row, rows);
+            }
+            slots[size_t(language)][size_t(row - 1)] = index++;
+        }
+    }
+    return true;
+}
+
+bool BaseFormTableWriter::Build(std::vector<uint8_t>& bytes) {
+    const size_t most = std::max(forms_[0].size(), forms_[1].size());
+    int rows = std::max(1, static_cast<int>(static_cast<double>(most) * kRowsPerForm));
+    std::vector<std::vector<int>> slots;
+    while (!Place(rows, slots)) {
+        if (rows >= kMaxRows) {
+            error_ = "too many forms for the table";
+            return false;
+        }
+        rows = std::min(kMaxRows, rows + rows / 8 + 1);
+    }
+
+    PackedTableWriter writer(kBlockShift);
+    for (int language = 0; language < 2; ++language) {
+        std::vector<const std::pair<const std::string, std::vector<uint32_t>>*> byIndex;
+        for (const auto& entry : forms_[language])
+            byIndex.push_back(&entry);
+        std::vector<std::vector<uint32_t>> characters(static_cast<size_t>(rows));
+        std::vector<std::vector<uint32_t>> entries(static_cast<size_t>(rows));
+        for (size_t r = 0; r < size_t(rows); ++r) {
+            const int index = slots[size_t(language)][r];
+            if (index < 0) continue;
+            for (char c : byIndex[size_t(index)]->first)
+                characters[r].push_back(static_cast<unsigned char>(c));
+            entries[r] = byIndex[size_t(index)]->second;
+        }
+        writer.AddColumn(PackedTableWriter::Lists(characters));
+        writer.AddColumn(PackedTableWriter::Lists(entries));
+    }
+    if (!writer.Build(bytes)) {
+        error_ = writer.error();
+        return false;
+    }
+    rowCount_ = rows;
+    return true;
+}
+
+bool BaseFormTableWriter::Write(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!Build(bytes)) {
+        error_ = path + ": " + error_;
+        return false;
+    }
+    return WriteFileBytes(path, bytes, error_);
+}
+
+}  // namespace mondaro

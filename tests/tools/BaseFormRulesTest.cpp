@@ -1,0 +1,95 @@
+#include "BaseFormRules.h"
+
+#include <gtest/gtest.h>
+
+#include "CodePageText.h"
+#include "DictionaryCompiler.h"
+#include "GreekStemmer.h"
+#include "Language.h"
+
+using namespace mondaro;
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kN = 2;
+constexpr int kV = 6;
+
+std::string Greek(std::string_view utf8) {
+    std::string bytes;
+    EXPECT_TRUE(ToCodePage(utf8, kGreek, bytes)) << utf8;
+    return DictionaryCompiler::StoredForm(bytes, kGreek);
+}
+
+std::vector<std::string> BasesOf(const BaseFormList& forms, const std::string& form) {
+    auto found = forms.find(form);
+    return found == forms.end() ? std::vector<std::string>{} : found->second;
+}
+
+TEST(EnglishBaseForms, ExceptionsAndRegularRules) {
+    const LabelledWords words = {
+        {"BE", {kV}},       {"GO", {kV}},   {"WOMAN", {kN}}, {"YEAR", {kN}}, {"GOOD", {kA}},
+        {"WELL", {kA, kN}}, {"CITY", {kN}}, {"STOP", {kV}},  {"MAKE", {kV}}, {"BIG", {kA}},
+        {"BOX", {kN}},      {"TRY", {kV}},  {"GOES", {kN}},  {"HAPPY", {kA}}};
+    const std::vector<std::string> lists = {"was be\nbeen be\n", "women woman\nlice louse\n",
+                                            "better good well\n", "best well\n"};
+    const BaseFormList forms = EnglishBaseForms(words, lists);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"WAS", {"BE"}},      {"BEEN", {"BE"}},      {"WOMEN", {"WOMAN"}},
+        {"YEARS", {"YEAR"}},  {"GOING", {"GO"}},     {"BETTER", {"GOOD", "WELL"}},
+        {"CITIES", {"CITY"}}, {"STOPPED", {"STOP"}}, {"STOPPING", {"STOP"}},
+        {"MAKING", {"MAKE"}}, {"MADE", {}},          {"BIGGER", {"BIG"}},
+        {"BOXES", {"BOX"}},   {"TRIED", {"TRY"}},    {"HAPPIEST", {"HAPPY"}},
+        {"WELLS", {"WELL"}},  {"LICE", {}},  // its base is no word here
+        {"GOES", {}},                        // a headword is no form
+        {"YEARED", {}},                      // a noun has no verb forms
+    };
+    for (const auto& [form, bases] : cases)
+        EXPECT_EQ(BasesOf(forms, form), bases) << form;
+}
+
+TEST(GreekBaseForms, TheWordWhoseClassMadeTheFormComesFirst) {
+    GreekStemmer stemmer;
+    ASSERT_TRUE(stemmer.isReady());
+    // ΚΑΛΟΣ, ΚΑΛΩ (to call) and ΚΑΛΑ (well) share one stem; ΘΕΛΩ and ΘΕΛΗΣΗ (will) another.
+    const LabelledWords words = {{Greek("καλός"), {kA}},  {Greek("καλώ"), {kV}},
+                                 {Greek("καλά"), {4}},    {Greek("θέλω"), {kV}},
+                                 {Greek("θέληση"), {kN}}, {Greek("σπίτι"), {kN}},
+                                 {Greek("χρόνος"), {kN}}};
+    const BaseFormList forms = GreekBaseForms(words, stemmer);
+    const std::pair<const char*, const char*> cases[] = {
+        {"καλή", "καλός"},    {"καλού", "καλός"},  {"καλείς", "καλώ"},     {"καλούμε", "καλώ"},
+        {"θέλεις", "θέλω"},   {"θέλουμε", "θέλω"}, {"θελήσεις", "θέληση"}, {"σπίτια", "σπίτι"},
+        {"σπιτιού", "σπίτι"}, {"χρόνο", "χρόνος"}, {"χρόνια", ""},  // not of the -ος class
+    };
+    for (const auto& [form, best] : cases) {
+        std::vector<std::string> bases = BasesOf(forms, Greek(form));
+        if (*best == '\0')
+            EXPECT_TRUE(bases.empty()) << form;
+        else
+            EXPECT_TRUE(!bases.empty() && bases.front() == Greek(best)) << form;
+    }
+    // The other words of the stem follow: καλή may still be read as a form of καλώ or καλά.
+    EXPECT_EQ(BasesOf(forms, Greek("καλή")).size(), 3u);
+}
+
+TEST(GreekBaseForms, ArticlesPronounsAndContractionsComeFromTheGrammar) {
+    GreekStemmer stemmer;
+    const LabelledWords words = {{Greek("σε"), {5}}, {Greek("ο"), {1}},    {Greek("η"), {1}},
+                                 {Greek("το"), {1}}, {Greek("εγώ"), {12}}, {Greek("είμαι"), {kV}},
+                                 {Greek("την"), {1}}};
+    const BaseFormList forms = GreekBaseForms(words, stemmer);
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"στο", {"σε", "το"}}, {"στην", {"σε", "η"}}, {"στους", {"σε", "ο"}},
+        {"του", {"ο", "το"}},  {"μου", {"εγώ"}},      {"είσαι", {"είμαι"}},
+        {"ήταν", {"είμαι"}},   {"την", {}},  // a headword of its own
+    };
+    for (const auto& [form, expected] : cases) {
+        std::vector<std::string> bases;
+        for (const char* base : expected)
+            bases.push_back(Greek(base));
+        EXPECT_EQ(BasesOf(forms, Greek(form)), bases) << form;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "BaseFormIndex.h"
+
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include "BaseFormTableWriter.h"
+#include "DictionaryData.h"
+#include "GreekStemmer.h"
+
+namespace mondaro {
+
+namespace {
+
+// The exception lists by part of speech; a form in several takes the verb's base first ("was",
+// "left"), the adjective's before the adverb's ("better": good, well).
+constexpr const char* kExceptionLists[] = {"verb.exc", "noun.exc", "adj.exc", "adv.exc"};
+
+BaseFormIndex::Forms Numbered(const BaseFormList& list,
+                              const DictionaryCompiler::Language& language) {
+    std::unordered_map<std::string, int> numberOf;
+    for (size_t n = 0; n < language.words.size(); ++n)
+        numberOf[language.words[n]] = static_cast<int>(n + 1);
+    BaseFormIndex::Forms forms;
+    for (const auto& [form, bases] : list) {
+        std::vector<int>& entries = forms[form];
+        for (const std::string& base : bases)
+            entries.push_back(numberOf.at(base));
+    }
+    return forms;
+}
+
+}  // namespace
+
+LabelledWords BaseFormIndex::WordsOf(const DictionaryCompiler::Language& language) {
+    LabelledWords words;
+    for (size_t n = 0; n < language.words.size(); ++n) {
+        std::set<int>& labels = words[language.words[n]];
+        for (const DictionaryCompiler::Translation& t : language.rows[n])
+            labels.insert(t.label);
+    }
+    return words;
+}
+
+bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string& exceptionFolder,
+                          std::string& error) {
+    std::vector<std::string> lists;
+    for (const char* name : kExceptionLists) {
+        const std::string path = exceptionFolder + "/" + name;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            error = path + ": cannot be read";
+            return false;
+        }
+        lists.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    GreekStemmer stemmer;
+    if (!stemmer.isReady()) {
+        error = "the Greek stemmer does not start";
+        return false;
+    }
+    const DictionaryCompiler::Language& english = compiler.language(0);
+    const DictionaryCompiler::Language& greek = compiler.language(1);
+    forms_[0] = Numbered(EnglishBaseForms(WordsOf(english), lists), english);
+    forms_[1] = Numbered(GreekBaseForms(WordsOf(greek), stemmer), greek);
+    return true;
+}
+
+bool BaseFormIndex::Write(const std::string& folder, std::string& error) const {
+    BaseFormTableWriter writer;
+    for (int index = 0; index < 2; ++index) {
+        for (const auto& [form, entries] : forms_[static_cast<size_t>(index)])
+            writer.Add(index, form, entries);
+    }
+    if (!writer.Write(folder + "/" + dictdata::kBaseFormFile)) {
+        error = writer.error();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mondaro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BaseFormRules.h"
+#include "DictionaryCompiler.h"
+
+namespace mondaro {
+
+// The base-form index of both languages, made from the compiled words by the rules of
+// BaseFormRules.h: each form with the entry numbers of its headwords, best first.
+class BaseFormIndex {
+public:
+    using Forms = std::map<std::string, std::vector<int>>;
+
+    // False, with `error` saying why, when the exception lists cannot be read or the stemmer
+    // does not start.
+    bool Build(const DictionaryCompiler& compiler, const std::string& exceptionFolder,
+               std::string& error);
+    bool Write(const std::string& folder, std::string& error) const;
+
+    // By language index (0 English, 1 Greek).
+    const Forms& forms(int index) const { return forms_[static_cast<size_t>(index)]; }
+
+    // The words of a compiled language with the labels of their rows.
+    static LabelledWords WordsOf(const DictionaryCompiler::Language& language);
+
+private:
+    std::array<Forms, 2> forms_;
+};
+
+}  // namespace mondaro
