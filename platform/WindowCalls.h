@@ -12,9 +12,9 @@ namespace mondaro {
 
 // The gate through which a worker thread touches windows. A call is run on the gate's (the
 // interface) thread and the worker waits for it, or it is posted and the worker goes on. Calls
-// run in the order they came, so a waited call also waits for every call posted before it. Once the window closes the gate, no call starts
-// any more and a call still waiting returns unrun, so the interface thread can then wait for the
-// worker to end without the two waiting for each other.
+// run in the order they came, so a waited call also waits for every call posted before it. Once the
+// window closes the gate, no call starts any more and a call still waiting returns unrun, so the
+// interface thread can then wait for the worker to end without the two waiting for each other.
 class WindowCalls : public QObject {
     Q_OBJECT
 
