@@ -33,6 +33,8 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUN
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset QT_IM_MODULE XMODIFIERS
+# No session bus: nothing is started for the virtual display, nothing reaches the user's.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
 # A display number of its own: the first from 93 on that no other server holds.
 display=
