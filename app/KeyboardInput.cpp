@@ -15,7 +15,11 @@ KeyboardInput::KeyboardInput() : services_(CreateKeyboardServices()), emulation_
     emulation_.SetWindowLanguage([](const QObject*) { return mondaro::SourceLanguage; });
 }
 
-KeyboardInput::~KeyboardInput() = default;
+KeyboardInput::~KeyboardInput() {
+    // The panel outlives this part (the main window deletes its children last): no key may
+    // still be held when the services go.
+    if (panel_) panel_->CancelPress();
+}
 
 void KeyboardInput::AttachPanel(KeyboardPanel* panel) {
     panel_ = panel;

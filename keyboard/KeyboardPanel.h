@@ -45,6 +45,9 @@ public:
 
     void SetSiteAddress(const QUrl& address) { siteAddress_ = address; }
 
+    // Lets go of a key held with the mouse, as when the mouse capture is lost.
+    void CancelPress() { ReleasePressedKey(); }
+
     const PanelLatches& latches() const { return latches_; }
     bool accentLayer() const { return latches_.accentLayer; }
     int languageIndex() const { return languageIndex_; }
