@@ -53,15 +53,16 @@ bool KeyboardEmulationApp::InCharge() const {
 
 bool KeyboardEmulationApp::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    // Asked during a delivery too: a field that takes the delivered text asks again.
+    // Both are taken up during a delivery too: a field that takes the delivered text asks
+    // again, and a mode message may come in a loop a delivered key opened.
     if (type == QEvent::InputMethodQuery) return OnInputMethodQuery(watched, event);
-    if (KeyDelivery::Delivering()) return false;
     if (type == PrivateMessage::Type()) {
         // Mode messages go on to their window, which ignores them.
         if (emulation_.OnModeMessage(static_cast<PrivateMessage*>(event)->message()))
             RefreshInputMethod();
         return false;
     }
+    if (KeyDelivery::Delivering()) return false;
     if (type == QEvent::FocusIn || type == QEvent::WindowActivate ||
         type == QEvent::KeyboardLayoutChange) {
         RefreshInputMethod();
