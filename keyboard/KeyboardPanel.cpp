@@ -22,10 +22,6 @@ constexpr int kPanelPictures[] = {
     kPictureBlankKeyboard, kPictureEnglishLower,     kPictureEnglishUpper,    kPictureGreekLower,
     kPictureGreekUpper,    kPictureGreekAccentLower, kPictureGreekAccentUpper};
 
-bool IsEnterKey(PanelKeyPosition key) {
-    return key == kPanelEnterUpper || key == kPanelEnterLower;
-}
-
 }  // namespace
 
 KeyboardPanel::KeyboardPanel(KeyboardServices& services, QWidget* parent)
@@ -188,7 +184,7 @@ void KeyboardPanel::PressKey(PanelKeyPosition key, KeyDirection phase) {
 
 void KeyboardPanel::InvertKey(QPainter& painter, PanelKeyPosition key) const {
     painter.fillRect(PanelKeyRect(key, centreX_, centreY_), Qt::white);
-    if (IsEnterKey(key)) {
+    if (IsPanelEnter(key)) {
         const PanelKeyPosition other =
             key == kPanelEnterUpper ? kPanelEnterLower : kPanelEnterUpper;
         painter.fillRect(PanelKeyRect(other, centreX_, centreY_), Qt::white);

@@ -7,10 +7,6 @@ namespace mondaro {
 
 namespace {
 
-bool IsEnter(PanelKeyPosition key) {
-    return key == kPanelEnterUpper || key == kPanelEnterLower;
-}
-
 // Keys that change the panel's state rather than type.
 bool IsStateKey(PanelKeyPosition key) {
     return key == kPanelCapsLock || key == kPanelShift || key == kPanelLanguage ||
@@ -75,7 +71,7 @@ PanelKeyEffect PressPanelKey(PanelLatches& latches, int language, PanelKeyPositi
         }
     }
 
-    if (key == kPanelEscape || key == kPanelTab || IsEnter(key)) {
+    if (key == kPanelEscape || key == kPanelTab || IsPanelEnter(key)) {
         effect.realStroke = keys[static_cast<size_t>(key.column)].virtualKey;
     } else if (key == kPanelBackspace) {
         effect.realStroke = latches.shiftLatched ? vk::kDelete : vk::kBack;

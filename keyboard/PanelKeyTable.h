@@ -136,6 +136,11 @@ inline constexpr PanelKeyPosition kPanelEnterLower{3, 11};
 inline constexpr PanelKeyPosition kPanelLanguage{4, 0};
 inline constexpr PanelKeyPosition kPanelAccentLayer{4, 1};
 
+// Enter has two parts, one in row 2 and one in row 3, that act as one key.
+inline bool IsPanelEnter(PanelKeyPosition key) {
+    return key == kPanelEnterUpper || key == kPanelEnterLower;
+}
+
 // The layers of characters the panel types.
 enum class PanelLayer { None, English, Greek, GreekAccent };
 
