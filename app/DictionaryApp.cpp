@@ -40,18 +40,11 @@ QString DictionaryApp::DataErrorText(const std::string& error, const QString& fo
         .arg(QString::fromLocal8Bit(error.c_str()), folder);
 }
 
-QString DictionaryApp::ListsSaveErrorText(const std::string& error) {
+QString DictionaryApp::SaveErrorText(const char* what, const std::string& error) {
     return QStringLiteral(
-               "The Filtered lists could not be saved.\n\n%1\n\nThe lists saved "
-               "before are kept as they were.")
-        .arg(QString::fromLocal8Bit(error.c_str()));
-}
-
-QString DictionaryApp::SettingsSaveErrorText(const std::string& error) {
-    return QStringLiteral(
-               "The settings could not be saved.\n\n%1\n\nThe settings saved before are "
-               "kept as they were.")
-        .arg(QString::fromLocal8Bit(error.c_str()));
+               "The %1 could not be saved.\n\n%2\n\nThe %1 saved before are kept as "
+               "they were.")
+        .arg(QString::fromLatin1(what), QString::fromLocal8Bit(error.c_str()));
 }
 
 int DictionaryApp::Run(int argc, char** argv) {
@@ -101,9 +94,9 @@ int DictionaryApp::Run(int argc, char** argv) {
             application.removeEventFilter(&dialog.keyboard().emulation());
             // Once, after the window has closed; a termination request closes the box at once.
             if (!dialog.listsSaveError().empty())
-                TellUser(ListsSaveErrorText(dialog.listsSaveError()), termination);
+                TellUser(SaveErrorText("Filtered lists", dialog.listsSaveError()), termination);
             if (!dialog.settingsSaveError().empty())
-                TellUser(SettingsSaveErrorText(dialog.settingsSaveError()), termination);
+                TellUser(SaveErrorText("settings", dialog.settingsSaveError()), termination);
         }
     }
     fonts.Release();

@@ -83,6 +83,7 @@ private slots:
         QTest::newRow("word list page") << 130 << QSize(162, 95) << 2;
         QTest::newRow("Filtered page") << 131 << QSize(162, 95) << 1;
         QTest::newRow("Query page") << 140 << QSize(162, 95) << 3;
+        QTest::newRow("Properties") << 145 << QSize(310, 105) << 11;
     }
     void templatesHaveTheirSizesAndUniqueIds() {
         QFETCH(int, id);
@@ -140,7 +141,7 @@ private slots:
 
     void unknownIdsFindNothing() {
         QVERIFY(FindDialogTemplate(0) == nullptr);
-        QVERIFY(FindDialogTemplate(145) == nullptr);
+        QVERIFY(FindDialogTemplate(146) == nullptr);
         QVERIFY(FindControl(*FindDialogTemplate(102), 1000) == nullptr);
         QVERIFY(FindControl(*FindDialogTemplate(140), 0) == nullptr);
     }
