@@ -6,16 +6,14 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "CodePage.h"
 #include "ControlPainter.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "EntryComboBox.h"
 #include "FilteredPage.h"
 #include "FullRowListView.h"
-#include "KeyboardPanel.h"
 #include "Language.h"
-#include "MainWindowLanguage.h"
+#include "MainWindowControls.h"
 #include "Messages.h"
 #include "OwnerDrawMenu.h"
 #include "OwnerDrawnListBox.h"
@@ -42,16 +40,6 @@ namespace {
 
 constexpr int kMainTemplate = 102;
 constexpr char kTitle[] = "Mondaro Dictionary English-Greek";
-
-// Control ids of the main window's template.
-enum ControlId {
-    kTopToolBar = 1028,
-    kSearchToolBar = 1033,
-    kEntryCombo = 1002,
-    kPageTabs = 1001,
-    kTranslationView = 1036,
-    kKeyboardPanel = 1071,
-};
 
 // The three pages sit in the tab area, at this rectangle of the main window (dialog units).
 const QRect kPageRect(15, 66, 162, 95);
@@ -117,10 +105,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     LoadFilteredLists(listFolder_);
     translation_.lines.clear();
     panel_.SetUpSizing(pageTabs_->geometry().bottom() + 1);
-    // Two left-aligned columns: a fifth of the width for the label, the rest for the text.
-    int width = translationView_->contentsRect().width();
-    translationView_->InsertColumn(0, "POFS", width / 5);
-    translationView_->InsertColumn(1, "Translation", width - width / 5);
+    translation_.CreateColumns();
     keyboard_.LoadLogo();
     CreateToolBars();
     workers_.SetWindows({&panel_, queryPage_, topToolBar_, searchToolBar_});
@@ -129,21 +114,21 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     panel_.StartCountdown();
     panel_.SetWindowHidden(false);
     translation_.hasLines = false;
-    for (int script = 0; script < ScriptFonts::kScripts; ++script) {
-        const auto& own = fonts_.own(script);
-        const auto& system = fonts_.system(script);
-        interfaceFonts_.SetScript(script, own ? &*own : nullptr, system ? &*system : nullptr);
-    }
-    interfaceFonts_.SetUseSystemFonts(ScriptFonts::UseSystemFonts);
-    properties_ = new PropertiesDialog(*this, interfaceFonts_, this);
-    // The loaded direction takes effect with the full switch below.
-    properties_->LoadSettings(settingsPath, kEnglish, kGreek, 0);
+    properties_.Create(
+        {this,
+         {pageTabs_, panel_.sourceLabel(), panel_.targetLabel(), translationView_, toolTips_},
+         {wordListPage_, filteredPage_, queryPage_},
+         entryCombo_,
+         &translation_,
+         &panel_,
+         &keyboard_},
+        fonts_, settingsPath);
     keyboard_.SetPanelLanguages();
     const int source = mondaro::SourceLanguage;
     // The full direction switch runs once from no direction at all.
     mondaro::SourceLanguage = 0;
     SetDirection(source, mondaro::TargetLanguage);
-    properties_->ApplyInterfaceLanguage(properties_->interfaceLanguage());
+    properties_.dialog()->ApplyInterfaceLanguage(properties_.dialog()->interfaceLanguage());
     translationView_->show();
     entryCombo_->setFocus();
     setupDone_ = true;
@@ -156,36 +141,22 @@ void MainDialog::CreateControls() {
     // font unless the direction gives it a script's.
     setFont(TemplateFont());
     const QSize base = DialogBaseUnits(font());
-    auto place = [&](auto* widget, int id) {
-        widget->setObjectName(QString::number(id));
-        widget->setGeometry(ControlRect(*dialog, id, base));
-        return widget;
-    };
-
-    topToolBar_ = place(new ToolBar(this), kTopToolBar);
-    searchToolBar_ = place(new ToolBar(this), kSearchToolBar);
-    entryCombo_ = place(new EntryComboBox(EntryComboBox::Kind::WithEdit, this), kEntryCombo);
-    // A combo box's template height includes its dropped list; the box itself is one line.
-    entryCombo_->resize(entryCombo_->width(), entryCombo_->sizeHint().height());
+    const MainWindowControls controls =
+        MainWindowControls::Create(*this, *dialog, base, keyboard_.services());
+    topToolBar_ = controls.topToolBar;
+    searchToolBar_ = controls.searchToolBar;
+    entryCombo_ = controls.entry;
+    pageTabs_ = controls.tabs;
+    translationView_ = controls.translationView;
+    keyboard_.AttachPanel(controls.keyboardPanel);
+    translation_.SetView(translationView_);
     connect(entryCombo_, &EntryComboBox::entryTextChanged, this, &MainDialog::OnEntryTextChanged);
-
-    pageTabs_ = place(new PageTabControl(this), kPageTabs);
-    const char* captions[] = {"Main", "Filtered", "Query"};
-    for (int tab = 0; tab < 3; ++tab)
-        pageTabs_->SetTabCaption(tab, QString::fromLatin1(captions[tab]));
     connect(pageTabs_, &PageTabControl::currentChanged, this, [this](int index) {
         ShowPage(index);
         update();  // the frame follows the current tab
     });
-
-    translationView_ = place(new FullRowListView(FullRowListView::Selection::Single,
-                                                 FullRowListView::HeaderVisibility::Shown, this),
-                             kTranslationView);
-    translation_.SetView(translationView_);
     connect(translationView_, &FullRowListView::rowDoubleClicked, this,
             [this](int) { OnTranslationDoubleClicked(); });
-
-    keyboard_.AttachPanel(place(new KeyboardPanel(keyboard_.services(), this), kKeyboardPanel));
     panel_.CreateControls(*dialog, base);
     connect(&panel_, &SourceTextPanel::translationDue, this,
             &MainDialog::StartSourceTextTranslation);
@@ -281,14 +252,7 @@ intptr_t MainDialog::OnTogglePanel(uintptr_t, intptr_t) {
     return 0;
 }
 intptr_t MainDialog::OnToggleProperties(uintptr_t, intptr_t) {
-    if (propertiesShown_ == 1) {
-        properties_->hide();
-    } else {
-        properties_->showNormal();
-        properties_->raise();
-        properties_->activateWindow();
-    }
-    propertiesShown_ = propertiesShown_ == 1 ? 0 : 1;
+    properties_.Toggle();
     return 0;
 }
 
@@ -336,33 +300,23 @@ void MainDialog::ShowTranslation(const TranslationRecord& record) {
 
 void MainDialog::ShowPage(int index) {
     translationView_->DeleteAllRows();
-    switch (index) {
-        case kMainTab:
-            filteredPage_->hide();
-            queryPage_->hide();
-            wordListPage_->show();
-            wordListPage_->listBox()->setFocus();
-            wordListPage_->ShowSelectedTranslation();
-            if (!LastEntryText.empty()) LookUpText(LastEntryText);
-            break;
-        case kFilteredTab:
-            wordListPage_->hide();
-            queryPage_->hide();
-            filteredPage_->show();
-            filteredPage_->filteredList()->setFocus();
-            filteredPage_->ShowItemTranslation(-1);
-            filteredPage_->update();
-            break;
-        case kQueryTab:
-            if (workers_.idle == 1) queryPage_->SetProgress(1);
-            wordListPage_->hide();
-            filteredPage_->hide();
-            queryPage_->show();
-            queryPage_->resultList()->setFocus();
-            queryPage_->ShowResultTranslation();
-            break;
-        default:
-            break;
+    QWidget* const pages[] = {wordListPage_, filteredPage_, queryPage_};
+    QWidget* const lists[] = {wordListPage_->listBox(), filteredPage_->filteredList(),
+                              queryPage_->resultList()};
+    if (index < kMainTab || index > kQueryTab) return;
+    if (index == kQueryTab && workers_.idle == 1) queryPage_->SetProgress(1);
+    for (int tab = kMainTab; tab <= kQueryTab; ++tab)
+        if (tab != index) pages[tab]->hide();
+    pages[index]->show();
+    lists[index]->setFocus();
+    if (index == kMainTab) {
+        wordListPage_->ShowSelectedTranslation();
+        if (!LastEntryText.empty()) LookUpText(LastEntryText);
+    } else if (index == kFilteredTab) {
+        filteredPage_->ShowItemTranslation(-1);
+        filteredPage_->update();
+    } else {
+        queryPage_->ShowResultTranslation();
     }
 }
 
@@ -380,9 +334,9 @@ void MainDialog::SetDirection(int newSource, int newTarget) {
     topToolBar_->SetButtonState(kTargetButton, LanguageButtonState(newTarget));
     if (CurrentTab() == kFilteredTab) filteredPage_->ShowItemTranslation(-1);
     UpdateControlLanguages();
-    properties_->PostKeyboardMode();
+    properties_.dialog()->PostKeyboardMode();
     topToolBar_->update();
-    if (properties_->IsEmulationOff(newSource) != 0)
+    if (properties_.dialog()->IsEmulationOff(newSource) != 0)
         keyboard_.emulation().ActivateSystemLayout(newSource);
 }
 
@@ -390,16 +344,7 @@ void MainDialog::ApplyDirectionFonts(int newSource) {
     const QFont* source = fonts_.ForScript(ScriptFonts::kWestern);
     const QFont* target = fonts_.ForScript(ScriptFonts::kGreek);
     if (newSource == kGreek) std::swap(source, target);
-    // A script without a font keeps the widget's present font.
-    if (source) {
-        for (QWidget* widget : std::initializer_list<QWidget*>{
-                 entryCombo_, wordListPage_->listBox(), queryPage_->resultList()})
-            widget->setFont(*source);
-    }
-    panel_.SetFonts(source, target);
-    filteredPage_->filteredList()->SetRowFont(source);
-    filteredPage_->filteredList()->viewport()->update();
-    translationView_->SetRowFont(target);
+    DirectionControlsOf().ApplyFonts(source, target);
 }
 
 void MainDialog::ResetViewsForDirection() {
@@ -413,12 +358,16 @@ void MainDialog::ResetViewsForDirection() {
 }
 
 void MainDialog::UpdateControlLanguages() {
-    entryCombo_->textLanguage = mondaro::SourceLanguage;
-    wordListPage_->listBox()->textLanguage = mondaro::SourceLanguage;
-    filteredPage_->filteredList()->textLanguage = mondaro::SourceLanguage;
-    queryPage_->resultList()->textLanguage = mondaro::SourceLanguage;
-    translationView_->textLanguage = mondaro::TargetLanguage;
-    panel_.SetTextLanguages(mondaro::SourceLanguage, mondaro::TargetLanguage);
+    DirectionControlsOf().SetLanguages(mondaro::SourceLanguage, mondaro::TargetLanguage);
+}
+
+DirectionControls MainDialog::DirectionControlsOf() {
+    return {entryCombo_,
+            wordListPage_->listBox(),
+            filteredPage_->filteredList(),
+            queryPage_->resultList(),
+            translationView_,
+            &panel_};
 }
 
 void MainDialog::OnTranslationDoubleClicked() {
@@ -458,8 +407,7 @@ void MainDialog::SaveOnDestroy() {
     if (!setupDone_) return;
     setupDone_ = false;
     keyboard_.KeepGreekLayer(mondaro::SourceLanguage);
-    if (!properties_->SaveSettings(&settingsSaveError_) && settingsSaveError_.empty())
-        settingsSaveError_ = "the settings could not be written";
+    properties_.Save(settingsSaveError_);
     if (!SaveFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_,
                            &listsSaveError_) &&
         listsSaveError_.empty())
@@ -531,54 +479,6 @@ void MainDialog::ClearTranslation() {
 }
 void MainDialog::RequestStop() {
     workers_.RequestStop();
-}
-
-}  // namespace mondaro
-
-namespace mondaro {
-
-MainWindowLanguage MainDialog::LanguageParts() const {
-    return {pageTabs_, panel_.sourceLabel(), panel_.targetLabel(), translationView_, toolTips_};
-}
-
-void MainDialog::ApplyInterfaceLanguageToWindow(int language, const QFont* font) {
-    LanguageParts().Apply(language, font);
-}
-
-void MainDialog::ApplyReadingDirectionToWindow(bool rightToLeft) {
-    LanguageParts().ApplyReadingDirection(rightToLeft);
-}
-
-void MainDialog::RepaintCurrentPage() {
-    QWidget* pages[] = {wordListPage_, filteredPage_, queryPage_};
-    const int tab = CurrentTab();
-    if (tab >= 0 && tab < 3) pages[tab]->update();
-}
-
-void MainDialog::OnPropertiesClosed() {
-    propertiesShown_ = 0;
-    entryCombo_->setFocus();
-}
-
-void MainDialog::TakeWindowSettings(const SettingsValues& values) {
-    translation_.emptyText = CodePage::FromUnicode(values.emptyTranslationText, kEnglish);
-    if (values.logo == 0) keyboard_.TogglePanel();
-    KbVirt = values.kbVirt;
-    if (values.crib != 0) SendPrivateMessage(this, UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
-    mondaro::SourceLanguage = values.source;
-    mondaro::TargetLanguage = values.target;
-}
-
-void MainDialog::GiveWindowSettings(SettingsValues& values) const {
-    const KeyboardPanel* panel = keyboard_.panel();
-    const int mode = panel ? panel->Mode() : KeyboardPanel::kLogo;
-    // A transition under way counts as the mode it goes to.
-    values.logo =
-        mode == KeyboardPanel::kKeyboard || mode == KeyboardPanel::kLogoToKeyboard ? 0 : 1;
-    values.crib = panel_.sizing().panelExpanded ? 1 : 0;
-    values.source = mondaro::SourceLanguage;
-    values.target = mondaro::TargetLanguage;
-    values.kbVirt = KbVirt;
 }
 
 }  // namespace mondaro

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "InterfaceFonts.h"
+#include "DirectionControls.h"
 #include "KeyboardInput.h"
-#include "MainWindowLanguage.h"
 #include "MessageTable.h"
 #include "PageHost.h"
-#include "PropertiesHost.h"
+#include "PropertiesBridge.h"
 #include "SourceTextPanel.h"
 #include "TranslationPane.h"
 #include "TranslationRecord.h"
@@ -39,7 +38,7 @@ extern int TargetLanguage;
 // translation view with its pane, the tool bars, the Source Text panel and the worker bridge. It
 // runs the lookup flow and the direction switch and wires the parts together. Every control is a
 // child of this window, which owns it; the panel and the bridge are its members.
-class MainDialog : public QWidget, public WordListHost, public PageHost, public PropertiesHost {
+class MainDialog : public QWidget, public WordListHost, public PageHost {
     Q_OBJECT
 public:
     MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget* parent = nullptr);
@@ -77,14 +76,6 @@ public:
     void ClearTranslation() override;
     void RequestStop() override;
 
-    // PropertiesHost
-    void ApplyInterfaceLanguageToWindow(int language, const QFont* font) override;
-    void ApplyReadingDirectionToWindow(bool rightToLeft) override;
-    void RepaintCurrentPage() override;
-    void OnPropertiesClosed() override;
-    void TakeWindowSettings(const SettingsValues& values) override;
-    void GiveWindowSettings(SettingsValues& values) const override;
-
     std::string LastEntryText;
 
     EntryComboBox* entryCombo() const { return entryCombo_; }
@@ -99,8 +90,8 @@ public:
     SourceTextPanel& panel() { return panel_; }
     WorkerBridge& workers() { return workers_; }
     KeyboardInput& keyboard() { return keyboard_; }
-    PropertiesDialog* properties() const { return properties_; }
-    int propertiesShown() const { return propertiesShown_; }
+    PropertiesDialog* properties() const { return properties_.dialog(); }
+    int propertiesShown() const { return properties_.shown(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -132,9 +123,9 @@ private:
     void CreateToolBars();
     void CreatePages();
     void ApplyDirectionFonts(int newSource);
+    DirectionControls DirectionControlsOf();
     void ResetViewsForDirection();
     void SaveOnDestroy();
-    MainWindowLanguage LanguageParts() const;
 
     Dictionary& dictionary_;
     const ScriptFonts& fonts_;
@@ -156,15 +147,13 @@ private:
     ToolBar* searchToolBar_ = nullptr;
     // A tool-tip window of its own, yet a child of this window, which owns it.
     ToolTipWindow* toolTips_ = nullptr;
-    // Hidden at set-up; a child window of this one, which owns it.
-    PropertiesDialog* properties_ = nullptr;
-    int propertiesShown_ = 0;
-    InterfaceFonts interfaceFonts_;
 
     TranslationPane translation_;
     SourceTextPanel panel_;
     // The keyboard services and emulation, and the logo / keyboard panel (a child window).
     KeyboardInput keyboard_;
+    // The Properties window (hidden at set-up; a child window of this one) and the settings.
+    PropertiesBridge properties_;
     // Declared last: its workers end before the windows they reach (the destructor closes it
     // first in any case).
     WorkerBridge workers_;

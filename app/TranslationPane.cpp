@@ -31,6 +31,12 @@ void TranslationPane::Show(const TranslationRecord& record, int labelCount) {
     }
 }
 
+void TranslationPane::CreateColumns() {
+    const int width = view_->contentsRect().width();
+    view_->InsertColumn(0, "POFS", width / 5);
+    view_->InsertColumn(1, "Translation", width - width / 5);
+}
+
 void TranslationPane::Clear() {
     view_->DeleteAllRows();
 }

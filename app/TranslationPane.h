@@ -16,6 +16,9 @@ class FullRowListView;
 class TranslationPane {
 public:
     void SetView(FullRowListView* view) { view_ = view; }
+    // The view's two left-aligned columns: a fifth of the width for the label, the rest for
+    // the text.
+    void CreateColumns();
 
     // Fills the view from the record, labels outside the first `labelCount` shown as label 0;
     // without any translation, one row of `emptyText`.

@@ -1,0 +1,53 @@
+#include "MainWindowControls.h"
+
+#include <QString>
+
+#include "DialogTemplate.h"
+#include "EntryComboBox.h"
+#include "FullRowListView.h"
+#include "KeyboardPanel.h"
+#include "PageTabControl.h"
+#include "ToolBar.h"
+
+namespace mondaro {
+
+namespace {
+
+// Control ids of the main window's template.
+enum ControlId {
+    kTopToolBar = 1028,
+    kSearchToolBar = 1033,
+    kEntryCombo = 1002,
+    kPageTabs = 1001,
+    kTranslationView = 1036,
+    kKeyboardPanel = 1071,
+};
+
+}  // namespace
+
+MainWindowControls MainWindowControls::Create(QWidget& window, const DialogTemplate& dialog,
+                                              QSize base, KeyboardServices& keyboard) {
+    auto place = [&](auto* widget, int id) {
+        widget->setObjectName(QString::number(id));
+        widget->setGeometry(ControlRect(dialog, id, base));
+        return widget;
+    };
+    MainWindowControls controls;
+    controls.topToolBar = place(new ToolBar(&window), kTopToolBar);
+    controls.searchToolBar = place(new ToolBar(&window), kSearchToolBar);
+    controls.entry = place(new EntryComboBox(EntryComboBox::Kind::WithEdit, &window), kEntryCombo);
+    // A combo box's template height includes its dropped list; the box itself is one line.
+    controls.entry->resize(controls.entry->width(), controls.entry->sizeHint().height());
+    controls.tabs = place(new PageTabControl(&window), kPageTabs);
+    const char* captions[] = {"Main", "Filtered", "Query"};
+    for (int tab = 0; tab < 3; ++tab)
+        controls.tabs->SetTabCaption(tab, QString::fromLatin1(captions[tab]));
+    controls.translationView =
+        place(new FullRowListView(FullRowListView::Selection::Single,
+                                  FullRowListView::HeaderVisibility::Shown, &window),
+              kTranslationView);
+    controls.keyboardPanel = place(new KeyboardPanel(keyboard, &window), kKeyboardPanel);
+    return controls;
+}
+
+}  // namespace mondaro
