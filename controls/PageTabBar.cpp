@@ -36,11 +36,19 @@ QRect PageTabBar::CaptionArea(int index) const {
     return tabRect(index).adjusted(kTabFrame, kTabFrame, -kTabFrame, 0);
 }
 
-QSize PageTabBar::tabSizeHint(int) const {
+QSize PageTabBar::tabSizeHint(int index) const {
     QStringList captions;
-    for (int i = 0; i < count(); ++i)
+    std::vector<int> widths;
+    for (int i = 0; i < count(); ++i) {
         captions.append(tabText(i));
-    return FixedTabSize(captions, fontMetrics(), margins_) + QSize(2 * kTabFrame, kTabFrame);
+        widths.push_back(fontMetrics().horizontalAdvance(CaptionOf(tabText(i))));
+    }
+    const QSize fixed = FixedTabSize(captions, fontMetrics(), margins_);
+    // The tab control's width is what the tabs have; unplaced, they take what they ask for.
+    const int available =
+        parentWidget() ? parentWidget()->width() - 2 * kTabFrame * count() : QWIDGETSIZE_MAX;
+    const int width = TabWidthWithin(widths, index, margins_.width(), available);
+    return QSize(width + 2 * kTabFrame, fixed.height() + kTabFrame);
 }
 
 QSize PageTabBar::minimumTabSizeHint(int index) const {

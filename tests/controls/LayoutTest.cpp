@@ -199,6 +199,30 @@ private slots:
         QCOMPARE(size.height(), metrics.height() + 6);
     }
 
+    void tabsFitTheirControl_data() {
+        QTest::addColumn<std::vector<int>>("captions");
+        QTest::addColumn<int>("available");
+        QTest::addColumn<std::vector<int>>("widths");
+        QTest::newRow("fixed width fits")
+            << std::vector<int>{30, 45, 35} << 300 << std::vector<int>{69, 69, 69};
+        QTest::newRow("own widths, smaller margins")
+            << std::vector<int>{45, 95, 55} << 237 << std::vector<int>{59, 109, 69};
+        QTest::newRow("own widths, no margins")
+            << std::vector<int>{45, 95, 55} << 195 << std::vector<int>{45, 95, 55};
+        QTest::newRow("even the captions do not fit")
+            << std::vector<int>{45, 95, 55} << 150 << std::vector<int>{50, 50, 50};
+    }
+    void tabsFitTheirControl() {
+        QFETCH(std::vector<int>, captions);
+        QFETCH(int, available);
+        QFETCH(std::vector<int>, widths);
+        std::vector<int> got;
+        for (int i = 0; i < int(captions.size()); ++i)
+            got.push_back(TabWidthWithin(captions, i, 12, available));
+        QCOMPARE(got, widths);
+        QCOMPARE(TabWidthWithin(captions, 3, 12, available), 0);
+    }
+
     void comboItemTextIsInset() {
         QCOMPARE(EntryItemTextRect(QRect(0, 10, 100, 16)), QRect(2, 10, 93, 16));
     }
