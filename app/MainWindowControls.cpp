@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "ContextLineEdit.h"
 #include "DialogTemplate.h"
 #include "EntryComboBox.h"
 #include "FullRowListView.h"
@@ -36,6 +37,8 @@ MainWindowControls MainWindowControls::Create(QWidget& window, const DialogTempl
     controls.topToolBar = place(new ToolBar(&window), kTopToolBar);
     controls.searchToolBar = place(new ToolBar(&window), kSearchToolBar);
     controls.entry = place(new EntryComboBox(EntryComboBox::Kind::WithEdit, &window), kEntryCombo);
+    // The entry's field offers the shared context menu, as the free-text fields do.
+    controls.entry->AttachEntryEdit(new ContextLineEdit);
     // A combo box's template height includes its dropped list; the box itself is one line.
     controls.entry->resize(controls.entry->width(), controls.entry->sizeHint().height());
     controls.tabs = place(new PageTabControl(&window), kPageTabs);

@@ -1,14 +1,11 @@
 #include "ContextEdit.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMimeData>
 #include <QTextOption>
 
-#include "ContextEditRules.h"
 #include "ControlText.h"
 #include "OwnerDrawMenu.h"
+#include "TextFieldMenu.h"
 
 namespace mondaro {
 
@@ -37,45 +34,22 @@ void ContextEdit::ApplyDirection() {
     setVerticalScrollBarPolicy(rightAligned_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
-void ContextEdit::RunCommand(int command) {
-    switch (command) {
-        case OwnerDrawMenu::kCopy:
-            copy();
-            break;
-        case OwnerDrawMenu::kCut:
-            cut();
-            break;
-        case OwnerDrawMenu::kPaste:
-            paste();
-            break;
-        case OwnerDrawMenu::kSelectAll:
-            selectAll();
-            ensureCursorVisible();
-            break;
-        default:
-            break;
-    }
+void ContextEdit::PrepareContextMenu() {
+    PrepareTextFieldMenu(textCursor().hasSelection(), !document()->isEmpty());
 }
 
-void ContextEdit::PrepareContextMenu() {
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-    const ContextItems items =
-        TextFieldItems(textCursor().hasSelection(), clipboard != nullptr && clipboard->hasText(),
-                       !document()->isEmpty());
-    TheContextMenu.EnableItem(OwnerDrawMenu::kAddToFiltered, items.addToFiltered);
-    TheContextMenu.EnableItem(OwnerDrawMenu::kCut, items.cut);
-    TheContextMenu.EnableItem(OwnerDrawMenu::kCopy, items.copy);
-    TheContextMenu.EnableItem(OwnerDrawMenu::kPaste, items.paste);
-    TheContextMenu.EnableItem(OwnerDrawMenu::kSelectAll, items.selectAll);
+void ContextEdit::RunCommand(int command) {
+    RunTextFieldCommand(*this, command);
+    if (command == OwnerDrawMenu::kSelectAll) ensureCursorVisible();
 }
 
 void ContextEdit::contextMenuEvent(QContextMenuEvent* event) {
     setFocus(Qt::PopupFocusReason);
-    PrepareContextMenu();
     // From the keyboard the menu opens at the caret, not where the pointer happens to be.
     const QPoint at = event->reason() == QContextMenuEvent::Keyboard
                           ? viewport()->mapToGlobal(cursorRect().bottomLeft())
                           : event->globalPos();
+    PrepareContextMenu();
     RunCommand(TheContextMenu.Track(at));
     event->accept();
 }

@@ -3,10 +3,15 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <QContextMenuEvent>
+#include <QTimer>
+
 #include "ContextEdit.h"
+#include "ContextLineEdit.h"
 #include "LocalText.h"
 #include "OwnerDrawMenu.h"
 #include "SettingsTests.h"
+#include "TextFieldMenu.h"
 
 using namespace mondaro;
 
@@ -54,6 +59,42 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("two words"));
         edit.RunCommand(OwnerDrawMenu::kPaste);
         QCOMPARE(edit.toPlainText(), QString("two words"));
+    }
+
+    // The word entry's field: the same menu, shown on a context-menu request, and its commands.
+    void theEntryFieldOffersTheMenu() {
+        ContextLineEdit edit;
+        edit.setText("word");
+        edit.selectAll();
+        edit.show();
+        QApplication::clipboard()->clear();
+        // The opposite of what the field will ask for, so that only its request sets them.
+        TheContextMenu.EnableItem(OwnerDrawMenu::kCopy, false);
+        TheContextMenu.EnableItem(OwnerDrawMenu::kPaste, true);
+        TheContextMenu.EnableItem(OwnerDrawMenu::kAddToFiltered, true);
+        bool shown = false, copy = false, paste = true, addToFiltered = true;
+        QTimer::singleShot(0, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            shown = popup != nullptr;
+            copy = TheContextMenu.IsItemEnabled(OwnerDrawMenu::kCopy);
+            paste = TheContextMenu.IsItemEnabled(OwnerDrawMenu::kPaste);
+            addToFiltered = TheContextMenu.IsItemEnabled(OwnerDrawMenu::kAddToFiltered);
+            if (popup) popup->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                  edit.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&edit, &request);
+        QVERIFY(request.isAccepted());
+        QVERIFY(shown);
+        QVERIFY(copy);
+        QVERIFY(!paste);
+        QVERIFY(!addToFiltered);
+
+        RunTextFieldCommand(edit, OwnerDrawMenu::kCut);
+        QVERIFY(edit.text().isEmpty());
+        QCOMPARE(QApplication::clipboard()->text(), QString("word"));
+        RunTextFieldCommand(edit, OwnerDrawMenu::kPaste);
+        QCOMPARE(edit.text(), QString("word"));
     }
 
     void onlyAChangeOfDirectionMakesTheFieldAnew() {
