@@ -114,15 +114,15 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     panel_.StartCountdown();
     panel_.SetWindowHidden(false);
     translation_.hasLines = false;
-    properties_.Create(
-        {this,
-         {pageTabs_, panel_.sourceLabel(), panel_.targetLabel(), translationView_, toolTips_},
-         {wordListPage_, filteredPage_, queryPage_},
-         entryCombo_,
-         &translation_,
-         &panel_,
-         &keyboard_},
-        fonts_, settingsPath);
+    properties_.Create({this,
+                        {pageTabs_, panel_.sourceLabel(), panel_.targetLabel(), translationView_,
+                         toolTips_, topToolBar_, searchToolBar_},
+                        {wordListPage_, filteredPage_, queryPage_},
+                        entryCombo_,
+                        &translation_,
+                        &panel_,
+                        &keyboard_},
+                       fonts_, settingsPath);
     keyboard_.SetPanelLanguages();
     const int source = mondaro::SourceLanguage;
     // The full direction switch runs once from no direction at all.

@@ -7,6 +7,7 @@
 #include "LocalText.h"
 #include "OwnerDrawMenu.h"
 #include "PageTabControl.h"
+#include "ToolBar.h"
 #include "ToolTipWindow.h"
 
 namespace mondaro {
@@ -55,8 +56,11 @@ void MainWindowLanguage::Apply(int language, const QFont* font) const {
     sourceLabel->setText(LocalText(InterfaceText::SourceText, language));
     targetLabel->setText(LocalText(InterfaceText::Translation, language));
     RebuildContextMenu(language, font);
-    for (int tool = 1; tool <= 8; ++tool)
+    for (int tool = 1; tool <= 8; ++tool) {
         toolTips->SetToolText(LocalText(kTips[tool - 1], language), tool);
+        if (topToolBar) topToolBar->SetButtonName(tool - 1, LocalText(kTips[tool - 1], language));
+    }
+    if (searchToolBar) searchToolBar->SetButtonName(0, LocalText(InterfaceText::Query, language));
 }
 
 void MainWindowLanguage::ApplyReadingDirection(bool rightToLeft) const {

@@ -7,6 +7,7 @@ namespace mondaro {
 
 class FullRowListView;
 class PageTabControl;
+class ToolBar;
 class ToolTipWindow;
 
 // The main window's share of an interface language: the tab captions and their font, the
@@ -19,6 +20,9 @@ struct MainWindowLanguage {
     QLabel* targetLabel = nullptr;
     FullRowListView* translationView = nullptr;
     ToolTipWindow* toolTips = nullptr;
+    // Its buttons are named by their tips; the search bar's one button by the Query caption.
+    ToolBar* topToolBar = nullptr;
+    ToolBar* searchToolBar = nullptr;
 
     // `font` may be nullptr: the controls keep their present fonts.
     void Apply(int language, const QFont* font) const;

@@ -1,5 +1,7 @@
 #include "ToolBar.h"
 
+#include <QAccessible>
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +13,7 @@
 #include "ControlPainter.h"
 #include "PrivateMessage.h"
 #include "SystemColors.h"
+#include "ToolBarAccessible.h"
 #include "ToolBarPictures.h"
 #include "ToolBarRules.h"
 
@@ -28,6 +31,11 @@ EdgeRect Inset(const EdgeRect& rect, int by) {
 }  // namespace
 
 ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(ToolBarAccessible::Create);
+        return true;
+    }();
+    (void)accessible;
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -82,6 +90,13 @@ bool ToolBar::SetButtonLatched(int index, bool latched) {
         if (latched) button.disabled = false;
     }
     RepaintButtonFromAnyThread(index);
+    return true;
+}
+
+bool ToolBar::SetButtonName(int index, const QString& name) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (!IsValidIndex(index)) return false;
+    buttons_[static_cast<size_t>(index)].name = name;
     return true;
 }
 

@@ -31,6 +31,7 @@ public:
     bool SetButtonDisabled(int index, bool disabled);  // setting it clears latched
     bool SetButtonLatched(int index, bool latched);    // setting it clears disabled
     bool SetButtonState(int index, int state);         // 0 <= state < the button's state count
+    bool SetButtonName(int index, const QString& name);
 
     void SetSunkenBorder(bool sunken);
     void SetRaisedButtons(bool raised);

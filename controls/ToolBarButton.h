@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
 #include <array>
 
@@ -26,6 +27,7 @@ struct ToolBarButton {
     int state = 0;
     bool disabled = false;
     bool latched = false;
+    QString name;  // what assistive technology calls it: the tip text in the interface language
 
     const QPixmap& Icon(ButtonIcon which) const {
         return icons[static_cast<size_t>(state)][static_cast<size_t>(which)];

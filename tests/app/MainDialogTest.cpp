@@ -1,4 +1,5 @@
 // The main window's lookup flow, direction switch and messages, on a small dictionary.
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,10 +23,12 @@
 #include "KeyFilter.h"
 #include "Language.h"
 #include "ListDictionary.h"
+#include "LocalText.h"
 #include "MainDialog.h"
 #include "Messages.h"
 #include "OwnerDrawnListBox.h"
 #include "PageTabControl.h"
+#include "PropertiesDialog.h"
 #include "QueryPage.h"
 #include "SavedLists.h"
 #include "ScriptFonts.h"
@@ -93,6 +96,23 @@ private slots:
         QCOMPARE(dialog_->LastEntryText, std::string("kab"));
         QCOMPARE(dialog_->translationView()->RowCount(), 1);
         QCOMPARE(TranslationText(0), data_.Greek(kab));
+    }
+
+    // The interface language reaches the tabs and the names assistive technology reads.
+    void anInterfaceLanguageNamesTheTabsAndTheToolButtons() {
+        dialog_->properties()->ApplyInterfaceLanguage(kGreek);
+        QCOMPARE(dialog_->pageTabs()->TabCaption(2), QStringLiteral("Ερώτημα"));
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dialog_->topToolBar());
+        QVERIFY(bar && bar->childCount() == 8);
+        QCOMPARE(bar->child(0)->text(QAccessible::Name),
+                 LocalText(InterfaceText::SourceLanguageTip, kGreek));
+        QCOMPARE(bar->child(7)->text(QAccessible::Name), LocalText(InterfaceText::ExitTip, kGreek));
+        QAccessibleInterface* search =
+            QAccessible::queryAccessibleInterface(dialog_->searchToolBar());
+        QCOMPARE(search->child(0)->text(QAccessible::Name), QStringLiteral("Ερώτημα"));
+        dialog_->properties()->ApplyInterfaceLanguage(kEnglish);
+        QCOMPARE(bar->child(0)->text(QAccessible::Name),
+                 LocalText(InterfaceText::SourceLanguageTip, kEnglish));
     }
 
     void theSameTextIsNotLookedUpTwice() {

@@ -5,7 +5,10 @@
 #include <thread>
 #include <vector>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include "ControlsTests.h"
+
 #include "MessageSink.h"
 #include "Messages.h"
 #include "SystemColors.h"
@@ -160,6 +163,38 @@ private slots:
         QVERIFY(!fixture.bar->Button(0).hovered);
         QCOMPARE(IconToDraw(fixture.bar->Button(0)).icon, ButtonIcon::Disabled);
         QVERIFY(FramesToDraw(fixture.bar->Button(0), true).empty());
+    }
+
+    // Assistive technology sees one named button per button, disabled as drawn, pressed by the
+    // message a click sends.
+    void buttonsAreNamedAndPressableForAssistiveTechnology() {
+        TwoButtonBar two;
+        two.window.show();
+        QVERIFY(two.bar->SetButtonName(0, QStringLiteral("Αλλαγή κατεύθυνσης")));
+        QVERIFY(two.bar->SetButtonName(1, QStringLiteral("Help")));
+        QVERIFY(!two.bar->SetButtonName(2, QStringLiteral("none")));
+        two.bar->SetButtonDisabled(1, true);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(two.bar);
+        QVERIFY(bar != nullptr);
+        QCOMPARE(bar->role(), QAccessible::ToolBar);
+        QCOMPARE(bar->childCount(), 2);
+        QAccessibleInterface* first = bar->child(0);
+        QAccessibleInterface* second = bar->child(1);
+        QVERIFY(first && second);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Αλλαγή κατεύθυνσης"));
+        QCOMPARE(first->role(), QAccessible::Button);
+        QCOMPARE(bar->indexOfChild(second), 1);
+        QVERIFY(!first->state().disabled);
+        QVERIFY(second->state().disabled);
+        QCOMPARE(bar->childAt(two.bar->mapToGlobal(QPoint(40, 10)).x(),
+                              two.bar->mapToGlobal(QPoint(40, 10)).y()),
+                 second);
+
+        QAccessibleActionInterface* press = first->actionInterface();
+        QVERIFY(press != nullptr);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(two.window.Messages(), (std::vector<int>{kFirstMessage}));
     }
 
     void settersRefuseInvalidIndexesAndStates() {

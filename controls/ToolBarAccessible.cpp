@@ -1,0 +1,114 @@
+#include "ToolBarAccessible.h"
+
+#include <QAccessibleActionInterface>
+
+#include "PrivateMessage.h"
+#include "ToolBar.h"
+
+namespace mondaro {
+
+namespace {
+
+// One button of the bar; it has no object of its own.
+class ToolBarButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ToolBarButtonAccessible(ToolBarAccessible* parent, int index)
+        : parent_(parent), index_(index) {}
+
+    bool isValid() const override { return parent_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    void setText(QAccessible::Text, const QString&) override {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? Button().name : QString();
+    }
+    QRect rect() const override {
+        const QRect local = Button().rect.ToQRect();
+        return QRect(parent_->bar()->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const ToolBarButton button = Button();
+        state.disabled = button.disabled;
+        state.invisible = !parent_->bar()->isVisible();
+        state.checkable = button.latched;
+        state.checked = button.latched;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return Button().disabled ? QStringList() : QStringList{pressAction()};
+    }
+    void doAction(const QString& action) override {
+        const ToolBarButton button = Button();
+        // What a click does: the button's message, synchronously, to the bar's parent.
+        if (action == pressAction() && !button.disabled && parent_->bar()->parentWidget())
+            SendPrivateMessage(parent_->bar()->parentWidget(), button.message,
+                               static_cast<uintptr_t>(button.message), 0);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ToolBarButton Button() const { return parent_->bar()->Button(index_); }
+
+    ToolBarAccessible* parent_;
+    int index_;
+};
+
+}  // namespace
+
+ToolBarAccessible::ToolBarAccessible(ToolBar* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+
+ToolBarAccessible::~ToolBarAccessible() {
+    for (QAccessible::Id id : buttons_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+ToolBar* ToolBarAccessible::bar() const {
+    return static_cast<ToolBar*>(widget());
+}
+
+int ToolBarAccessible::childCount() const {
+    return bar()->ButtonCount();
+}
+
+QAccessibleInterface* ToolBarAccessible::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    auto* self = const_cast<ToolBarAccessible*>(this);
+    while (static_cast<int>(buttons_.size()) <= index)
+        buttons_.push_back(QAccessible::registerAccessibleInterface(
+            new ToolBarButtonAccessible(self, static_cast<int>(buttons_.size()))));
+    return QAccessible::accessibleInterface(buttons_[static_cast<size_t>(index)]);
+}
+
+int ToolBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (QAccessible::accessibleInterface(buttons_[i]) == child) return static_cast<int>(i);
+    return -1;
+}
+
+QAccessibleInterface* ToolBarAccessible::childAt(int x, int y) const {
+    const QPoint local = bar()->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < childCount(); ++i)
+        if (bar()->Button(i).rect.Contains(local)) return child(i);
+    return nullptr;
+}
+
+QAccessibleInterface* ToolBarAccessible::Create(const QString& className, QObject* object) {
+    if (className == QLatin1String("mondaro::ToolBar") && object->isWidgetType())
+        return new ToolBarAccessible(static_cast<ToolBar*>(object));
+    return nullptr;
+}
+
+}  // namespace mondaro
