@@ -33,6 +33,13 @@ ListHeader::ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setMinimumSectionSize(0);
 }
 
+void ListHeader::SetHeaderFont(const QFont* font) {
+    headerFont_ = font;
+    // The header's own font sets its height; an empty font goes back to the inherited one.
+    setFont(font != nullptr ? *font : QFont());
+    viewport()->update();
+}
+
 void ListHeader::SetCaptionAlignment(CaptionAlignment alignment) {
     captionAlignment_ = alignment;
     viewport()->update();

@@ -14,8 +14,9 @@ public:
     explicit ListHeader(QWidget* parent = nullptr);
 
     // The caption font, or nullptr for the header's own font. Not owned: the caller keeps it
-    // alive while the header uses it.
-    void SetHeaderFont(const QFont* font) { headerFont_ = font; }
+    // alive while the header uses it. The header is as high as the font needs, so a taller
+    // face (the Arabic one) is not cut at the top.
+    void SetHeaderFont(const QFont* font);
     const QFont* HeaderFont() const { return headerFont_; }
 
     // Right-aligned captions for the right-to-left interface languages.

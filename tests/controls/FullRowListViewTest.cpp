@@ -377,6 +377,22 @@ private slots:
         QVERIFY(!view.listHeader()->sectionsClickable());
         QCOMPARE(view.listHeader(), view.header());
     }
+
+    // A caption face taller than the header's own (the Arabic one) makes the header taller,
+    // so its captions are not cut at the top; no face returns it to its own height.
+    void theHeaderIsAsHighAsItsCaptionFont() {
+        FullRowListView view;
+        view.InsertColumn(0, "POFS", 40);
+        ListHeader& header = *view.listHeader();
+        const int own = header.sizeHint().height();
+        QFont tall = header.font();
+        tall.setPixelSize(QFontMetrics(header.font()).height() + 10);
+        header.SetHeaderFont(&tall);
+        QVERIFY(header.sizeHint().height() >= QFontMetrics(tall).height());
+        QVERIFY(header.sizeHint().height() > own);
+        header.SetHeaderFont(nullptr);
+        QCOMPARE(header.sizeHint().height(), own);
+    }
 };
 
 int RunFullRowListViewTest(int argc, char** argv) {
