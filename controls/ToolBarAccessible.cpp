@@ -2,6 +2,7 @@
 
 #include <QAccessibleActionInterface>
 
+#include "AccessibleButton.h"
 #include "PrivateMessage.h"
 #include "ToolBar.h"
 
@@ -10,21 +11,11 @@ namespace mondaro {
 namespace {
 
 // One button of the bar; it has no object of its own.
-class ToolBarButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class ToolBarButtonAccessible : public AccessibleButton, public QAccessibleActionInterface {
 public:
     ToolBarButtonAccessible(ToolBarAccessible* parent, int index)
-        : parent_(parent), index_(index) {}
+        : AccessibleButton(parent), parent_(parent), index_(index) {}
 
-    bool isValid() const override { return parent_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return parent_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Button; }
-    void setText(QAccessible::Text, const QString&) override {}
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
                                                     : nullptr;

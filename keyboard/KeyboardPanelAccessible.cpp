@@ -1,5 +1,6 @@
 #include "KeyboardPanelAccessible.h"
 
+#include "AccessibleButton.h"
 #include "KeyboardPanel.h"
 #include "PanelPictures.h"
 
@@ -21,21 +22,10 @@ const std::vector<PanelKeyPosition>& Keys() {
 }
 
 // One key of the keyboard; it has no object of its own.
-class PanelKeyAccessible : public QAccessibleInterface {
+class PanelKeyAccessible : public AccessibleButton {
 public:
     PanelKeyAccessible(KeyboardPanelAccessible* parent, PanelKeyPosition key)
-        : parent_(parent), key_(key) {}
-
-    bool isValid() const override { return parent_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return parent_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Button; }
-    void setText(QAccessible::Text, const QString&) override {}
+        : AccessibleButton(parent), parent_(parent), key_(key) {}
 
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name) return {};
