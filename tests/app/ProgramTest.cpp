@@ -5,9 +5,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include "Dictionary.h"
 #include "EntryComboBox.h"
 #include "FullRowListView.h"
@@ -15,6 +12,7 @@
 #include "OwnerDrawnListBox.h"
 #include "ScriptFonts.h"
 #include "SingleInstance.h"
+#include "SmallFileSystem.h"
 #include "WordListPage.h"
 
 using namespace mondaro;
@@ -87,10 +85,9 @@ private slots:
 
     // The lists of the last run stay when the disk is full at closing, and the user is told.
     void aFullDiskAtClosingKeepsTheListsAndSaysSo() {
-        if (geteuid() != 0) QSKIP("needs root to mount a small tmpfs");
         QTemporaryDir folder;
-        if (::mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP("a tmpfs cannot be mounted here");
+        SmallFileSystem disk(folder.path().toStdString());
+        if (!disk.mounted()) QSKIP("needs root to mount a small tmpfs");
         const QByteArray old("OLD\r\n");
         {
             QFile list(folder.filePath("lang1.sav"));
@@ -112,13 +109,9 @@ private slots:
             }
         }
         program.terminate();
-        const bool finished = program.waitForFinished(10000);
+        QVERIFY(program.waitForFinished(10000));
         QFile list(folder.filePath("lang1.sav"));
-        const bool kept = list.open(QIODevice::ReadOnly) && list.readAll() == old;
-        list.close();
-        ::umount(folder.path().toLocal8Bit().constData());
-        QVERIFY(finished);
-        QVERIFY(kept);
+        QVERIFY(list.open(QIODevice::ReadOnly) && list.readAll() == old);
         QCOMPARE(program.exitCode(), 0);
         const QString error = QString::fromLocal8Bit(program.readAllStandardError());
         QCOMPARE(error.count(QStringLiteral("could not be saved")), 1);
