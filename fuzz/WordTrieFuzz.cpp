@@ -1,5 +1,6 @@
 // A word file and its companion made of the input: the count, words at both ends and in the
 // middle, their numbers, and walks steered by the nearest-word search.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,13 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int count = trie.WordCount();
     Require(count >= 0, "the count is not negative");
     char word[mondaro::trie::kWordBufferSize + 8];
-    for (int n : {1, count / 2, count, count + 1, 2}) {
+    // A damaged tree can count up to INT_MAX words: one past the end is then no number.
+    const int pastEnd = count < INT_MAX ? count + 1 : count;
+    for (int n : {1, count / 2, count, pastEnd, 2}) {
         if (n < 1 || !trie.WordAt(n, word)) continue;
         Require(std::strlen(word) <= mondaro::trie::kMaxWordLength, "a word fits its buffer");
         trie.IndexOf(word, mondaro::WordTrie::Counting::On);
         trie.IndexOf(word, mondaro::WordTrie::Counting::Off);
         SearchNearest(trie, word);
-        trie.WordAt(n + 1, word);  // continues from the word before
+        if (n < INT_MAX) trie.WordAt(n + 1, word);  // continues from the word before
     }
     trie.IndexOf("", mondaro::WordTrie::Counting::On);
     SearchNearest(trie, "");
