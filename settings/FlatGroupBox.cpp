@@ -22,16 +22,26 @@ QRect FlatGroupBox::CaptionRect(const QSize& caption) const {
     return QRect(left, 0, caption.width(), caption.height());
 }
 
+FlatGroupBox::Caption FlatGroupBox::CaptionLayout() const {
+    const QFontMetrics metrics(drawingFont ? *drawingFont : font());
+    const QString caption = SpacedCaption(title());
+    // The band follows the letters, not the face's line height: a face whose line is far
+    // higher than its letters (the Arabic one) would otherwise push the caption down into the
+    // controls that the template puts just under the frame's top.
+    QRect ink = metrics.tightBoundingRect(title());
+    if (ink.isEmpty()) ink = QRect(0, -metrics.ascent(), 1, metrics.ascent());
+    const int height = ink.height() + 1;
+    return {CaptionRect(QSize(metrics.horizontalAdvance(caption), height)), 1 - ink.top()};
+}
+
 void FlatGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (drawingFont) painter.setFont(*drawingFont);
-    const QString caption = SpacedCaption(title());
-    const QSize size = painter.fontMetrics().size(Qt::TextSingleLine, caption);
-    ControlPainter::EtchedFrame(painter, rect().adjusted(0, size.height() / 2, 0, 0));
-    const QRect captionRect = CaptionRect(size);
-    painter.fillRect(captionRect, SystemColorOf(SystemColor::ButtonFace));
+    const Caption caption = CaptionLayout();
+    ControlPainter::EtchedFrame(painter, rect().adjusted(0, caption.rect.height() / 2, 0, 0));
+    painter.fillRect(caption.rect, SystemColorOf(SystemColor::ButtonFace));
     painter.setPen(SystemColorOf(SystemColor::WindowText));
-    painter.drawText(captionRect, Qt::TextSingleLine | Qt::AlignVCenter | Qt::AlignLeft, caption);
+    painter.drawText(caption.rect.left(), caption.baseline, SpacedCaption(title()));
 }
 
 }  // namespace mondaro

@@ -20,6 +20,14 @@ public:
     // Where the caption with its spaces goes, for a caption of that size.
     QRect CaptionRect(const QSize& caption) const;
 
+    // The caption as drawn in the drawing font: its band (as high as its letters and a pixel
+    // above them, the frame's top through its middle) and the baseline in the box.
+    struct Caption {
+        QRect rect;
+        int baseline = 0;
+    };
+    Caption CaptionLayout() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -19,9 +19,11 @@
 #include "DictionaryApp.h"
 #include "EntryComboBox.h"
 #include "FilteredPage.h"
+#include "FlatGroupBox.h"
 #include "FullRowListView.h"
 #include "KeyFilter.h"
 #include "Language.h"
+#include "LanguageListBox.h"
 #include "ListDictionary.h"
 #include "LocalText.h"
 #include "MainDialog.h"
@@ -113,6 +115,29 @@ private slots:
         dialog_->properties()->ApplyInterfaceLanguage(kEnglish);
         QCOMPARE(bar->child(0)->text(QAccessible::Name),
                  LocalText(InterfaceText::SourceLanguageTip, kEnglish));
+    }
+
+    // The Properties group captions in the program's own faces stay clear of the controls
+    // under the frame's top in every language; the Arabic face, whose line is twice as high as
+    // its letters, ran into them.
+    void theGroupCaptionsClearTheControlsBelowThem() {
+        fonts_.Create(QStringLiteral(MONDARO_STAGE_DIR));
+        dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
+        QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
+        PropertiesDialog& properties = *dialog_->properties();
+        const std::pair<FlatGroupBox*, QWidget*> groups[] = {
+            {properties.languageGroup(), properties.languageList()},
+            {properties.keyboardGroup(), properties.keyboardCombo(0)}};
+        for (int row = 0; row < properties.languageList()->count(); ++row) {
+            properties.ChooseListRow(row);
+            for (const auto& [group, below] : groups) {
+                const FlatGroupBox::Caption caption = group->CaptionLayout();
+                QVERIFY2(group->y() + caption.rect.bottom() < below->y(),
+                         qPrintable(QString("row %1: %2").arg(row).arg(group->title())));
+            }
+        }
+        dialog_.reset();
+        fonts_.Release();
     }
 
     void theSameTextIsNotLookedUpTwice() {
