@@ -98,6 +98,8 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     CreateControls();
     setWindowIcon(ResourceIcon(kIconMainWindow));
     CreatePages();
+    // The lists are copied into memory once the user looks something up, off this thread.
+    dictionary_.SetWordCaching(WordCaching::Lazy);
     if (!dictionary_.Open(kEnglish, kGreek, dataFolder)) {
         error_ = dictionary_.error();
         return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 #include "CharacterRules.h"
@@ -31,6 +32,7 @@ TranslationRecord EmptyRecord() {
 Dictionary TheDictionary;
 
 Dictionary::~Dictionary() {
+    StopWordCaches();
     Close();
 }
 
@@ -38,14 +40,20 @@ void Dictionary::Close() {
     for (int i = 0; i < 2; ++i) {
         words_[i].Close();
         tables_[i].Close();
+        caches_[i] = WordCache{};
+        cached_[i] = false;
     }
     baseForms_.Close();
+    cachingStarted_ = false;
 }
 
 bool Dictionary::Open(int language1Code, int language2Code, const std::string& folder) {
+    // Outside the lock: the copy hands its result over under it.
+    StopWordCaches();
     std::lock_guard<std::mutex> guard(lock_);
     Close();
     error_.clear();
+    folder_ = folder;
     language1 = language1Code;
     language2 = language2Code;
     auto inFolder = [&folder](const char* name) { return folder + "/" + name; };
@@ -87,9 +95,63 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     return true;
 }
 
+void Dictionary::SetWordCaching(WordCaching caching) {
+    std::lock_guard<std::mutex> guard(lock_);
+    caching_ = caching;
+}
+
+void Dictionary::StartWordCaches(int firstIndex) {
+    cachingStarted_ = true;
+    const int counts[2] = {wordCount1, wordCount2};
+    try {
+        cacheBuilder_ =
+            std::jthread([this, firstIndex, folder = folder_, counts](std::stop_token stop) {
+                BuildWordCaches(stop, firstIndex, folder, counts);
+            });
+    } catch (const std::system_error&) {
+        // Without a thread the words are decoded from the trees, as without caching.
+    }
+}
+
+void Dictionary::BuildWordCaches(const std::stop_token& stop, int firstIndex, std::string folder,
+                                 const int counts[2]) {
+    for (int index : {firstIndex, 1 - firstIndex}) {
+        WordTrie reader;
+        const std::string path = folder + "/" + dictdata::kWordFile[index];
+        if (!reader.Open(path, folder + "/" + dictdata::kCompanionFile[index])) continue;
+        WordCache cache;
+        if (!cache.Build(reader, counts[index], stop)) continue;
+        std::lock_guard<std::mutex> guard(lock_);
+        caches_[index] = std::move(cache);
+        cached_[index] = true;
+    }
+}
+
+void Dictionary::StopWordCaches() {
+    if (!cacheBuilder_.joinable()) return;
+    cacheBuilder_.request_stop();
+    cacheBuilder_.join();
+}
+
+bool Dictionary::WaitForWordCaches() {
+    if (cacheBuilder_.joinable()) cacheBuilder_.join();
+    std::lock_guard<std::mutex> guard(lock_);
+    return cached_[0] && cached_[1];
+}
+
+size_t Dictionary::wordCacheBytes() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return caches_[0].bytes() + caches_[1].bytes();
+}
+
 std::string Dictionary::WordUnlocked(int number, int language) {
+    const int index = IndexFor(language);
+    if (cached_[index]) {
+        if (number < 1 || number > caches_[index].count()) return kNoWord;
+        return caches_[index].Word(number);
+    }
     char buffer[trie::kWordBufferSize + 1];
-    if (number == 0 || !words_[IndexFor(language)].WordAt(number, buffer)) return kNoWord;
+    if (number == 0 || !words_[index].WordAt(number, buffer)) return kNoWord;
     return std::string(buffer);
 }
 
@@ -100,7 +162,9 @@ std::string Dictionary::Word(int number, int language) {
 
 int Dictionary::Words(int first, int count, int language, WordVisitor& visitor) {
     std::lock_guard<std::mutex> guard(lock_);
-    return words_[IndexFor(language)].WordsFrom(first, count, visitor);
+    const int index = IndexFor(language);
+    if (cached_[index]) return caches_[index].WordsFrom(first, count, visitor);
+    return words_[index].WordsFrom(first, count, visitor);
 }
 
 std::vector<std::string> Dictionary::Words(int first, int count, int language) {
@@ -183,6 +247,9 @@ int Dictionary::FindEntry(std::string& text, int language, EntryMatch match) {
     for (char& c : key)
         c = static_cast<char>(ToUpperChar(static_cast<unsigned char>(c), language));
     text = key;
+    // The first lookup says the dictionary is in use: both lists, since its translations are
+    // words of the other language.
+    if (caching_ == WordCaching::Lazy && !cachingStarted_) StartWordCaches(IndexFor(language));
 
     // The word files hold every word in its folded capitals.
     std::memset(search_.key, 0, sizeof search_.key);

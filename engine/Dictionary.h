@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BaseFormTable.h"
@@ -9,6 +10,7 @@
 #include "PackedTable.h"
 #include "SearchContext.h"
 #include "TranslationRecord.h"
+#include "WordCache.h"
 #include "WordTrie.h"
 
 namespace mondaro {
@@ -18,6 +20,10 @@ enum class EntryMatch { Nearest, Exact };
 // Which translation texts Translation fetches: all of them, or only the first (the record's
 // count still gives every translation).
 enum class TranslationTexts { All, FirstOnly };
+// Whether the dictionary copies its two word lists into memory once it is used (Lazy: the first
+// FindEntry starts a background copy; until it is done, and without it, words are decoded from
+// the trees). The answers are the same either way.
+enum class WordCaching { Off, Lazy };
 
 // The one place where the program touches the dictionary data: the two word files, their
 // companions, the two direction tables and the base-form index. One lock serialises every use of
@@ -50,6 +56,14 @@ public:
 
     const std::string& error() const { return error_; }
 
+    // Set before the first lookup; an open or a reopen keeps it.
+    void SetWordCaching(WordCaching caching);
+    // Waits until the background copy started by a lookup of this thread has ended; whether both
+    // lists are now read from memory. For benchmarks and tests.
+    bool WaitForWordCaches();
+    // Memory held by the word caches, in bytes.
+    size_t wordCacheBytes();
+
     int entryCount = 0;
     int wordCount1 = 0;
     int wordCount2 = 0;
@@ -61,9 +75,21 @@ private:
     int IndexFor(int language) const { return language == language1 ? 0 : 1; }
     std::string WordUnlocked(int number, int language);
     void Close();
+    void StartWordCaches(int firstIndex);
+    void BuildWordCaches(const std::stop_token& stop, int firstIndex, std::string folder,
+                         const int counts[2]);
+    void StopWordCaches();
 
     std::mutex lock_;
     WordTrie words_[2];
+    // Copies of the word lists, each used once it is whole; the thread that makes them reads the
+    // word files through readers of its own and hands each copy over under the lock.
+    WordCache caches_[2];
+    bool cached_[2] = {false, false};
+    WordCaching caching_ = WordCaching::Off;
+    bool cachingStarted_ = false;
+    std::string folder_;
+    std::jthread cacheBuilder_;
     PackedTable tables_[2];
     BaseFormTable baseForms_;
     SearchContext search_ = {};

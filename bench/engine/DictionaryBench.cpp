@@ -15,16 +15,31 @@ namespace {
 
 constexpr int kWindowRows = 164;
 
-Dictionary* Opened() {
-    static Dictionary dictionary;
-    static bool opened = dictionary.Open(kEnglish, kGreek, MONDARO_DATA_DIR);
-    if (!opened) return nullptr;
-    dictionary.entryCount = dictionary.wordCount1;
+// The dictionary as the program uses it (its word lists copied into memory after the first
+// lookup) or reading every word from its tree.
+Dictionary* Opened(WordCaching caching) {
+    static Dictionary dictionaries[2];
+    static bool opened[2] = {};
+    const int i = caching == WordCaching::Lazy ? 1 : 0;
+    Dictionary& dictionary = dictionaries[i];
+    if (!opened[i]) {
+        dictionary.SetWordCaching(caching);
+        if (!dictionary.Open(kEnglish, kGreek, MONDARO_DATA_DIR)) return nullptr;
+        dictionary.entryCount = dictionary.wordCount1;
+        std::string first = "a";
+        dictionary.FindEntry(first, kEnglish, EntryMatch::Nearest);
+        if (dictionary.WaitForWordCaches() != (caching == WordCaching::Lazy)) return nullptr;
+        opened[i] = true;
+    }
     return &dictionary;
 }
 
+WordCaching CachingOf(const benchmark::State& state) {
+    return state.range(0) != 0 ? WordCaching::Lazy : WordCaching::Off;
+}
+
 void BM_KeystrokePath(benchmark::State& state) {
-    Dictionary* dictionary = Opened();
+    Dictionary* dictionary = Opened(CachingOf(state));
     if (!dictionary) return state.SkipWithError("no staged data");
     const char* typed[] = {"h", "ho", "hou", "hous", "house", "wor", "zeb", "a", "qu", "lang"};
     size_t i = 0;
@@ -38,10 +53,10 @@ void BM_KeystrokePath(benchmark::State& state) {
             dictionary->Translation(entry, kEnglish, kGreek, TranslationTexts::All));
     }
 }
-BENCHMARK(BM_KeystrokePath)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokePath)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_QueryScanThroughDictionary(benchmark::State& state) {
-    Dictionary* dictionary = Opened();
+    Dictionary* dictionary = Opened(CachingOf(state));
     if (!dictionary) return state.SkipWithError("no staged data");
     for (auto _ : state) {
         int hits = 0;
@@ -50,7 +65,11 @@ void BM_QueryScanThroughDictionary(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
     }
 }
-BENCHMARK(BM_QueryScanThroughDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryScanThroughDictionary)
+    ->ArgName("cached")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The scan as the Query does it: steps of 100 words, each one walk under one hold of the lock.
 void BM_QueryScanInSteps(benchmark::State& state) {
@@ -62,7 +81,7 @@ void BM_QueryScanInSteps(benchmark::State& state) {
         }
         int hits = 0;
     };
-    Dictionary* dictionary = Opened();
+    Dictionary* dictionary = Opened(CachingOf(state));
     if (!dictionary) return state.SkipWithError("no staged data");
     for (auto _ : state) {
         Matcher matcher;
@@ -71,10 +90,10 @@ void BM_QueryScanInSteps(benchmark::State& state) {
         benchmark::DoNotOptimize(matcher.hits);
     }
 }
-BENCHMARK(BM_QueryScanInSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryScanInSteps)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_QueryScanPlainVector(benchmark::State& state) {
-    Dictionary* dictionary = Opened();
+    Dictionary* dictionary = Opened(WordCaching::Off);
     if (!dictionary) return state.SkipWithError("no staged data");
     std::vector<std::string> words;
     for (int n = 1; n <= dictionary->wordCount1; ++n)
@@ -87,6 +106,26 @@ void BM_QueryScanPlainVector(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QueryScanPlainVector)->Unit(benchmark::kMillisecond);
+
+// What the first lookup starts off the interface thread: both lists copied, each by a reader of
+// its own; reports the memory the copies hold.
+void BM_BuildWordCaches(benchmark::State& state) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        Dictionary dictionary;
+        dictionary.SetWordCaching(WordCaching::Lazy);
+        state.PauseTiming();
+        if (!dictionary.Open(kEnglish, kGreek, MONDARO_DATA_DIR))
+            return state.SkipWithError("no staged data");
+        state.ResumeTiming();
+        std::string first = "a";
+        dictionary.FindEntry(first, kEnglish, EntryMatch::Nearest);
+        if (!dictionary.WaitForWordCaches()) return state.SkipWithError("no word caches");
+        bytes = dictionary.wordCacheBytes();
+    }
+    state.counters["cache_bytes"] = double(bytes);
+}
+BENCHMARK(BM_BuildWordCaches)->Unit(benchmark::kMillisecond);
 
 void BM_Open(benchmark::State& state) {
     for (auto _ : state) {

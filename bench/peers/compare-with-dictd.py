@@ -107,7 +107,7 @@ def our_benchmarks():
         if b.get("aggregate_name") == "median":
             scale = {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[b["time_unit"]]
             figures[b["run_name"]] = b["real_time"] * scale
-    return figures["BM_KeystrokePath"], figures["BM_QueryScanInSteps"]
+    return figures["BM_KeystrokePath/cached:1"], figures["BM_QueryScanInSteps/cached:1"]
 
 
 def processes():

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "CharacterRules.h"
@@ -86,6 +87,51 @@ TEST_F(DictionaryTest, WordsByNumber) {
                                            greek_.begin() + std::min(first + 2, count)))
             << first;
     EXPECT_TRUE(dictionary.Words(0, 3, kEnglish).empty());
+}
+
+// Once the lists are copied into memory, every answer is the one the trees give.
+TEST_F(DictionaryTest, WordCachesAnswerAsTheTrees) {
+    Dictionary trees, cached;
+    ASSERT_TRUE(Open(trees));
+    cached.SetWordCaching(WordCaching::Lazy);
+    ASSERT_TRUE(Open(cached));
+    // Nothing is copied before the first lookup.
+    EXPECT_FALSE(cached.WaitForWordCaches());
+    EXPECT_EQ(cached.wordCacheBytes(), 0u);
+    std::string key = "ho";
+    EXPECT_EQ(cached.FindEntry(key, kEnglish, EntryMatch::Nearest), En("HOUSE"));
+    ASSERT_TRUE(cached.WaitForWordCaches());
+    EXPECT_GT(cached.wordCacheBytes(), 0u);
+
+    for (int language : {kEnglish, kGreek}) {
+        const int count = language == kEnglish ? cached.wordCount1 : cached.wordCount2;
+        const int target = language == kEnglish ? kGreek : kEnglish;
+        for (int n : {-1, 0, 1, count, count + 1})
+            EXPECT_EQ(cached.Word(n, language), trees.Word(n, language)) << n;
+        for (int first = -1; first <= count + 1; ++first) {
+            EXPECT_EQ(cached.Words(first, 3, language), trees.Words(first, 3, language)) << first;
+            TranslationRecord fromCache =
+                cached.Translation(first, language, target, TranslationTexts::All);
+            TranslationRecord fromTrees =
+                trees.Translation(first, language, target, TranslationTexts::All);
+            ASSERT_EQ(fromCache.count, fromTrees.count) << first;
+            EXPECT_EQ(Texts(fromCache, fromCache.count), Texts(fromTrees, fromTrees.count));
+        }
+    }
+}
+
+// A copy that cannot be made leaves the words to the trees.
+TEST_F(DictionaryTest, WithoutItsCopyAListIsReadFromItsTree) {
+    Dictionary dictionary;
+    dictionary.SetWordCaching(WordCaching::Lazy);
+    ASSERT_TRUE(Open(dictionary));
+    // The open dictionary keeps its mapping; the copy's own reader finds no file.
+    std::filesystem::remove(dir_.File("l2out.bin"));
+    std::string key = "life";
+    EXPECT_EQ(dictionary.FindEntry(key, kEnglish, EntryMatch::Exact), En("LIFE"));
+    EXPECT_FALSE(dictionary.WaitForWordCaches());
+    EXPECT_EQ(dictionary.Word(1, kEnglish), english_.front());
+    EXPECT_EQ(dictionary.Words(1, 9, kGreek), greek_);
 }
 
 TEST_F(DictionaryTest, TranslationsWithTheirLabels) {
@@ -310,8 +356,10 @@ TEST(DictionaryLimits, RecordKeepsWhatFitsWithItsOwnLabels) {
     }
 }
 
+// With the copies of the lists handed over while both threads read.
 TEST_F(DictionaryTest, SharedBetweenThreads) {
     Dictionary dictionary;
+    dictionary.SetWordCaching(WordCaching::Lazy);
     ASSERT_TRUE(Open(dictionary));
     dictionary.entryCount = dictionary.wordCount1;
     auto work = [&](int seed) {

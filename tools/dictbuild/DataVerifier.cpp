@@ -41,6 +41,7 @@ bool DataVerifier::Verify(const std::string& folder, const DictionaryCompiler& c
     }
     VerifyLanguage(dictionary, compiler, 0);
     VerifyLanguage(dictionary, compiler, 1);
+    VerifyWordCaches(folder, compiler);
     VerifyBaseForms(dictionary, baseForms, 0, compiler.language(0).code);
     VerifyBaseForms(dictionary, baseForms, 1, compiler.language(1).code);
     if (failureCount_ > kReportedFailures)
@@ -99,6 +100,29 @@ void DataVerifier::VerifyLanguage(Dictionary& dictionary, const DictionaryCompil
                 Fail(at + ": translation " + std::to_string(i + 1) + " differs");
             text += std::strlen(text) + 1;
         }
+    }
+}
+
+// The lists as the program reads them once they are copied into memory, and as a window or a
+// scan walks them: in one walk.
+void DataVerifier::VerifyWordCaches(const std::string& folder, const DictionaryCompiler& compiler) {
+    const int codes[2] = {compiler.language(0).code, compiler.language(1).code};
+    Dictionary walked, cached;
+    cached.SetWordCaching(WordCaching::Lazy);
+    if (!walked.Open(codes[0], codes[1], folder) || !cached.Open(codes[0], codes[1], folder))
+        return Fail("the dictionary does not open twice");
+    std::string key = "A";
+    cached.FindEntry(key, codes[0], EntryMatch::Nearest);
+    if (!cached.WaitForWordCaches()) return Fail("the word lists cannot be copied into memory");
+    for (int index = 0; index < 2; ++index) {
+        const std::vector<std::string>& words = compiler.language(index).words;
+        const std::string name = "language " + std::to_string(codes[index]);
+        const int count = static_cast<int>(words.size());
+        if (walked.Words(1, count, codes[index]) != words)
+            Fail(name + ": the words in one walk differ from the words written");
+        for (int n = 1; n <= count; ++n)
+            if (cached.Word(n, codes[index]) != words[size_t(n - 1)])
+                Fail(name + " word " + std::to_string(n) + ": its copy in memory differs");
     }
 }
 

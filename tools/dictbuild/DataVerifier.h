@@ -23,6 +23,7 @@ private:
     void Fail(const std::string& what);
     void VerifyLanguage(class Dictionary& dictionary, const DictionaryCompiler& compiler,
                         int index);
+    void VerifyWordCaches(const std::string& folder, const DictionaryCompiler& compiler);
     void VerifyBaseForms(class Dictionary& dictionary, const BaseFormIndex& baseForms, int index,
                          int code);
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+#include "WordVisitor.h"
+
+namespace mondaro {
+
+class WordTrie;
+
+// A word list copied out of its tree into one block, each word NUL-terminated and found by its
+// start: a scan of the whole list or a window of rows then reads memory instead of decoding
+// nodes. Built once from a reader of its own; read-only afterwards.
+class WordCache {
+public:
+    // Copies words 1 to count in one walk of the tree. False, leaving the cache empty, when the
+    // walk gives fewer words, memory runs out or a stop is requested.
+    bool Build(WordTrie& words, int count, const std::stop_token& stop);
+
+    int count() const { return static_cast<int>(starts_.size()); }
+    // Memory held, in bytes.
+    size_t bytes() const { return text_.capacity() + starts_.capacity() * sizeof starts_[0]; }
+    // Word n, 1 <= n <= count().
+    const char* Word(int n) const { return text_.data() + starts_[static_cast<size_t>(n) - 1]; }
+    // As WordTrie::WordsFrom: the words first, first + 1, ... until `count` were handed out, the
+    // visitor answers Stop or the list ends; returns how many were handed out.
+    int WordsFrom(int first, int count, WordVisitor& visitor) const;
+
+private:
+    std::vector<char> text_;
+    std::vector<uint32_t> starts_;
+};
+
+}  // namespace mondaro
