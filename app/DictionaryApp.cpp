@@ -10,6 +10,7 @@
 #include "KeyFilter.h"
 #include "MainDialog.h"
 #include "Messages.h"
+#include "RunFolder.h"
 #include "ScriptFonts.h"
 #include "SettingsFile.h"
 #include "SingleInstance.h"
@@ -40,6 +41,13 @@ QString DictionaryApp::DataErrorText(const std::string& error, const QString& fo
         .arg(QString::fromLocal8Bit(error.c_str()), folder);
 }
 
+QString DictionaryApp::UserFolderErrorText(const std::string& error, const QString& folder) {
+    return QStringLiteral(
+               "The folder for your Filtered lists cannot be made or used.\n\n%1\n\nThe "
+               "program keeps them in %2.")
+        .arg(QString::fromLocal8Bit(error.c_str()), folder);
+}
+
 QString DictionaryApp::SaveErrorText(const char* what, const std::string& error) {
     return QStringLiteral(
                "The %1 could not be saved.\n\n%2\n\nThe %1 saved before are kept as "
@@ -62,6 +70,18 @@ int DictionaryApp::Run(int argc, char** argv) {
         if (instance.SendShowRequest(2000)) return 0;
         // The first instance ended while this one started: run in its place.
         if (!instance.Claim()) return 0;
+    }
+
+    // Started from a folder without data, the program moves into the user's own folder. After
+    // the claim: a second start changes nothing in the folder of the first.
+    const RunFolderResult place = EnterRunFolder();
+    if (place.status != RunFolderResult::Status::Entered) {
+        const QString folder = QString::fromLocal8Bit(place.folder.c_str());
+        TellUser(place.status == RunFolderResult::Status::NoData
+                     ? DataErrorText(place.error, folder)
+                     : UserFolderErrorText(place.error, folder),
+                 termination);
+        return 1;
     }
 
     ScriptFonts fonts;

@@ -14,6 +14,8 @@ public:
 
     // The message for data that cannot be used: the file and why, and the folder looked in.
     static QString DataErrorText(const std::string& error, const QString& folder);
+    // The message that the user's own folder cannot be made or used, and why.
+    static QString UserFolderErrorText(const std::string& error, const QString& folder);
     // The message after a run whose Filtered lists or settings (`what`) could not be saved.
     static QString SaveErrorText(const char* what, const std::string& error);
 };

@@ -28,6 +28,12 @@ QProcessEnvironment Offscreen() {
     return environment;
 }
 
+QProcessEnvironment WithDataHome(const QString& folder) {
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder);
+    return environment;
+}
+
 bool InstanceAnswers() {
     QLocalSocket socket;
     socket.connectToServer(SingleInstance::DefaultServerName());
@@ -118,17 +124,60 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("lang1.sav")), qPrintable(error));
     }
 
-    void aFolderWithoutDataIsReportedWithStatusOne() {
-        QTemporaryDir empty;
+    // Started by its full path from a folder without data, the program runs in the user's own
+    // folder with the stage's read-only files linked in, and keeps its lists there.
+    void aFolderWithoutDataRunsTheProgramInTheUsersFolder() {
+        QTemporaryDir empty, dataHome;
         QProcess program;
-        program.setProcessEnvironment(Offscreen());
+        program.setProcessEnvironment(WithDataHome(dataHome.path()));
+        program.setWorkingDirectory(empty.path());
+        program.start(kProgram, {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 10000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        const QDir user(dataHome.filePath("mondaro-dictionary"));
+        QCOMPARE(QFileInfo(user.filePath("data")).symLinkTarget(),
+                 QDir(kStage).canonicalPath() + "/data");
+        QVERIFY(QFileInfo(user.filePath("palvexgr.ttf")).isSymLink());
+        QVERIFY(QFile::exists(user.filePath("lang1.sav")));
+        QVERIFY(QFile::exists(user.filePath("lang2.sav")));
+        QVERIFY(QDir(empty.path()).isEmpty());
+    }
+
+    // A program whose installation has no data says where it looked and makes no folder.
+    void anInstallationWithoutDataIsReportedWithStatusOne() {
+        QTemporaryDir prefix, dataHome;
+        QVERIFY(QDir(prefix.path()).mkpath("lib/mondaro-dictionary"));
+        const QString copy = prefix.filePath("lib/mondaro-dictionary/mondaro-dictionary");
+        QVERIFY(QFile::copy(kProgram, copy));
+        QProcess program;
+        program.setProcessEnvironment(WithDataHome(dataHome.path()));
+        program.setWorkingDirectory(prefix.path());
+        program.start(copy, {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(error.contains(prefix.filePath("share/mondaro-dictionary/data")),
+                 qPrintable(error));
+        QVERIFY(QDir(dataHome.path()).isEmpty());
+    }
+
+    void aUsersFolderThatCannotBeMadeIsReportedWithStatusOne() {
+        QTemporaryDir empty, dataHome;
+        QFile blocker(dataHome.filePath("mondaro-dictionary"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess program;
+        program.setProcessEnvironment(WithDataHome(dataHome.path()));
         program.setWorkingDirectory(empty.path());
         program.start(kProgram, {});
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 1);
-        QString error = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(error.contains("l1out"), qPrintable(error));
-        QVERIFY2(error.contains(QDir(empty.path()).absoluteFilePath("data")), qPrintable(error));
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(error.contains(QStringLiteral("cannot be made")), qPrintable(error));
+        QVERIFY2(error.contains(blocker.fileName()), qPrintable(error));
     }
 
     void typingHouseSelectsItAndShowsItsGreekTranslations() {

@@ -186,4 +186,22 @@ TEST_F(LookupTool, MissingDataIsAnErrorNamingTheFile) {
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
 }
 
+// Without --data the tool uses the data of the folder it was staged or installed with, from
+// whatever folder it is started in; a tool whose installation has none says where it looked.
+TEST_F(LookupTool, FindsItsOwnDataFromAnyFolder) {
+    TempDir elsewhere;
+    Result house = RunCommand("cd " + Quoted(elsewhere.File("")) + " && " MONDARO_LOOKUP " house");
+    EXPECT_EQ(house.status, 0);
+    EXPECT_NE(house.out.find("\tΣΠΙΤΙ\n"), std::string::npos) << house.out;
+
+    const std::filesystem::path programs = elsewhere.File("lib/mondaro-dictionary");
+    std::filesystem::create_directories(programs);
+    std::filesystem::copy_file(MONDARO_LOOKUP, programs / "mondaro-lookup");
+    Result alone =
+        RunCommand((programs / "mondaro-lookup").string() + " house", ErrorOutput::Captured);
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_NE(alone.out.find(elsewhere.File("share/mondaro-dictionary/data")), std::string::npos)
+        << alone.out;
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// mondaro-lookup: looks words up in the staged dictionary data from the command line.
+// mondaro-lookup: looks words up in the dictionary data from the command line: by default the
+// data of the installation (or the staged folder) the tool itself belongs to.
 // Text in and out is UTF-8; the dictionary works in the code page of each language.
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include "CodePageText.h"
 #include "Dictionary.h"
 #include "DictionaryData.h"
+#include "InstallLayout.h"
 #include "Language.h"
 #include "PosLabels.h"
 #include "QuerySearch.h"
@@ -22,7 +24,7 @@ using namespace mondaro;
 namespace {
 
 struct Request {
-    std::string data = dictdata::kFolder;
+    std::string data;  // --data DIR; empty: the installation's own
     int from = kEnglish;
     bool exact = false;
     bool count = false;
@@ -126,6 +128,12 @@ void PrintQueryMatches(const std::string& utf8, int from) {
 int main(int argc, char** argv) {
     Request request;
     if (!ParseArguments(argc, argv, request)) return Usage();
+    if (request.data.empty()) {
+        const std::string programs = install::ExecutableFolder();
+        request.data = programs.empty()
+                           ? std::string(dictdata::kFolder)
+                           : install::ReadOnlyFolder(programs) + "/" + dictdata::kFolder;
+    }
     if (!TheDictionary.Open(kEnglish, kGreek, request.data)) {
         std::fprintf(stderr, "mondaro-lookup: cannot use the dictionary data: %s\n",
                      TheDictionary.error().c_str());
