@@ -54,4 +54,9 @@ QIcon ResourceIcon(int id) {
     return icon;
 }
 
+QPixmap ResourceIconPicture(int id, int size) {
+    if (id != kIconMainWindow || size <= 0) return {};
+    return DictionaryPicture(size);
+}
+
 }  // namespace mondaro

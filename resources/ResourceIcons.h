@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace mondaro {
 
@@ -10,5 +11,8 @@ inline constexpr int kIconMainWindow = 128;
 // The icon with that number, drawn at the sizes a window needs; an unknown number gives
 // an empty icon.
 QIcon ResourceIcon(int id);
+// The icon with that number drawn at one size (a size x size picture); an unknown number
+// gives a null pixmap. The installed icon files of every size are drawn by this.
+QPixmap ResourceIconPicture(int id, int size);
 
 }  // namespace mondaro

@@ -18,6 +18,9 @@ packages=(
   # keyboard layouts through XKB; the end-to-end test's virtual display, window manager, key
   # strokes and layouts, and the clipboard reader that reads back what was typed
   libx11-dev xvfb openbox xdotool x11-xkb-utils xkb-data xclip
+  # the Debian package: its computed dependencies, its checker, and the validators of the
+  # menu entry and the AppStream metadata
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 # Further packages a script needs for itself (a benchmark's peer, say) come as arguments.

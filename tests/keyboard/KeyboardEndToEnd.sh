@@ -26,63 +26,19 @@ fail() {
   exit 1
 }
 
-# Nothing of the user's: settings, data, runtime and the single-instance socket live here.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-unset QT_IM_MODULE XMODIFIERS
-# No session bus: nothing is started for the virtual display, nothing reaches the user's.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-
-# A display number of its own: the first from 93 on that no other server holds.
-display=
-for number in $(seq 93 160); do
-  [ -e "/tmp/.X$number-lock" ] && continue
-  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  server=$!
-  for _ in $(seq 1 50); do
-    kill -0 "$server" 2>/dev/null || break
-    DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  if kill -0 "$server" 2>/dev/null && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1
-  then
-    pids+=("$server")
-    display=":$number"
-    break
-  fi
-  kill "$server" 2>/dev/null
-  wait "$server" 2>/dev/null
-done
-if [ -z "$display" ]; then
+. "$(dirname "$0")/../support/VirtualDisplay.sh"
+isolate_user_folders
+if ! start_virtual_display; then
   echo "SKIPPED: Xvfb cannot start a virtual display" >&2
-  cat "$work/xvfb.log" >&2
   exit 77
 fi
-export DISPLAY=$display
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_window_manager
 setxkbmap de || fail "setxkbmap de"
 
 (cd "$stage" && exec ./mondaro-dictionary) >"$work/program.log" 2>&1 &
 pids+=($!)
-window=
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the main window did not appear"
-# The window manager may still be starting: it takes the activation once it runs.
-activated=
-for _ in $(seq 1 100); do
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 && activated=1 && break
-  sleep 0.1
-done
-[ -n "$activated" ] || fail "the window cannot be activated"
+window=$(wait_for_window "$title") || fail "the main window did not appear"
+activate_window "$window" || fail "the window cannot be activated"
 sleep 1
 
 shot() {
@@ -158,15 +114,8 @@ shot panel-keyboard
 expect_entry "α" "on-screen keyboard"
 
 # Closed as a user closes it, through the window manager; the program then ends by itself.
-program=${pids[2]}
-xdotool windowactivate --sync "$window"
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 1 200); do
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program" 2>/dev/null && fail "the program did not end when its window was closed"
-wait "$program"
+close_and_wait "$window" "${pids[2]}"
 status=$?
+[ "$status" -eq 124 ] && fail "the program did not end when its window was closed"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "PASS"

@@ -1,0 +1,80 @@
+# Shell helpers of the end-to-end tests that drive the real program under a virtual display of
+# their own. Sourced; the caller keeps the background processes it starts in the array `pids`
+# and its scratch folder in `work`.
+
+# Nothing of the user's: settings, data, runtime and the single-instance socket live in $work.
+isolate_user_folders() {
+  export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+  export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" \
+    "$TMPDIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=xcb
+  unset QT_IM_MODULE XMODIFIERS
+  # No session bus: nothing is started for the virtual display, nothing reaches the user's.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+}
+
+# Starts Xvfb on the first display number from 93 on that no other server holds, and exports
+# DISPLAY. Fails (status 1, the server's log on stderr) when no display can start.
+start_virtual_display() {
+  local number server
+  for number in $(seq 93 160); do
+    [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    server=$!
+    for _ in $(seq 1 50); do
+      kill -0 "$server" 2>/dev/null || break
+      DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    if kill -0 "$server" 2>/dev/null &&
+      DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      pids+=("$server")
+      export DISPLAY=":$number"
+      return 0
+    fi
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+  done
+  cat "$work/xvfb.log" >&2
+  return 1
+}
+
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+}
+
+# Prints the id of the visible window titled exactly $1 once it appears (30 s at most).
+wait_for_window() {
+  local window
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && echo "$window" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Activates window $1; the window manager may still be starting and takes it once it runs.
+activate_window() {
+  for _ in $(seq 1 100); do
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Closes window $1 as a user does, through the window manager, and waits for process $2 to
+# end (20 s at most). Its exit status is the function's, 124 when it did not end.
+close_and_wait() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  xdotool key --clearmodifiers alt+F4
+  for _ in $(seq 1 200); do
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$2" 2>/dev/null && return 124
+  wait "$2"
+}
