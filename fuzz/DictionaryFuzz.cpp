@@ -1,5 +1,5 @@
 // A data folder whose seven files are made of the input: open, then the questions the windows
-// and workers ask.
+// and workers ask, of the trees and then of the lists' copies in memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,10 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < kFileCount; ++i)
         files.Write(kFiles[i], parts[i]);
     mondaro::Dictionary dictionary;
+    dictionary.SetWordCaching(mondaro::WordCaching::Lazy);
     if (!dictionary.Open(mondaro::kEnglish, mondaro::kGreek, files.folder())) {
         Require(!dictionary.error().empty(), "a refused folder says why");
         return 0;
     }
+    AskAbout(dictionary, mondaro::kEnglish, mondaro::kGreek, dictionary.wordCount1);
+    AskAbout(dictionary, mondaro::kGreek, mondaro::kEnglish, dictionary.wordCount2);
+    // Again with the lists read from their copies, where they could be made.
+    dictionary.WaitForWordCaches();
     AskAbout(dictionary, mondaro::kEnglish, mondaro::kGreek, dictionary.wordCount1);
     AskAbout(dictionary, mondaro::kGreek, mondaro::kEnglish, dictionary.wordCount2);
     return 0;
