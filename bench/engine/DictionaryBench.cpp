@@ -2,6 +2,7 @@
 // Query search against a plain scan of the same words in memory, and opening the files.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,25 @@ void BM_KeystrokePath(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeystrokePath)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor of the keystroke path: a binary search in a sorted vector of the same words and 164
+// string copies of the window around the word found.
+void BM_KeystrokeFloor(benchmark::State& state) {
+    Dictionary* dictionary = Opened(WordCaching::Off);
+    if (!dictionary) return state.SkipWithError("no staged data");
+    std::vector<std::string> words = dictionary->Words(1, dictionary->wordCount1, kEnglish);
+    const char* typed[] = {"H", "HO", "HOU", "HOUS", "HOUSE", "WOR", "ZEB", "A", "QU", "LANG"};
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::string key = typed[i++ % std::size(typed)];
+        const int entry = int(std::lower_bound(words.begin(), words.end(), key) - words.begin());
+        const int first =
+            std::max(0, std::min(entry - kWindowRows / 2, int(words.size()) - kWindowRows));
+        std::vector<std::string> window(words.begin() + first, words.begin() + first + kWindowRows);
+        benchmark::DoNotOptimize(window);
+    }
+}
+BENCHMARK(BM_KeystrokeFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_QueryScanThroughDictionary(benchmark::State& state) {
     Dictionary* dictionary = Opened(CachingOf(state));
