@@ -13,7 +13,7 @@ namespace {
 // Rows per form at first: a sparse table keeps the probe runs short.
 constexpr double kRowsPerForm = 1.3;
 // Blocks of 8 rows: a probe decodes at most the 7 cells before its own.
-constexpr int kBlockShift = 3;
+constexpr int kBlockShift = 4;
 constexpr int kMaxRows = (1 << 24) - 1;
 
 }  // namespace
@@ -31,18 +31,32 @@ void BaseFormTableWriter::Add(int languageIndex, const std::string& form,
 
 // Slot lists by language: slots[language][row - 1] is the index of the form placed there, -1
 // for an empty row. False when some form would sit further from its row than a reader looks.
+// The forms are placed the Robin Hood way: a form that has come further from its own row takes
+// the place of one that is nearer to its own, which keeps the longest run short in a full table.
 bool BaseFormTableWriter::Place(int rows, std::vector<std::vector<int>>& slots) const {
     slots.assign(2, std::vector<int>(static_cast<size_t>(rows), -1));
     for (int language = 0; language < 2; ++language) {
-        int index = 0;
-        for (const auto& entry : forms_[language]) {
-            int row = dictdata::BaseFormRow(entry.first, rows);
-            int probe = 0;
-            while (slots[size_t(language)][size_t(row - 1)] != -1) {
-                if (++probe == dictdata::kMaxBaseFormProbes) return false;
+        std::vector<int>& slot = slots[size_t(language)];
+        std::vector<int> home;
+        for (const auto& entry : forms_[language])
+            home.push_back(dictdata::BaseFormRow(entry.first, rows));
+        auto distance = [rows](int row, int from) { return (row - from + rows) % rows; };
+        for (int index = 0; index < static_cast<int>(home.size()); ++index) {
+            int placing = index;
+            int row = home[size_t(placing)];
+            for (int probe = 0;; ++probe) {
+                if (probe == dictdata::kMaxBaseFormProbes) return false;
+                int& occupant = slot[size_t(row - 1)];
+                if (occupant == -1) {
+                    occupant = placing;
+                    break;
+                }
+                if (distance(row, home[size_t(occupant)]) < probe) {
+                    std::swap(occupant, placing);
+                    probe = distance(row, home[size_t(placing)]);
+                }
                 row = dictdata::NextBaseFormRow(row, rows);
             }
-            slots[size_t(language)][size_t(row - 1)] = index++;
         }
     }
     return true;

@@ -62,7 +62,7 @@ inline std::vector<uint32_t> StoredLabels(const std::vector<int>& labels) {
 inline constexpr int kBaseFormColumn[2] = {1, 3};
 inline constexpr int kBaseEntryColumn[2] = {2, 4};
 inline constexpr int kBaseFormColumnCount = 4;
-inline constexpr int kMaxBaseFormProbes = 8;
+inline constexpr int kMaxBaseFormProbes = 32;
 
 // The 1-based row at which the search for a stored form starts in a table of `rows` rows (FNV-1a
 // over its bytes), 0 when the table has no rows.

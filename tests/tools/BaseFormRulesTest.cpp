@@ -59,7 +59,7 @@ TEST(GreekBaseForms, TheWordWhoseClassMadeTheFormComesFirst) {
     const BaseFormList forms = GreekBaseForms(words, stemmer);
     const std::pair<const char*, const char*> cases[] = {
         {"καλή", "καλός"},    {"καλού", "καλός"},  {"καλείς", "καλώ"},     {"καλούμε", "καλώ"},
-        {"θέλεις", "θέλω"},   {"θέλουμε", "θέλω"}, {"θελήσεις", "θέληση"}, {"σπίτια", "σπίτι"},
+        {"θέλεις", "θέλω"},   {"θέλουμε", "θέλω"}, {"θελήσεων", "θέληση"}, {"σπίτια", "σπίτι"},
         {"σπιτιού", "σπίτι"}, {"χρόνο", "χρόνος"}, {"χρόνια", ""},  // not of the -ος class
     };
     for (const auto& [form, best] : cases) {

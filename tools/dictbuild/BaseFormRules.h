@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mondaro {
@@ -21,6 +22,10 @@ BaseFormList EnglishBaseForms(const LabelledWords& words,
                               const std::vector<std::string>& exceptionLists);
 
 class GreekStemmer;
+
+// A Greek text written in UTF-8 in stored form (capitals of code page 1253 without accents);
+// empty when it has no such form.
+std::string StoredGreek(std::string_view utf8);
 
 // Greek: each word filed under its stem. A word's forms are made by the endings of its class
 // (its ending: -ος, -η, -ω, -ομαι ...) and kept where the stemmer gives them the word's stem;

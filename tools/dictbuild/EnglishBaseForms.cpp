@@ -103,12 +103,101 @@ void File(BaseFormList& forms, const LabelledWords& words, const std::string& fo
     if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
 }
 
+// Totally, happily, simply, basically: the adverb of an adjective.
+std::vector<std::string> AdverbForms(const std::string& word) {
+    const std::string stem = word.substr(0, word.size() - 1);
+    if (EndsInConsonantY(word)) return {stem + "ILY"};
+    if (word.ends_with("LE")) return {stem + "Y"};
+    if (word.ends_with("IC")) return {word + "ALLY"};
+    if (word.ends_with("LL")) return {word + "Y"};
+    return {word + "LY"};
+}
+
+// The closed classes of the grammar that no suffix rule reaches: the contracted negation of the
+// auxiliaries and modals (with their forms from the exception lists), the clitics written apart
+// from their host, the possessive and reflexive pronouns and the colloquial fusions of a verb
+// with "to".
+struct GrammarForm {
+    std::string_view form;
+    std::string_view base;
+};
+
+constexpr std::string_view kNegatedAuxiliaries[] = {
+    "DO", "DOES", "DID", "IS", "ARE", "WAS", "WERE", "HAS", "HAVE", "HAD", "WOULD", "COULD",
+    "SHOULD", "MUST", "NEED", "MIGHT", "DARE"};
+
+// The pronouns and adverbs that the clitics 's, 'll, 're, 've, 'd and 'm join: he's, they're.
+constexpr std::string_view kCliticHosts[] = {"I",    "YOU",  "HE",    "SHE",   "IT",  "WE",
+                                             "THEY", "THAT", "THERE", "WHAT",  "WHO", "HERE",
+                                             "WHERE", "HOW", "LET",   "WHEN",  "THIS"};
+constexpr std::string_view kClitics[] = {"'S", "'LL", "'RE", "'VE", "'D", "'M"};
+
+constexpr GrammarForm kGrammarForms[] = {
+    {"CAN'T", "CAN"},     {"WON'T", "WILL"},      {"SHAN'T", "SHALL"},     {"AIN'T", "BE"},
+    {"AIN", "BE"},        {"T", "NOT"},           {"S", "IS"},             {"M", "AM"},
+    {"LL", "WILL"},       {"RE", "ARE"},          {"VE", "HAVE"},          {"D", "WOULD"},
+    {"'EM", "THEM"},      {"EM", "THEM"},         {"YOURS", "YOUR"},       {"HERS", "HER"},
+    {"THEIRS", "THEIR"},  {"OURS", "OUR"},        {"MINE", "MY"},          {"MYSELF", "I"},
+    {"YOURSELF", "YOU"},  {"YOURSELVES", "YOU"},  {"HIMSELF", "HE"},       {"HERSELF", "SHE"},
+    {"ITSELF", "IT"},     {"OURSELVES", "WE"},    {"THEMSELVES", "THEY"},  {"GONNA", "GO"},
+    {"GOTTA", "GET"},     {"WANNA", "WANT"},
+};
+
+// The two apostrophes of English text: the typewriter one and the typographic one of the code
+// page.
+constexpr char kApostrophe = '\'';
+constexpr char kTypographicApostrophe = '\x92';
+
 // An exception list's words: lower case, with "_" between the words of a phrase.
 std::string StoredExceptionWord(std::string word) {
     for (char& c : word) {
         if (c == '_') c = ' ';
     }
     return DictionaryCompiler::StoredForm(word, kEnglish);
+}
+
+// The bases of a word: itself when it is a headword, else those filed for it.
+std::vector<std::string> BasesOf(const BaseFormList& forms, const LabelledWords& words,
+                                 const std::string& word) {
+    if (words.count(word) != 0) return {word};
+    auto filed = forms.find(word);
+    return filed == forms.end() ? std::vector<std::string>{} : filed->second;
+}
+
+// Files the form, and when it has an apostrophe its spelling with the typographic one too.
+void FileSpellings(BaseFormList& forms, const LabelledWords& words, const std::string& form,
+                   const std::string& base) {
+    File(forms, words, form, base);
+    if (form.find(kApostrophe) == std::string::npos) return;
+    std::string typographic = form;
+    std::replace(typographic.begin(), typographic.end(), kApostrophe, kTypographicApostrophe);
+    File(forms, words, typographic, base);
+}
+
+void FileGrammarForms(BaseFormList& forms, const LabelledWords& words) {
+    // Don't, it's: the headwords themselves with the typographic apostrophe.
+    for (const auto& entry : words) {
+        if (entry.first.find(kApostrophe) != std::string::npos)
+            FileSpellings(forms, words, entry.first, entry.first);
+    }
+    for (const GrammarForm& g : kGrammarForms) {
+        for (const std::string& base : BasesOf(forms, words, std::string(g.base)))
+            FileSpellings(forms, words, std::string(g.form), base);
+    }
+    for (std::string_view host : kCliticHosts) {
+        for (std::string_view clitic : kClitics)
+            FileSpellings(forms, words, std::string(host) + std::string(clitic),
+                          std::string(host));
+    }
+    // Didn't, isn't: the auxiliary's own base; "didn" is what remains when a text is split at
+    // the apostrophe.
+    for (std::string_view auxiliary : kNegatedAuxiliaries) {
+        const std::string host(auxiliary);
+        for (const std::string& base : BasesOf(forms, words, host)) {
+            File(forms, words, host + "N", base);
+            FileSpellings(forms, words, host + "N'T", base);
+        }
+    }
 }
 
 }  // namespace
@@ -130,6 +219,13 @@ BaseFormList EnglishBaseForms(const LabelledWords& words,
         }
     }
     for (const auto& [word, labels] : words) {
+        // Anymore, everyday: a two-word headword written as one word.
+        const size_t space = word.find(' ');
+        if (space != std::string::npos && word.find(' ', space + 1) == std::string::npos) {
+            std::string joined = word;
+            joined.erase(space, 1);
+            if (IsLetterWord(joined)) File(forms, words, joined, word);
+        }
         if (!IsLetterWord(word)) continue;
         std::vector<std::string> made;
         if (labels.count(kVerb) || labels.count(kAuxiliary)) {
@@ -143,10 +239,13 @@ BaseFormList EnglishBaseForms(const LabelledWords& words,
         if (labels.count(kAdjective)) {
             auto adjective = AdjectiveForms(word);
             made.insert(made.end(), adjective.begin(), adjective.end());
+            auto adverb = AdverbForms(word);
+            made.insert(made.end(), adverb.begin(), adverb.end());
         }
         for (const std::string& form : made)
             File(forms, words, form, word);
     }
+    FileGrammarForms(forms, words);
     return forms;
 }
 

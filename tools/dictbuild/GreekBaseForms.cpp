@@ -5,6 +5,7 @@
 #include "CodePageText.h"
 #include "DictionaryCompiler.h"
 #include "GreekStemmer.h"
+#include "GreekVerbForms.h"
 #include "Language.h"
 
 namespace mondaro {
@@ -30,8 +31,8 @@ const std::vector<InflectionClass>& Classes() {
         // comparative.
         {"ος",
          false,
-         {"ου", "ο", "ε", "οι", "ων", "ους", "η", "ης", "ες", "α", "ας", "οτερος", "οτερη", "οτερο",
-          "οτεροι", "οτερες", "οτερα"}},
+         {"ου", "ο", "ον", "ε", "οι", "ων", "ους", "η", "ης", "ες", "α", "ας", "οτερος", "οτερη",
+          "οτερο", "οτεροι", "οτερες", "οτερα"}},
         {"ης", false, {"η", "ες", "ων", "ηδες", "ηδων", "ους", "εις"}},
         {"ας", false, {"α", "ες", "ων", "αδες", "αδων"}},
         {"εας", false, {"εα", "εις", "εων"}},
@@ -51,6 +52,10 @@ const std::vector<InflectionClass>& Classes() {
                      "ουσατε", "ουσαν", "ησα",     "ησες",   "ησε",     "ησαμε", "ησατε", "ησαν",
                      "ησω",    "ησεις", "ησει",    "ησουμε", "ησετε",   "ησουν", "ωντας", "ιεμαι",
                      "ιεσαι",  "ιεται", "ιομαστε", "ιεστε",  "ιουνται", "ηθηκα", "ηθηκε"}},
+        // The contracted presents: λέω, λες; ακούω, ακούς; φτάω (φτάνω), φτάνε.
+        {"εω", true, {"ες", "εει", "εμε", "ετε", "ενε", "ει", "γα", "γες", "γε", "γαμε", "γατε", "γαν"}},
+        {"ουω", true, {"ους", "ουει", "ουμε", "ουτε", "ουνε", "ουγα", "ουσα", "ουσε", "ουσαν"}},
+        {"αω", true, {"ας", "αει", "αμε", "ατε", "ανε", "αγα", "αγε"}},
         {"ομαι",
          true,
          {"εσαι", "εται", "ομαστε", "εστε", "ονται", "ουνται", "ομουν", "οσουν", "οταν", "ομασταν",
@@ -110,6 +115,34 @@ const std::vector<GrammarForm>& GrammarForms() {
         {"στους", {"σε", "ο"}},
         {"στις", {"σε", "η"}},
         {"στων", {"σε", "ο"}},
+        // The elided forms before a vowel, with their apostrophe and without it.
+        {"κι", {"και"}},
+        {"δε", {"δεν"}},
+        {"μη", {"μην"}},
+        {"σ'", {"σε"}},
+        {"σ", {"σε"}},
+        {"μ'", {"με"}},
+        {"μ", {"με"}},
+        {"τ'", {"το", "τα"}},
+        {"τ", {"το", "τα"}},
+        {"θ'", {"θα"}},
+        {"θ", {"θα"}},
+        {"ν'", {"να"}},
+        {"ν", {"να"}},
+        {"απ'", {"από"}},
+        {"απ", {"από"}},
+        {"γι'", {"για"}},
+        {"γι", {"για"}},
+        {"ν'", {"να"}},
+        // κανένας, καμία, κανένα: the negative pronoun declined as ένας.
+        {"κανέναν", {"κανένας"}},
+        {"κανενός", {"κανένας", "κανένα"}},
+        {"καμία", {"κανένας"}},
+        {"καμιά", {"κανένας"}},
+        {"καμίας", {"κανένας"}},
+        {"καμιάς", {"κανένας"}},
+        {"σένα", {"εσύ"}},
+        {"μένα", {"εγώ"}},
         {"είσαι", {"είμαι"}},
         {"είναι", {"είμαι"}},
         {"είμαστε", {"είμαι"}},
@@ -125,12 +158,6 @@ const std::vector<GrammarForm>& GrammarForms() {
         {"ήσασταν", {"είμαι"}},
     };
     return forms;
-}
-
-std::string Stored(std::string_view utf8) {
-    std::string bytes;
-    if (!ToCodePage(utf8, kGreek, bytes)) return {};
-    return DictionaryCompiler::StoredForm(bytes, kGreek);
 }
 
 // A single word of Greek capitals (stored bytes 0xC1 to 0xD9).
@@ -151,9 +178,9 @@ struct StoredClass {
 std::vector<StoredClass> StoredClasses() {
     std::vector<StoredClass> classes;
     for (const InflectionClass& c : Classes()) {
-        StoredClass stored{Stored(c.ending), c.verbal, {}};
+        StoredClass stored{StoredGreek(c.ending), c.verbal, {}};
         for (std::string_view form : c.forms)
-            stored.forms.push_back(Stored(form));
+            stored.forms.push_back(StoredGreek(form));
         classes.push_back(std::move(stored));
     }
     // The longest ending decides: -ομαι before -ω... and -μα before -α.
@@ -173,9 +200,16 @@ struct Candidate {
     std::string word;
     bool made;  // the word's class made the form
     bool fits;  // the word's part of speech fits the ending's class
+    bool verbal;  // the form was made by a verb's ending
 };
 
 }  // namespace
+
+std::string StoredGreek(std::string_view utf8) {
+    std::string bytes;
+    if (!ToCodePage(utf8, kGreek, bytes)) return {};
+    return DictionaryCompiler::StoredForm(bytes, kGreek);
+}
 
 BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
     const std::vector<StoredClass> classes = StoredClasses();
@@ -189,50 +223,74 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
         stemOf[entry.first] = stem;
     }
 
-    // form -> (its stem, whether verbal, the words whose class made it)
-    struct Made {
-        std::string stem;
-        bool verbal = false;
-        std::vector<std::string> by;
+    // form -> the words whose class or verb rules made it, each with whether its part of speech
+    // fits the rule that made it
+    std::map<std::string, std::vector<Candidate>> made;
+    auto note = [&made, &words](const std::string& form, const std::string& word, bool verbal) {
+        if (words.count(form) != 0) return;
+        std::vector<Candidate>& by = made[form];
+        for (const Candidate& c : by) {
+            if (c.word == word) return;
+        }
+        by.push_back({word, true, FitsClass(words.at(word), verbal), verbal});
     };
-    std::map<std::string, Made> made;
     for (const auto& [word, stem] : stemOf) {
         for (const StoredClass& c : classes) {
             if (!word.ends_with(c.ending) || word.size() <= c.ending.size()) continue;
             const std::string root = word.substr(0, word.size() - c.ending.size());
-            for (const std::string& ending : c.forms) {
-                const std::string form = root + ending;
-                if (words.count(form) != 0 || stemmer.Stem(form) != stem) continue;
-                Made& m = made[form];
-                m.stem = stem;
-                m.verbal = c.verbal;
-                if (std::find(m.by.begin(), m.by.end(), word) == m.by.end()) m.by.push_back(word);
-            }
+            for (const std::string& ending : c.forms)
+                note(root + ending, word, c.verbal);
             break;  // only the longest ending's class
         }
+        for (const std::string& form : GreekVerbForms(word))
+            note(form, word, true);
     }
 
     BaseFormList forms;
-    for (const auto& [form, m] : made) {
-        std::vector<Candidate> candidates;
-        for (const std::string& word : wordsOfStem[m.stem]) {
-            const bool by = std::find(m.by.begin(), m.by.end(), word) != m.by.end();
-            candidates.push_back({word, by, FitsClass(words.at(word), m.verbal)});
+    for (const auto& [form, by] : made) {
+        // The words that made the form, then the other words of their stems, each group with
+        // the words whose part of speech fits first.
+        std::vector<Candidate> candidates = by;
+        for (const Candidate& maker : by) {
+            for (const std::string& word : wordsOfStem[stemOf.at(maker.word)])
+                candidates.push_back(
+                    {word, false, FitsClass(words.at(word), maker.verbal), maker.verbal});
         }
         std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
             return std::pair(a.made, a.fits) > std::pair(b.made, b.fits);
         });
         // The rest of a large stem's words are seldom what the form means.
-        for (size_t i = 0; i < std::min(candidates.size(), kMostWordsPerForm); ++i)
-            forms[form].push_back(candidates[i].word);
+        std::vector<std::string>& bases = forms[form];
+        for (const Candidate& c : candidates) {
+            if (bases.size() == kMostWordsPerForm) break;
+            if (std::find(bases.begin(), bases.end(), c.word) == bases.end())
+                bases.push_back(c.word);
+        }
+    }
+
+    // Χθες, σκέφθηκα: the learned spelling of a χτ or φτ.
+    const std::string tau = StoredGreek("τ");
+    const std::string theta = StoredGreek("θ");
+    const std::string chi = StoredGreek("χ");
+    const std::string phi = StoredGreek("φ");
+    for (const auto& entry : words) {
+        std::string variant = entry.first;
+        for (size_t i = 1; i < variant.size(); ++i) {
+            if (variant[i] == tau[0] && (variant[i - 1] == chi[0] || variant[i - 1] == phi[0]))
+                variant[i] = theta[0];
+        }
+        if (variant == entry.first || words.count(variant) != 0) continue;
+        std::vector<std::string>& bases = forms[variant];
+        if (std::find(bases.begin(), bases.end(), entry.first) == bases.end())
+            bases.insert(bases.begin(), entry.first);
     }
 
     for (const GrammarForm& g : GrammarForms()) {
-        const std::string form = Stored(g.form);
+        const std::string form = StoredGreek(g.form);
         if (form.empty() || words.count(form) != 0) continue;
         std::vector<std::string> bases;
         for (std::string_view word : g.words) {
-            const std::string base = Stored(word);
+            const std::string base = StoredGreek(word);
             if (words.count(base) != 0 &&
                 std::find(bases.begin(), bases.end(), base) == bases.end())
                 bases.push_back(base);

@@ -1,0 +1,202 @@
+#include "GreekVerbForms.h"
+
+#include <string_view>
+
+#include "BaseFormRules.h"
+
+namespace mondaro {
+
+namespace {
+
+// The rules are written in small unaccented letters and applied to stored forms.
+struct Rule {
+    std::string_view from;  // the end of the present stem
+    std::string_view to;    // the end of the new stem
+};
+
+// Active aorist: the stem's last sound and the sigmatic stem it makes (γράφ-ω, γράψ-ω; ανοίγ-ω,
+// ανοίξ-ω; χάν-ω, χάσ-ω; αγοράζ-ω, αγοράσ-ω and παίζ-ω, παίξ-ω; πεθαίν-ω, πεθάν-ω). The longer
+// end is tried first and decides.
+constexpr Rule kAoristStems[] = {
+    {"αιν", "αν"}, {"ευ", "εψ"}, {"αυ", "αψ"}, {"πτ", "ψ"}, {"φτ", "ψ"}, {"χν", "ξ"},
+    {"γγ", "ξ"},   {"σκ", "ξ"},  {"π", "ψ"},   {"β", "ψ"},  {"φ", "ψ"},  {"κ", "ξ"},
+    {"γ", "ξ"},    {"χ", "ξ"},   {"ζ", "σ"},   {"ζ", "ξ"},  {"ν", "σ"},  {"θ", "σ"},
+    {"δ", "σ"},
+};
+
+// Passive aorist of the verbs in -ομαι: σκέφτ-ομαι, σκέφτ-ηκα; παντρεύ-ομαι, παντρεύτ-ηκα;
+// δέχ-ομαι, δέχτ-ηκα; χάν-ομαι, χάθ-ηκα; ετοιμάζ-ομαι, ετοιμάστ-ηκα.
+constexpr Rule kPassiveStems[] = {
+    {"φτ", "φτ"}, {"χτ", "χτ"}, {"στ", "στ"}, {"ευ", "ευτ"}, {"π", "φτ"}, {"β", "φτ"},
+    {"φ", "φτ"},  {"κ", "χτ"},  {"γ", "χτ"},  {"χ", "χτ"},   {"ν", "θ"},  {"ζ", "στ"},
+    {"ζ", "χτ"},  {"θ", "στ"},
+};
+
+constexpr std::string_view kPastEndings[] = {"α", "ες", "ε", "αμε", "ατε", "αν", "ανε"};
+// The persons whose form keeps the augment when it is short: έ-γραψα but γράψαμε.
+constexpr std::string_view kAugmentedEndings[] = {"α", "ες", "ε", "αν"};
+constexpr std::string_view kSubjunctiveEndings[] = {"ω",  "εις", "ει",  "ουμε",
+                                                    "ετε", "ειτε", "ουν", "ουνε"};
+constexpr std::string_view kImperativeEndings[] = {"ε", "τε"};
+constexpr std::string_view kPassivePastEndings[] = {"ηκα",   "ηκες",  "ηκε",  "ηκαμε",
+                                                    "ηκατε", "ηκαν",  "ηκανε"};
+
+// The irregular verbs of the grammar, whose past or aorist stem no rule makes from the present:
+// each with its past stems (augment included) and its aorist subjunctive stems, and the few
+// forms that follow no ending of these (συνέβη, έλα, the short present of πηγαίνω).
+struct IrregularVerb {
+    std::string_view verb;
+    std::vector<std::string_view> pastStems;
+    std::vector<std::string_view> aoristStems;
+    std::vector<std::string_view> forms;
+};
+
+const std::vector<IrregularVerb>& IrregularVerbs() {
+    static const std::vector<IrregularVerb> verbs = {
+        {"ανεβαινω", {"ανεβηκ"}, {"ανεβ"}, {}},
+        {"βγαινω", {"βγηκ"}, {"βγ"}, {}},
+        {"βλεπω", {"ειδ"}, {"δ"}, {}},
+        {"βρισκω", {"βρηκ"}, {"βρ"}, {}},
+        {"γινομαι", {"εγιν", "γιν"}, {"γιν"}, {}},
+        {"διαβαινω", {"διαβηκ"}, {"διαβ"}, {}},
+        {"δινω", {"εδωσ", "δωσ"}, {"δωσ"}, {}},
+        {"ερχομαι", {"ηρθ", "ηλθ"}, {"ερθ", "ρθ"}, {"ελα", "ελατε", "ερχεσαι", "ερχεται"}},
+        {"εχω", {"ειχ"}, {}, {}},
+        {"θελω", {"ηθελ"}, {}, {"θες"}},
+        {"καθομαι", {"καθισ", "κατσ"}, {"κατσ", "καθισ"}, {"κατσε"}},
+        {"καταλαβαινω", {"καταλαβ"}, {"καταλαβ"}, {}},
+        {"κατεβαινω", {"κατεβηκ"}, {"κατεβ"}, {}},
+        {"λεω", {"ειπ", "ελεγ"}, {"π"}, {"πες", "πειτε"}},
+        {"μαθαινω", {"εμαθ", "μαθ"}, {"μαθ"}, {}},
+        {"μπαινω", {"μπηκ"}, {"μπ"}, {}},
+        {"ξερω", {"ηξερ"}, {}, {}},
+        {"παθαινω", {"επαθ", "παθ"}, {"παθ"}, {}},
+        {"παιρνω", {"πηρ"}, {"παρ"}, {}},
+        {"πηγαινω", {"πηγ"}, {"πα"}, {"παω", "πας", "παει", "παμε", "πατε", "πανε", "πηγαινε"}},
+        {"πινω", {"ηπι"}, {"πι"}, {}},
+        {"συμβαινω", {"συνεβ"}, {"συμβ"}, {"συνεβη", "συνεβησαν"}},
+        {"τρωω", {"εφαγ", "φαγ"}, {"φα", "φαγ"}, {"τρως", "τρωει", "τρωμε", "τρωτε", "τρωνε"}},
+        {"φευγω", {"εφυγ", "φυγ"}, {"φυγ"}, {}},
+    };
+    return verbs;
+}
+
+// The syllables of a stored form: its vowel groups, with ι before a vowel read into the next
+// syllable (πιά-σα, δου-λειά), as the spoken language has it.
+int Syllables(const std::string& form) {
+    static const std::string vowels = StoredGreek("αεηιουω") + StoredGreek("ϊϋ");
+    static const char iota = StoredGreek("ι")[0];
+    int count = 0;
+    bool inVowel = false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const bool vowel = vowels.find(form[i]) != std::string::npos;
+        if (vowel && !inVowel) ++count;
+        // ι between a consonant and a vowel belongs to the vowel's syllable.
+        if (vowel && form[i] == iota && i > 0 && i + 1 < form.size() &&
+            vowels.find(form[i - 1]) == std::string::npos &&
+            vowels.find(form[i + 1]) != std::string::npos)
+            --count;
+        inVowel = vowel;
+    }
+    return count;
+}
+
+bool StartsWithConsonant(const std::string& form) {
+    static const std::string vowels = StoredGreek("αεηιουω");
+    return !form.empty() && vowels.find(form[0]) == std::string::npos;
+}
+
+void Add(std::vector<std::string>& forms, std::string form) {
+    if (!form.empty()) forms.push_back(std::move(form));
+}
+
+// The past of a stem: έ-γραψα, γράψαμε; a form of two syllables takes the augment ε- (the
+// irregular verbs name theirs in their past stems: ήθελα, ήξερα).
+void AddPast(std::vector<std::string>& forms, const std::string& stem, bool augment) {
+    static const std::string e = StoredGreek("ε");
+    for (std::string_view ending : kPastEndings) {
+        const std::string form = stem + StoredGreek(ending);
+        Add(forms, form);
+        if (!augment || !StartsWithConsonant(stem) || Syllables(form) > 2) continue;
+        for (std::string_view augmented : kAugmentedEndings) {
+            if (augmented == ending) Add(forms, e + form);
+        }
+    }
+}
+
+void AddEndings(std::vector<std::string>& forms, const std::string& stem,
+                const auto& endings) {
+    for (std::string_view ending : endings)
+        Add(forms, stem + StoredGreek(ending));
+}
+
+// The new stems of a present stem by the rules, the first fitting end only (both of ζ).
+std::vector<std::string> NewStems(const std::string& stem, const auto& rules) {
+    std::vector<std::string> stems;
+    std::string_view matched;
+    for (const Rule& rule : rules) {
+        const std::string from = StoredGreek(rule.from);
+        if (!matched.empty() && rule.from != matched) break;
+        if (stem.size() <= from.size() || !stem.ends_with(from)) continue;
+        matched = rule.from;
+        stems.push_back(stem.substr(0, stem.size() - from.size()) + StoredGreek(rule.to));
+    }
+    return stems;
+}
+
+void AddIrregular(std::vector<std::string>& forms, const std::string& verb) {
+    for (const IrregularVerb& irregular : IrregularVerbs()) {
+        if (StoredGreek(irregular.verb) != verb) continue;
+        for (std::string_view stem : irregular.pastStems)
+            AddPast(forms, StoredGreek(stem), false);
+        for (std::string_view stem : irregular.aoristStems) {
+            AddEndings(forms, StoredGreek(stem), kSubjunctiveEndings);
+            AddEndings(forms, StoredGreek(stem), kImperativeEndings);
+        }
+        for (std::string_view form : irregular.forms)
+            Add(forms, StoredGreek(form));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> GreekVerbForms(const std::string& verb) {
+    static const std::string active = StoredGreek("ω");
+    static const std::string passive = StoredGreek("ομαι");
+    static const std::string contractedPassive[] = {StoredGreek("αμαι"), StoredGreek("ουμαι")};
+    static const std::string eta = StoredGreek("η");
+    std::vector<std::string> forms;
+    AddIrregular(forms, verb);
+    if (verb.ends_with(passive) && verb.size() > passive.size()) {
+        const std::string stem = verb.substr(0, verb.size() - passive.size());
+        for (const std::string& passiveStem : NewStems(stem, kPassiveStems)) {
+            AddEndings(forms, passiveStem, kPassivePastEndings);
+            AddEndings(forms, passiveStem, kSubjunctiveEndings);
+        }
+        return forms;
+    }
+    for (const std::string& ending : contractedPassive) {
+        // Κοιμάμαι, κοιμήθηκα; αρνούμαι, αρνήθηκα.
+        if (!verb.ends_with(ending) || verb.size() <= ending.size()) continue;
+        const std::string stem = verb.substr(0, verb.size() - ending.size()) + eta +
+                                 StoredGreek("θ");
+        AddEndings(forms, stem, kPassivePastEndings);
+        AddEndings(forms, stem, kSubjunctiveEndings);
+        return forms;
+    }
+    if (!verb.ends_with(active) || verb.size() <= active.size()) return forms;
+    const std::string stem = verb.substr(0, verb.size() - active.size());
+    AddPast(forms, stem, true);  // the imperfect of the verbs that keep their stem
+    std::vector<std::string> aorists = NewStems(stem, kAoristStems);
+    // Αγαπώ, αγάπησα; βοηθώ, βοήθησα: the contracted verbs, which the stored form does not tell
+    // apart from the others.
+    aorists.push_back(stem + eta + StoredGreek("σ"));
+    for (const std::string& aorist : aorists) {
+        AddPast(forms, aorist, true);
+        AddEndings(forms, aorist, kSubjunctiveEndings);
+        AddEndings(forms, aorist, kImperativeEndings);
+    }
+    return forms;
+}
+
+}  // namespace mondaro
