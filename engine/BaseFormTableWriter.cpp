@@ -12,7 +12,8 @@ namespace {
 
 // Rows per form at first: a sparse table keeps the probe runs short.
 constexpr double kRowsPerForm = 1.3;
-// Blocks of 8 rows: a probe decodes at most the 7 cells before its own.
+// Blocks of 16 rows: a probe decodes at most the 15 cells before its own, and the block index
+// costs half of what blocks of 8 would.
 constexpr int kBlockShift = 4;
 constexpr int kMaxRows = (1 << 24) - 1;
 

@@ -1,5 +1,6 @@
 // The dictionary on the staged real data: the path of one keystroke, the whole-list scan of the
-// Query search against a plain scan of the same words in memory, and opening the files.
+// Query search against a plain scan of the same words in memory, the base forms of inflected
+// words against an exact lookup, and opening the files.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -146,6 +147,68 @@ void BM_BuildWordCaches(benchmark::State& state) {
     state.counters["cache_bytes"] = double(bytes);
 }
 BENCHMARK(BM_BuildWordCaches)->Unit(benchmark::kMillisecond);
+
+struct TypedWord {
+    const char* text;
+    int language;
+};
+
+// Inflected words of both languages (the Greek in code page 1253: ΚΑΛΗ, ΣΠΙΤΙΑ, ΘΕΛΕΙΣ, ΗΡΘΕ,
+// ΣΤΗΝ), and words that are neither headwords nor forms, whose search runs to an empty row.
+constexpr TypedWord kForms[] = {{"was", kEnglish},
+                                {"women", kEnglish},
+                                {"going", kEnglish},
+                                {"didn't", kEnglish},
+                                {"cities", kEnglish},
+                                {"\xCA\xC1\xCB\xC7", kGreek},
+                                {"\xD3\xD0\xC9\xD4\xC9\xC1", kGreek},
+                                {"\xC8\xC5\xCB\xC5\xC9\xD3", kGreek},
+                                {"\xC7\xD1\xC8\xC5", kGreek},
+                                {"\xD3\xD4\xC7\xCD", kGreek}};
+constexpr TypedWord kUnknown[] = {{"qwzx", kEnglish},
+                                  {"housez", kEnglish},
+                                  {"blorf", kEnglish},
+                                  {"\xD7\xD8\xD7", kGreek},
+                                  {"\xCA\xC1\xCB\xD8\xD8", kGreek}};
+// Headwords, for the exact lookup that every base-form search begins with.
+constexpr TypedWord kHeadwords[] = {{"be", kEnglish},
+                                    {"woman", kEnglish},
+                                    {"go", kEnglish},
+                                    {"city", kEnglish},
+                                    {"house", kEnglish}};
+
+template <size_t N>
+void BaseFormsOf(benchmark::State& state, const TypedWord (&words)[N]) {
+    Dictionary* dictionary = Opened();
+    if (!dictionary) return state.SkipWithError("no staged data");
+    size_t i = 0;
+    for (auto _ : state) {
+        const TypedWord& word = words[i++ % N];
+        benchmark::DoNotOptimize(dictionary->BaseForms(word.text, word.language));
+    }
+}
+
+void BM_BaseFormsOfForm(benchmark::State& state) {
+    BaseFormsOf(state, kForms);
+}
+BENCHMARK(BM_BaseFormsOfForm);
+
+void BM_BaseFormsOfUnknownWord(benchmark::State& state) {
+    BaseFormsOf(state, kUnknown);
+}
+BENCHMARK(BM_BaseFormsOfUnknownWord);
+
+// The baseline: an exact lookup of a headword, the Source Text's step for every word.
+void BM_ExactLookupOfHeadword(benchmark::State& state) {
+    Dictionary* dictionary = Opened();
+    if (!dictionary) return state.SkipWithError("no staged data");
+    size_t i = 0;
+    for (auto _ : state) {
+        std::string text = kHeadwords[i++ % std::size(kHeadwords)].text;
+        benchmark::DoNotOptimize(dictionary->FindEntry(text, kEnglish, EntryMatch::Exact));
+    }
+}
+BENCHMARK(BM_ExactLookupOfHeadword);
 
 void BM_Open(benchmark::State& state) {
     for (auto _ : state) {

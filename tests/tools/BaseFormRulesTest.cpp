@@ -48,6 +48,76 @@ TEST(EnglishBaseForms, ExceptionsAndRegularRules) {
         EXPECT_EQ(BasesOf(forms, form), bases) << form;
 }
 
+TEST(EnglishBaseForms, ContractionsPronounsAdverbsAndJoinedCompounds) {
+    const LabelledWords words = {
+        {"DO", {kV}},    {"BE", {kV}},      {"CAN", {kV}},   {"CAN'T", {11}},
+        {"WILL", {kN}},  {"HE", {12}},      {"YOUR", {12}},  {"YOU", {12}},
+        {"GO", {kV}},    {"TOTAL", {kA}},   {"HAPPY", {kA}}, {"SIMPLE", {kA}},
+        {"BASIC", {kA}}, {"ANY MORE", {4}}, {"NOT", {4}},    {"IS", {}}};
+    const std::vector<std::string> lists = {"did do\nwas be\n", "", "", ""};
+    const BaseFormList forms = EnglishBaseForms(words, lists);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"DIDN'T", {"DO"}},     {"DIDN\x92T", {"DO"}},  // the typographic apostrophe
+        {"DIDN", {"DO"}},                               // "didn't" split at its apostrophe
+        {"WASN'T", {"BE"}},     {"ISN'T", {"IS"}},        {"CAN\x92T", {"CAN'T", "CAN"}},
+        {"WON'T", {"WILL"}},    {"HE'S", {"HE"}},         {"YOU'RE", {"YOU"}},
+        {"T", {"NOT"}},         {"YOURS", {"YOUR"}},      {"YOURSELF", {"YOU"}},
+        {"GONNA", {"GO"}},      {"TOTALLY", {"TOTAL"}},   {"HAPPILY", {"HAPPY"}},
+        {"SIMPLY", {"SIMPLE"}}, {"BASICALLY", {"BASIC"}}, {"ANYMORE", {"ANY MORE"}},
+        {"CAN'T", {}},  // a headword of its own
+        {"GOLY", {}},   // only adjectives make adverbs
+    };
+    for (const auto& [form, bases] : cases)
+        EXPECT_EQ(BasesOf(forms, form), bases) << form;
+}
+
+TEST(GreekBaseForms, VerbsFindTheirPastAoristAndPassiveStems) {
+    GreekStemmer stemmer;
+    ASSERT_TRUE(stemmer.isReady());
+    const LabelledWords words = {
+        {Greek("γράφω"), {kV}},   {Greek("κάνω"), {kV}},      {Greek("θέλω"), {kV}},
+        {Greek("βοηθώ"), {kN}},   {Greek("σκέφτομαι"), {kV}}, {Greek("κοιμάμαι"), {kV}},
+        {Greek("πεθαίνω"), {kV}}, {Greek("αφήνω"), {kV}},     {Greek("έρχομαι"), {kV}},
+        {Greek("βλέπω"), {kV}},   {Greek("λέω"), {kV}},       {Greek("παντρεύομαι"), {kV}},
+        {Greek("ανοίγω"), {kV}},  {Greek("δουλεύω"), {kV}},   {Greek("αγοράζω"), {kV}}};
+    const BaseFormList forms = GreekBaseForms(words, stemmer);
+    const std::pair<const char*, const char*> cases[] = {
+        {"έγραψα", "γράφω"},
+        {"γράψαμε", "γράφω"},
+        {"γράψω", "γράφω"},
+        {"γράψε", "γράφω"},
+        {"έκανε", "κάνω"},
+        {"κάνε", "κάνω"},
+        {"ήθελα", "θέλω"},
+        {"θέλαμε", "θέλω"},
+        {"θες", "θέλω"},
+        {"βοηθήσω", "βοηθώ"},
+        {"βοήθησε", "βοηθώ"},
+        {"σκέφτηκα", "σκέφτομαι"},
+        {"σκεφτεί", "σκέφτομαι"},
+        {"κοιμήθηκε", "κοιμάμαι"},
+        {"πέθανε", "πεθαίνω"},
+        {"αφήσω", "αφήνω"},
+        {"ήρθε", "έρχομαι"},
+        {"έρθει", "έρχομαι"},
+        {"δούμε", "βλέπω"},
+        {"είδες", "βλέπω"},
+        {"λες", "λέω"},
+        {"λένε", "λέω"},
+        {"πω", "λέω"},
+        {"παντρεύτηκαν", "παντρεύομαι"},
+        {"άνοιξε", "ανοίγω"},
+        {"δούλεψα", "δουλεύω"},
+        {"αγόρασες", "αγοράζω"},
+    };
+    for (const auto& [form, best] : cases) {
+        std::vector<std::string> bases = BasesOf(forms, Greek(form));
+        EXPECT_TRUE(!bases.empty() && bases.front() == Greek(best)) << form;
+    }
+    // A form of three syllables takes no augment.
+    EXPECT_TRUE(BasesOf(forms, Greek("εγράψαμε")).empty());
+}
+
 TEST(GreekBaseForms, TheWordWhoseClassMadeTheFormComesFirst) {
     GreekStemmer stemmer;
     ASSERT_TRUE(stemmer.isReady());
@@ -69,20 +139,26 @@ TEST(GreekBaseForms, TheWordWhoseClassMadeTheFormComesFirst) {
         else
             EXPECT_TRUE(!bases.empty() && bases.front() == Greek(best)) << form;
     }
+    // The learned spelling of χτ.
+    const BaseFormList spelled = GreekBaseForms({{Greek("χτες"), {4}}}, stemmer);
+    EXPECT_EQ(BasesOf(spelled, Greek("χθες")), std::vector<std::string>{Greek("χτες")});
     // The other words of the stem follow: καλή may still be read as a form of καλώ or καλά.
     EXPECT_EQ(BasesOf(forms, Greek("καλή")).size(), 3u);
 }
 
 TEST(GreekBaseForms, ArticlesPronounsAndContractionsComeFromTheGrammar) {
     GreekStemmer stemmer;
-    const LabelledWords words = {{Greek("σε"), {5}}, {Greek("ο"), {1}},    {Greek("η"), {1}},
-                                 {Greek("το"), {1}}, {Greek("εγώ"), {12}}, {Greek("είμαι"), {kV}},
-                                 {Greek("την"), {1}}};
+    const LabelledWords words = {
+        {Greek("σε"), {5}},   {Greek("ο"), {1}},       {Greek("η"), {1}},   {Greek("το"), {1}},
+        {Greek("εγώ"), {12}}, {Greek("είμαι"), {kV}},  {Greek("την"), {1}}, {Greek("και"), {10}},
+        {Greek("από"), {5}},  {Greek("κανένας"), {12}}};
     const BaseFormList forms = GreekBaseForms(words, stemmer);
     const std::pair<const char*, std::vector<const char*>> cases[] = {
-        {"στο", {"σε", "το"}}, {"στην", {"σε", "η"}}, {"στους", {"σε", "ο"}},
-        {"του", {"ο", "το"}},  {"μου", {"εγώ"}},      {"είσαι", {"είμαι"}},
-        {"ήταν", {"είμαι"}},   {"την", {}},  // a headword of its own
+        {"στο", {"σε", "το"}}, {"στην", {"σε", "η"}},    {"στους", {"σε", "ο"}},
+        {"του", {"ο", "το"}},  {"μου", {"εγώ"}},         {"είσαι", {"είμαι"}},
+        {"ήταν", {"είμαι"}},   {"κι", {"και"}},          {"σ'", {"σε"}},
+        {"απ", {"από"}},       {"κανέναν", {"κανένας"}}, {"καμιά", {"κανένας"}},
+        {"την", {}},  // a headword of its own
     };
     for (const auto& [form, expected] : cases) {
         std::vector<std::string> bases;

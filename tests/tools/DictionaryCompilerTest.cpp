@@ -89,6 +89,44 @@ TEST_F(DictionaryCompilerTest, MissingLabelsComeFromTheOtherEntryThenPhraseOrNou
     EXPECT_EQ(PosLabels[kPhr], std::string("PHR"));
 }
 
+TEST(DictionaryCompilerOrder, PairsThatBothDictionariesGiveComeFirstInTheirOwnOrder) {
+    const std::string mou = "\xec\xef\xf5", MOU = "\xcc\xcf\xd5";                      // μου
+    const std::string eimai = "\xe5\xdf\xec\xe1\xe9", EIMAI = "\xc5\xc9\xcc\xc1\xc9";  // είμαι
+    const std::string dianyo = "\xe4\xe9\xe1\xed\xfd\xf9";  // διανύω
+    const std::string DIANYO = "\xc4\xc9\xc1\xcd\xd5\xd9";
+    const std::string spiti = "\xf3\xf0\xdf\xf4\xe9", SPITI = "\xd3\xd0\xc9\xd4\xc9";  // σπίτι
+    const std::string building = " (\xea\xf4\xde\xf1\xe9\xef)";  // (κτήριο)
+    const std::string oikos = "\xef\xdf\xea\xef\xf2";            // οίκος
+    DictionaryCompiler compiler;
+    compiler.Compile(
+        {
+            {"be", kV, {{dianyo, -1}, {eimai, -1}}},
+            {"my", -1, {{mou, -1}}},
+            {"me", -1, {{mou, -1}}},
+            {"house", kN, {{oikos, -1}, {spiti + building, -1}}},
+        },
+        {
+            {mou, -1, {{"moo", -1}, {"me", -1}, {"my", -1}}},
+            {eimai, kV, {{"be", -1}}},
+            {spiti, kN, {{"house", -1}}},
+        });
+    auto first = [&compiler](int index, const std::string& word) {
+        const auto t = TranslationsOf(compiler, index, word);
+        return t.empty() ? std::string() : t.front().first;
+    };
+    EXPECT_EQ(first(1, MOU), "ME") << "the source lists moo first, which no English entry gives";
+    EXPECT_EQ(first(0, "BE"), EIMAI) << "διανύω does not give be back";
+    // A note does not hide the pair: σπίτι (κτήριο) is the σπίτι that gives "house" back.
+    EXPECT_EQ(first(0, "HOUSE"), SPITI + " (\xca\xd4\xc7\xd1\xc9\xcf)");
+    // Nothing is dropped; the unconfirmed pairs follow in the source's order.
+    using T = std::vector<std::pair<std::string, std::string>>;
+    const T mouRow = TranslationsOf(compiler, 1, MOU);
+    ASSERT_EQ(mouRow.size(), 3u);
+    EXPECT_EQ(mouRow[1].first, "MY");
+    EXPECT_EQ(mouRow[2].first, "MOO");
+    EXPECT_EQ(TranslationsOf(compiler, 0, "BE").back().first, DIANYO);
+}
+
 TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
     const std::string chtizo = "\xF7\xF4\xDF\xE6\xF9", CHTIZO = "\xD7\xD4\xC9\xC6\xD9";  // χτίζω
     const std::string o = "\xEF", O = "\xCF";                                            // ο
@@ -113,13 +151,15 @@ TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
     // The verb's own entry labels the pair that the English entry gave without one.
     EXPECT_EQ(TranslationsOf(compiler, 1, CHTIZO), (T{{"BUILD", "V"}, {"CONSTRUCT", "V"}}));
     EXPECT_EQ(TranslationsOf(compiler, 0, "CONSTRUCT"), (T{{CHTIZO, "V"}}));
-    // "the" is an English article; ο is one by the other dictionary's pair too.
-    EXPECT_EQ(TranslationsOf(compiler, 0, "THE"), (T{{TA, "ART"}, {O, "ART"}}));
+    // "the" is an English article; ο is one by the other dictionary's pair too, which also puts
+    // it first.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "THE"), (T{{O, "ART"}, {TA, "ART"}}));
     // "qua" shares the closed class of the row's other, labelled translation.
     EXPECT_EQ(TranslationsOf(compiler, 1, WS), (T{{"AS", "CONJ"}, {"QUA", "CONJ"}}));
     EXPECT_EQ(TranslationsOf(compiler, 0, "AT"), (T{{SE, "PREP"}}));
-    // Known labels that disagree give no closed class: "over" falls back to N.
-    EXPECT_EQ(TranslationsOf(compiler, 1, SE), (T{{"YOU", "PRON"}, {"AT", "PREP"}, {"OVER", "N"}}));
+    // Known labels that disagree give no closed class: "over" falls back to N. "at" gives σε
+    // back, so it comes first.
+    EXPECT_EQ(TranslationsOf(compiler, 1, SE), (T{{"AT", "PREP"}, {"YOU", "PRON"}, {"OVER", "N"}}));
     // ΤΑ's row knows nothing of the pair, but "the" is an English article.
     EXPECT_EQ(TranslationsOf(compiler, 1, TA), (T{{"THE", "ART"}}));
 
@@ -135,7 +175,7 @@ TEST(DictionaryCompilerContent, TheCheckFindsWhatTheSourcesFaultsMade) {
     DictionaryCompiler clean;
     clean.Compile({{"fianc\xE9", kN, {{kSpiti + " (note)", -1}}}}, {});
     ContentCheck check;
-    EXPECT_TRUE(check.Check(clean)) << check.failures().front();
+    EXPECT_TRUE(check.Check(clean, BaseFormIndex())) << check.failures().front();
 
     const std::string paramesos = "\xF0\xE1\xF1\xDC\xEC\xE5\xF3\xEF\xF2";  // παράμεσος
     DictionaryCompiler faulty;
@@ -146,12 +186,32 @@ TEST(DictionaryCompilerContent, TheCheckFindsWhatTheSourcesFaultsMade) {
             {"the", -1, {{paramesos, -1}}},
         },
         {});
-    EXPECT_FALSE(check.Check(faulty));
+    EXPECT_FALSE(check.Check(faulty, BaseFormIndex()));
     const std::vector<std::string> expected = {
         "language 1 word \"(CARDS) GUEST\": begins with a note",
         "language 1 word \"ATTACHI\": made by a fault of the source",
         "language 17 word \"\xD3\xD0\xC9\xD4IA\": mixes the scripts in one word",
         "THE: a split phrase's translation",
+    };
+    EXPECT_EQ(check.failures(), expected);
+}
+
+TEST_F(DictionaryCompilerTest, TheContentCheckFindsFaultyBaseForms) {
+    const DictionaryCompiler::Language& english = compiler_.language(0);  // BIG ... TO HOUSE
+    ContentCheck check;
+    check.CheckBaseForms(english, {{"HOUSES", {5}}, {"DON'T", {4}}, {"DON\x92T", {4}}});
+    EXPECT_TRUE(check.failures().empty()) << check.failures().front();
+    check.CheckBaseForms(english, {{"HOUSE", {5}},
+                                   {"BIGG\xC5R", {1}},
+                                   {"HOMES", {}},
+                                   {"CAFES", {2, 7}},
+                                   {"BIGGEST", {1, 1}}});
+    const std::vector<std::string> expected = {
+        "language 1 form \"BIGG\xC5R\": not in the script of its language",
+        "language 1 form \"BIGGEST\": names a headword twice",
+        "language 1 form \"CAFES\": names no headword of its language",
+        "language 1 form \"HOMES\": has no headword",
+        "language 1 form \"HOUSE\": is a headword",
     };
     EXPECT_EQ(check.failures(), expected);
 }

@@ -17,7 +17,10 @@ using LabelledWords = std::map<std::string, std::set<int>>;
 using BaseFormList = std::map<std::string, std::vector<std::string>>;
 
 // English: the exception lists (the text of each list, "form base base ..." per line, the
-// most telling list first) and the regular suffix rules of inflection by part of speech.
+// most telling list first), the regular suffix rules of inflection by part of speech, adverbs in
+// -ly of adjectives, two-word headwords written as one, and from the grammar the contracted
+// negation of the auxiliaries, the clitics of the pronouns, the possessive and reflexive
+// pronouns; apostrophes either typewriter or typographic.
 BaseFormList EnglishBaseForms(const LabelledWords& words,
                               const std::vector<std::string>& exceptionLists);
 
@@ -27,11 +30,12 @@ class GreekStemmer;
 // empty when it has no such form.
 std::string StoredGreek(std::string_view utf8);
 
-// Greek: each word filed under its stem. A word's forms are made by the endings of its class
-// (its ending: -ος, -η, -ω, -ομαι ...) and kept where the stemmer gives them the word's stem;
-// a form's words are those of its stem, the ones whose class made it first, those whose part
-// of speech fits the ending next. Then the articles, personal pronouns, the contractions of σε
-// with the article and the forms of είμαι, from the grammar.
+// Greek: a word's forms are made by the endings of its class (its ending: -ος, -η, -ω, -ομαι ...)
+// and, for a verb, by the past, aorist and passive stems of GreekVerbForms.h. Each word is filed
+// under its stem by the stemmer; a form's words are the ones that made it, then the other words of
+// their stems, those whose part of speech fits the ending first within each group. Then the
+// articles, personal pronouns, the contractions of σε with the article, the elided forms and the
+// forms of είμαι, from the grammar, and the learned spelling χθ, φθ of a χτ, φτ.
 BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer);
 
 }  // namespace mondaro

@@ -1,6 +1,7 @@
 #include "ContentCheck.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 #include "Language.h"
@@ -63,6 +64,19 @@ bool MixesScripts(const std::string& word) {
     return false;
 }
 
+// The characters of a stored form besides its letters: the two apostrophes of elisions and
+// contractions, and the space and hyphen of compounds.
+bool IsFormMark(unsigned char c) {
+    return c == '\'' || c == 0x92 || c == ' ' || c == '-';
+}
+
+bool InScriptOf(const std::string& form, int code) {
+    return std::all_of(form.begin(), form.end(), [code](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return IsFormMark(c) || (code == kGreek ? IsGreekByte(c) : IsAsciiLetter(c));
+    });
+}
+
 const std::vector<DictionaryCompiler::Translation>* RowOf(
     const DictionaryCompiler::Language& language, std::string_view word) {
     auto at = std::find(language.words.begin(), language.words.end(), word);
@@ -72,10 +86,12 @@ const std::vector<DictionaryCompiler::Translation>* RowOf(
 
 }  // namespace
 
-bool ContentCheck::Check(const DictionaryCompiler& compiler) {
+bool ContentCheck::Check(const DictionaryCompiler& compiler, const BaseFormIndex& baseForms) {
     failures_.clear();
     CheckLanguage(compiler, 0);
     CheckLanguage(compiler, 1);
+    CheckBaseForms(compiler.language(0), baseForms.forms(0));
+    CheckBaseForms(compiler.language(1), baseForms.forms(1));
     const DictionaryCompiler::Language& english = compiler.language(0);
     const DictionaryCompiler::Language& greek = compiler.language(1);
     for (const JunkPair& pair : kJunkPairs) {
@@ -87,6 +103,26 @@ bool ContentCheck::Check(const DictionaryCompiler& compiler) {
         }
     }
     return failures_.empty();
+}
+
+void ContentCheck::CheckBaseForms(const DictionaryCompiler::Language& language,
+                                  const BaseFormIndex::Forms& forms) {
+    const std::set<std::string> headwords(language.words.begin(), language.words.end());
+    const int count = static_cast<int>(language.words.size());
+    const std::string name = "language " + std::to_string(language.code) + " form \"";
+    for (const auto& [form, entries] : forms) {
+        if (headwords.count(form) != 0) failures_.push_back(name + form + "\": is a headword");
+        if (!InScriptOf(form, language.code))
+            failures_.push_back(name + form + "\": not in the script of its language");
+        if (entries.empty()) failures_.push_back(name + form + "\": has no headword");
+        std::set<int> seen;
+        for (int entry : entries) {
+            if (entry < 1 || entry > count)
+                failures_.push_back(name + form + "\": names no headword of its language");
+            else if (!seen.insert(entry).second)
+                failures_.push_back(name + form + "\": names a headword twice");
+        }
+    }
 }
 
 void ContentCheck::CheckLanguage(const DictionaryCompiler& compiler, int index) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseFormIndex.h"
 #include "DictionaryCompiler.h"
 
 namespace mondaro {
@@ -10,10 +11,15 @@ namespace mondaro {
 // Rules about the whole compiled content that the mends of the source's faults must keep: no
 // stored word begins with a note in brackets or mixes the two scripts within one word, the words
 // that those faults used to make do not occur, and the common words that the source's split
-// phrases used to give junk translations have none of them.
+// phrases used to give junk translations have none of them. And rules about every form of the
+// base-form index: it is no headword itself, it is written in its language's script, and its
+// headwords are words of its language, each once.
 class ContentCheck {
 public:
-    bool Check(const DictionaryCompiler& compiler);
+    bool Check(const DictionaryCompiler& compiler, const BaseFormIndex& baseForms);
+    // The rules of the base-form index over one language's forms; adds to failures().
+    void CheckBaseForms(const DictionaryCompiler::Language& language,
+                        const BaseFormIndex::Forms& forms);
 
     // One line per broken rule and word.
     const std::vector<std::string>& failures() const { return failures_; }

@@ -196,7 +196,18 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
                 textBytes += t.word.size() + 1;
                 language.rows[n].push_back({word, KnownLabel(t, language.words[n], info, index)});
             };
-            for (const Target& t : info.own)
+            // A pair that both dictionaries give comes before the ones that only this entry
+            // gives: the source lists "moo" first under μου and διανύω first under "be".
+            // The notes do not count: "σπίτι (το χτίριο)" is the σπίτι that gives back "house".
+            auto confirmed = [&info](const Target& t) {
+                const std::string word = WithoutNotes(t.word);
+                return std::any_of(
+                    info.reverse.begin(), info.reverse.end(),
+                    [&word](const Target& r) { return WithoutNotes(r.word) == word; });
+            };
+            std::vector<Target> own = info.own;
+            std::stable_partition(own.begin(), own.end(), confirmed);
+            for (const Target& t : own)
                 add(t);
             for (const Target& t : info.reverse)
                 add(t);

@@ -123,24 +123,26 @@ struct GrammarForm {
 };
 
 constexpr std::string_view kNegatedAuxiliaries[] = {
-    "DO", "DOES", "DID", "IS", "ARE", "WAS", "WERE", "HAS", "HAVE", "HAD", "WOULD", "COULD",
-    "SHOULD", "MUST", "NEED", "MIGHT", "DARE"};
+    "DO",  "DOES",  "DID",   "IS",     "ARE",  "WAS",  "WERE",  "HAS", "HAVE",
+    "HAD", "WOULD", "COULD", "SHOULD", "MUST", "NEED", "MIGHT", "DARE"};
 
 // The pronouns and adverbs that the clitics 's, 'll, 're, 've, 'd and 'm join: he's, they're.
-constexpr std::string_view kCliticHosts[] = {"I",    "YOU",  "HE",    "SHE",   "IT",  "WE",
-                                             "THEY", "THAT", "THERE", "WHAT",  "WHO", "HERE",
-                                             "WHERE", "HOW", "LET",   "WHEN",  "THIS"};
+constexpr std::string_view kCliticHosts[] = {"I",     "YOU",  "HE",    "SHE",  "IT",  "WE",
+                                             "THEY",  "THAT", "THERE", "WHAT", "WHO", "HERE",
+                                             "WHERE", "HOW",  "LET",   "WHEN", "THIS"};
 constexpr std::string_view kClitics[] = {"'S", "'LL", "'RE", "'VE", "'D", "'M"};
 
 constexpr GrammarForm kGrammarForms[] = {
-    {"CAN'T", "CAN"},     {"WON'T", "WILL"},      {"SHAN'T", "SHALL"},     {"AIN'T", "BE"},
-    {"AIN", "BE"},        {"T", "NOT"},           {"S", "IS"},             {"M", "AM"},
-    {"LL", "WILL"},       {"RE", "ARE"},          {"VE", "HAVE"},          {"D", "WOULD"},
-    {"'EM", "THEM"},      {"EM", "THEM"},         {"YOURS", "YOUR"},       {"HERS", "HER"},
-    {"THEIRS", "THEIR"},  {"OURS", "OUR"},        {"MINE", "MY"},          {"MYSELF", "I"},
-    {"YOURSELF", "YOU"},  {"YOURSELVES", "YOU"},  {"HIMSELF", "HE"},       {"HERSELF", "SHE"},
-    {"ITSELF", "IT"},     {"OURSELVES", "WE"},    {"THEMSELVES", "THEY"},  {"GONNA", "GO"},
-    {"GOTTA", "GET"},     {"WANNA", "WANT"},
+    {"CAN'T", "CAN"},      {"WON'T", "WILL"},   {"SHAN'T", "SHALL"},
+    {"AIN'T", "BE"},       {"AIN", "BE"},       {"T", "NOT"},
+    {"S", "IS"},           {"M", "AM"},         {"LL", "WILL"},
+    {"RE", "ARE"},         {"VE", "HAVE"},      {"D", "WOULD"},
+    {"'EM", "THEM"},       {"EM", "THEM"},      {"YOURS", "YOUR"},
+    {"HERS", "HER"},       {"THEIRS", "THEIR"}, {"OURS", "OUR"},
+    {"MINE", "MY"},        {"MYSELF", "I"},     {"YOURSELF", "YOU"},
+    {"YOURSELVES", "YOU"}, {"HIMSELF", "HE"},   {"HERSELF", "SHE"},
+    {"ITSELF", "IT"},      {"OURSELVES", "WE"}, {"THEMSELVES", "THEY"},
+    {"GONNA", "GO"},       {"GOTTA", "GET"},    {"WANNA", "WANT"},
 };
 
 // The two apostrophes of English text: the typewriter one and the typographic one of the code
@@ -175,9 +177,11 @@ void FileSpellings(BaseFormList& forms, const LabelledWords& words, const std::s
 }
 
 void FileGrammarForms(BaseFormList& forms, const LabelledWords& words) {
-    // Don't, it's: the headwords themselves with the typographic apostrophe.
+    // Don't, it's: the headwords themselves with the typographic apostrophe (one word, as the
+    // Source Text looks up the words that no phrase takes).
     for (const auto& entry : words) {
-        if (entry.first.find(kApostrophe) != std::string::npos)
+        if (entry.first.find(kApostrophe) != std::string::npos &&
+            entry.first.find(' ') == std::string::npos)
             FileSpellings(forms, words, entry.first, entry.first);
     }
     for (const GrammarForm& g : kGrammarForms) {
@@ -186,8 +190,7 @@ void FileGrammarForms(BaseFormList& forms, const LabelledWords& words) {
     }
     for (std::string_view host : kCliticHosts) {
         for (std::string_view clitic : kClitics)
-            FileSpellings(forms, words, std::string(host) + std::string(clitic),
-                          std::string(host));
+            FileSpellings(forms, words, std::string(host) + std::string(clitic), std::string(host));
     }
     // Didn't, isn't: the auxiliary's own base; "didn" is what remains when a text is split at
     // the apostrophe.

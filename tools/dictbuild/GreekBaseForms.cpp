@@ -53,7 +53,9 @@ const std::vector<InflectionClass>& Classes() {
                      "ησω",    "ησεις", "ησει",    "ησουμε", "ησετε",   "ησουν", "ωντας", "ιεμαι",
                      "ιεσαι",  "ιεται", "ιομαστε", "ιεστε",  "ιουνται", "ηθηκα", "ηθηκε"}},
         // The contracted presents: λέω, λες; ακούω, ακούς; φτάω (φτάνω), φτάνε.
-        {"εω", true, {"ες", "εει", "εμε", "ετε", "ενε", "ει", "γα", "γες", "γε", "γαμε", "γατε", "γαν"}},
+        {"εω",
+         true,
+         {"ες", "εει", "εμε", "ετε", "ενε", "ει", "γα", "γες", "γε", "γαμε", "γατε", "γαν"}},
         {"ουω", true, {"ους", "ουει", "ουμε", "ουτε", "ουνε", "ουγα", "ουσα", "ουσε", "ουσαν"}},
         {"αω", true, {"ας", "αει", "αμε", "ατε", "ανε", "αγα", "αγε"}},
         {"ομαι",
@@ -198,8 +200,8 @@ bool FitsClass(const std::set<int>& labels, bool verbal) {
 // What one made form knows of each word that may be its base.
 struct Candidate {
     std::string word;
-    bool made;  // the word's class made the form
-    bool fits;  // the word's part of speech fits the ending's class
+    bool made;    // the word's class made the form
+    bool fits;    // the word's part of speech fits the ending's class
     bool verbal;  // the form was made by a verb's ending
 };
 
@@ -274,6 +276,7 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
     const std::string chi = StoredGreek("χ");
     const std::string phi = StoredGreek("φ");
     for (const auto& entry : words) {
+        if (!IsGreekWord(entry.first)) continue;
         std::string variant = entry.first;
         for (size_t i = 1; i < variant.size(); ++i) {
             if (variant[i] == tau[0] && (variant[i - 1] == chi[0] || variant[i - 1] == phi[0]))

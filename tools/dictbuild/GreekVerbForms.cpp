@@ -18,28 +18,26 @@ struct Rule {
 // ανοίξ-ω; χάν-ω, χάσ-ω; αγοράζ-ω, αγοράσ-ω and παίζ-ω, παίξ-ω; πεθαίν-ω, πεθάν-ω). The longer
 // end is tried first and decides.
 constexpr Rule kAoristStems[] = {
-    {"αιν", "αν"}, {"ευ", "εψ"}, {"αυ", "αψ"}, {"πτ", "ψ"}, {"φτ", "ψ"}, {"χν", "ξ"},
-    {"γγ", "ξ"},   {"σκ", "ξ"},  {"π", "ψ"},   {"β", "ψ"},  {"φ", "ψ"},  {"κ", "ξ"},
-    {"γ", "ξ"},    {"χ", "ξ"},   {"ζ", "σ"},   {"ζ", "ξ"},  {"ν", "σ"},  {"θ", "σ"},
-    {"δ", "σ"},
+    {"αιν", "αν"}, {"ευ", "εψ"}, {"αυ", "αψ"}, {"πτ", "ψ"}, {"φτ", "ψ"}, {"χν", "ξ"}, {"γγ", "ξ"},
+    {"σκ", "ξ"},   {"π", "ψ"},   {"β", "ψ"},   {"φ", "ψ"},  {"κ", "ξ"},  {"γ", "ξ"},  {"χ", "ξ"},
+    {"ζ", "σ"},    {"ζ", "ξ"},   {"ν", "σ"},   {"θ", "σ"},  {"δ", "σ"},
 };
 
 // Passive aorist of the verbs in -ομαι: σκέφτ-ομαι, σκέφτ-ηκα; παντρεύ-ομαι, παντρεύτ-ηκα;
 // δέχ-ομαι, δέχτ-ηκα; χάν-ομαι, χάθ-ηκα; ετοιμάζ-ομαι, ετοιμάστ-ηκα.
 constexpr Rule kPassiveStems[] = {
-    {"φτ", "φτ"}, {"χτ", "χτ"}, {"στ", "στ"}, {"ευ", "ευτ"}, {"π", "φτ"}, {"β", "φτ"},
-    {"φ", "φτ"},  {"κ", "χτ"},  {"γ", "χτ"},  {"χ", "χτ"},   {"ν", "θ"},  {"ζ", "στ"},
-    {"ζ", "χτ"},  {"θ", "στ"},
+    {"φτ", "φτ"}, {"χτ", "χτ"}, {"στ", "στ"}, {"ευ", "ευτ"}, {"π", "φτ"}, {"β", "φτ"}, {"φ", "φτ"},
+    {"κ", "χτ"},  {"γ", "χτ"},  {"χ", "χτ"},  {"ν", "θ"},    {"ζ", "στ"}, {"ζ", "χτ"}, {"θ", "στ"},
 };
 
 constexpr std::string_view kPastEndings[] = {"α", "ες", "ε", "αμε", "ατε", "αν", "ανε"};
 // The persons whose form keeps the augment when it is short: έ-γραψα but γράψαμε.
 constexpr std::string_view kAugmentedEndings[] = {"α", "ες", "ε", "αν"};
-constexpr std::string_view kSubjunctiveEndings[] = {"ω",  "εις", "ει",  "ουμε",
+constexpr std::string_view kSubjunctiveEndings[] = {"ω",   "εις",  "ει",  "ουμε",
                                                     "ετε", "ειτε", "ουν", "ουνε"};
 constexpr std::string_view kImperativeEndings[] = {"ε", "τε"};
-constexpr std::string_view kPassivePastEndings[] = {"ηκα",   "ηκες",  "ηκε",  "ηκαμε",
-                                                    "ηκατε", "ηκαν",  "ηκανε"};
+constexpr std::string_view kPassivePastEndings[] = {"ηκα",   "ηκες", "ηκε",  "ηκαμε",
+                                                    "ηκατε", "ηκαν", "ηκανε"};
 
 // The irregular verbs of the grammar, whose past or aorist stem no rule makes from the present:
 // each with its past stems (augment included) and its aorist subjunctive stems, and the few
@@ -124,8 +122,7 @@ void AddPast(std::vector<std::string>& forms, const std::string& stem, bool augm
     }
 }
 
-void AddEndings(std::vector<std::string>& forms, const std::string& stem,
-                const auto& endings) {
+void AddEndings(std::vector<std::string>& forms, const std::string& stem, const auto& endings) {
     for (std::string_view ending : endings)
         Add(forms, stem + StoredGreek(ending));
 }
@@ -178,8 +175,8 @@ std::vector<std::string> GreekVerbForms(const std::string& verb) {
     for (const std::string& ending : contractedPassive) {
         // Κοιμάμαι, κοιμήθηκα; αρνούμαι, αρνήθηκα.
         if (!verb.ends_with(ending) || verb.size() <= ending.size()) continue;
-        const std::string stem = verb.substr(0, verb.size() - ending.size()) + eta +
-                                 StoredGreek("θ");
+        const std::string stem =
+            verb.substr(0, verb.size() - ending.size()) + eta + StoredGreek("θ");
         AddEndings(forms, stem, kPassivePastEndings);
         AddEndings(forms, stem, kSubjunctiveEndings);
         return forms;

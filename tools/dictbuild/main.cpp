@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     for (const std::string& failure : verifier.failures())
         std::fprintf(stderr, "mondaro-dictbuild: check failed: %s\n", failure.c_str());
     ContentCheck content;
-    const bool contentKept = content.Check(compiler);
+    const bool contentKept = content.Check(compiler, baseForms);
     for (const std::string& failure : content.failures())
         std::fprintf(stderr, "mondaro-dictbuild: content check failed: %s\n", failure.c_str());
     verified = verified && contentKept;
