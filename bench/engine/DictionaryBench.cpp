@@ -179,7 +179,7 @@ constexpr TypedWord kHeadwords[] = {{"be", kEnglish},
 
 template <size_t N>
 void BaseFormsOf(benchmark::State& state, const TypedWord (&words)[N]) {
-    Dictionary* dictionary = Opened();
+    Dictionary* dictionary = Opened(WordCaching::Lazy);
     if (!dictionary) return state.SkipWithError("no staged data");
     size_t i = 0;
     for (auto _ : state) {
@@ -200,7 +200,7 @@ BENCHMARK(BM_BaseFormsOfUnknownWord);
 
 // The baseline: an exact lookup of a headword, the Source Text's step for every word.
 void BM_ExactLookupOfHeadword(benchmark::State& state) {
-    Dictionary* dictionary = Opened();
+    Dictionary* dictionary = Opened(WordCaching::Lazy);
     if (!dictionary) return state.SkipWithError("no staged data");
     size_t i = 0;
     for (auto _ : state) {

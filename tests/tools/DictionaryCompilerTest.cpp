@@ -207,8 +207,8 @@ TEST_F(DictionaryCompilerTest, TheContentCheckFindsFaultyBaseForms) {
                                    {"CAFES", {2, 7}},
                                    {"BIGGEST", {1, 1}}});
     const std::vector<std::string> expected = {
-        "language 1 form \"BIGG\xC5R\": not in the script of its language",
         "language 1 form \"BIGGEST\": names a headword twice",
+        "language 1 form \"BIGG\xC5R\": not in the script of its language",
         "language 1 form \"CAFES\": names no headword of its language",
         "language 1 form \"HOMES\": has no headword",
         "language 1 form \"HOUSE\": is a headword",
