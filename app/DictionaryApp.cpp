@@ -104,11 +104,13 @@ int DictionaryApp::Run(int argc, char** argv) {
             QObject::connect(&instance, &SingleInstance::showRequested, &dialog, [&dialog] {
                 SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1);
             });
+            QObject::connect(&keys, &KeyFilter::helpRequested, &dialog,
+                             [&dialog] { SendPrivateMessage(&dialog, UM_HELP, UM_HELP, 0); });
             QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog,
                              [&dialog] { dialog.close(); });
-            dialog.show();
-            dialog.raise();
-            dialog.activateWindow();
+            // Shown as a second start shows it: in front, without a task bar entry once the
+            // tray icon is there.
+            SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1);
             status = application.exec();
             application.removeEventFilter(&keys);
             application.removeEventFilter(&dialog.keyboard().emulation());

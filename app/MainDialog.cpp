@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "EntryComboBox.h"
 #include "FilteredPage.h"
 #include "FullRowListView.h"
+#include "HelpFile.h"
 #include "Language.h"
 #include "MainWindowControls.h"
 #include "Messages.h"
@@ -77,9 +79,16 @@ MainDialog::MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget
                     {WM_CLOSE, &MainDialog::OnCloseMessage},
                     {UM_TOGGLE_PANEL, &MainDialog::OnTogglePanel},
                     {UM_TOGGLE_PROPERTIES, &MainDialog::OnToggleProperties},
-                    // Help and About come with their parts.
+                    {UM_TRAY_ICON, &MainDialog::OnTrayIcon},
+                    {UM_HELP, &MainDialog::OnHelp},
+                    {UM_ABOUT, &MainDialog::OnAbout},
+                    {kCommandAbout, &MainDialog::OnAbout},
+                    {WM_SYSCOMMAND, &MainDialog::OnSysCommand},
                 }),
       panel_(*this),
+      about_(*this),
+      tray_(*this),
+      windowMenu_(*this),
       workers_(dictionary, *this) {
     TheMainDialog = this;
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -118,7 +127,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     translation_.hasLines = false;
     properties_.Create({this,
                         {pageTabs_, panel_.sourceLabel(), panel_.targetLabel(), translationView_,
-                         toolTips_, topToolBar_, searchToolBar_},
+                         toolTips_, topToolBar_, searchToolBar_, &tray_.icon()},
                         {wordListPage_, filteredPage_, queryPage_},
                         entryCombo_,
                         &translation_,
@@ -133,6 +142,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     properties_.dialog()->ApplyInterfaceLanguage(properties_.dialog()->interfaceLanguage());
     translationView_->show();
     entryCombo_->setFocus();
+    tray_.Create({&panel_, &properties_, &about_, &workers_.idle});
     setupDone_ = true;
     return true;
 }
@@ -239,10 +249,7 @@ intptr_t MainDialog::OnWorkerDone(uintptr_t, intptr_t) {
     return 0;
 }
 intptr_t MainDialog::OnShowHide(uintptr_t, intptr_t lParam) {
-    if (lParam == 1)
-        ShowAndActivate();
-    else
-        HideToTray();
+    lParam != 0 ? tray_.ShowAndActivate() : tray_.Hide();
     return 0;
 }
 intptr_t MainDialog::OnCloseMessage(uintptr_t, intptr_t) {
@@ -257,23 +264,28 @@ intptr_t MainDialog::OnToggleProperties(uintptr_t, intptr_t) {
     properties_.Toggle();
     return 0;
 }
+intptr_t MainDialog::OnTrayIcon(uintptr_t, intptr_t lParam) {
+    tray_.OnTrayMessage(lParam);
+    return 0;
+}
+intptr_t MainDialog::OnHelp(uintptr_t, intptr_t) {
+    OpenHelp(*shell_, QDir::current());
+    return 0;
+}
+intptr_t MainDialog::OnAbout(uintptr_t, intptr_t) {
+    about_.Open(*shell_, properties_.dialog()->interfaceLanguage(), properties_.fonts());
+    return 0;
+}
+intptr_t MainDialog::OnSysCommand(uintptr_t wParam, intptr_t) {
+    const SystemCommandAction action = DecideSystemCommand(wParam);
+    if (action == SystemCommandAction::OpenAbout) return OnAbout(UM_ABOUT, 0);
+    if (action == SystemCommandAction::HideToTray) tray_.Hide();
+    return 0;
+}
 
 void MainDialog::SwapDirection() {
     // The direction never changes under a running worker.
     if (workers_.idle == 1) SetDirection(mondaro::TargetLanguage, mondaro::SourceLanguage);
-}
-
-void MainDialog::ShowAndActivate() {
-    panel_.SetWindowHidden(false);
-    if (isMinimized()) showNormal();
-    show();
-    raise();
-    activateWindow();
-}
-
-void MainDialog::HideToTray() {
-    // Without a tray icon yet, hiding would leave no way back: the window is minimised.
-    showMinimized();
 }
 
 void MainDialog::OnEntryTextChanged() {
@@ -450,6 +462,7 @@ void MainDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainDialog::closeEvent(QCloseEvent* event) {
+    about_.Close();
     workers_.Close();
     SaveOnDestroy();
     QWidget::closeEvent(event);

@@ -5,14 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "AboutBox.h"
 #include "DirectionControls.h"
 #include "KeyboardInput.h"
 #include "MessageTable.h"
 #include "PageHost.h"
 #include "PropertiesBridge.h"
 #include "SourceTextPanel.h"
+#include "SystemDesktopShell.h"
 #include "TranslationPane.h"
 #include "TranslationRecord.h"
+#include "TrayPresence.h"
+#include "WindowMenu.h"
 #include "WordListHost.h"
 #include "WorkerBridge.h"
 
@@ -92,6 +96,12 @@ public:
     KeyboardInput& keyboard() { return keyboard_; }
     PropertiesDialog* properties() const { return properties_.dialog(); }
     int propertiesShown() const { return properties_.shown(); }
+    TrayPresence& tray() { return tray_; }
+    int hiddenToTray() const { return tray_.hiddenToTray(); }
+    AboutBox& about() { return about_; }
+    WindowMenu& windowMenu() { return windowMenu_; }
+    // Help, the About box's links: the session's shell unless a test puts its own in place.
+    void SetDesktopShell(DesktopShell& shell) { shell_ = &shell; }
 
 protected:
     bool event(QEvent* event) override;
@@ -114,11 +124,13 @@ private:
     intptr_t OnCloseMessage(uintptr_t wParam, intptr_t lParam);
     intptr_t OnTogglePanel(uintptr_t wParam, intptr_t lParam);
     intptr_t OnToggleProperties(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnTrayIcon(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnHelp(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnAbout(uintptr_t wParam, intptr_t lParam);
+    intptr_t OnSysCommand(uintptr_t wParam, intptr_t lParam);
 
     void OnTranslationDoubleClicked();
     void SwapDirection();
-    void ShowAndActivate();
-    void HideToTray();
     void CreateControls();
     void CreateToolBars();
     void CreatePages();
@@ -154,6 +166,12 @@ private:
     KeyboardInput keyboard_;
     // The Properties window (hidden at set-up; a child window of this one) and the settings.
     PropertiesBridge properties_;
+    SystemDesktopShell systemShell_;
+    DesktopShell* shell_ = &systemShell_;
+    // The tray part reaches the About box: the box is declared first and goes last.
+    AboutBox about_;
+    TrayPresence tray_;
+    WindowMenu windowMenu_;
     // Declared last: its workers end before the windows they reach (the destructor closes it
     // first in any case).
     WorkerBridge workers_;

@@ -9,6 +9,7 @@
 #include "PageTabControl.h"
 #include "ToolBar.h"
 #include "ToolTipWindow.h"
+#include "TrayIcon.h"
 
 namespace mondaro {
 
@@ -61,6 +62,7 @@ void MainWindowLanguage::Apply(int language, const QFont* font) const {
         if (topToolBar) topToolBar->SetButtonName(tool - 1, LocalText(kTips[tool - 1], language));
     }
     if (searchToolBar) searchToolBar->SetButtonName(0, LocalText(InterfaceText::Query, language));
+    if (tray) tray->SetLanguage(language, font);
 }
 
 void MainWindowLanguage::ApplyReadingDirection(bool rightToLeft) const {

@@ -9,11 +9,12 @@ class FullRowListView;
 class PageTabControl;
 class ToolBar;
 class ToolTipWindow;
+class TrayIcon;
 
 // The main window's share of an interface language: the tab captions and their font, the
-// labels over the Source Text fields, the translation view's header, the tool tips and the
-// context menu, with the accessible names that follow them. The controls belong to the main
-// window; this only writes their texts, fonts and alignment.
+// labels over the Source Text fields, the translation view's header, the tool tips, the
+// context menu and the tray icon's menu, with the accessible names that follow them. The controls
+// belong to the main window; this only writes their texts, fonts and alignment.
 struct MainWindowLanguage {
     PageTabControl* tabs = nullptr;
     QLabel* sourceLabel = nullptr;
@@ -23,6 +24,8 @@ struct MainWindowLanguage {
     // Its buttons are named by their tips; the search bar's one button by the Query caption.
     ToolBar* topToolBar = nullptr;
     ToolBar* searchToolBar = nullptr;
+    // Its menu's texts.
+    TrayIcon* tray = nullptr;
 
     // `font` may be nullptr: the controls keep their present fonts.
     void Apply(int language, const QFont* font) const;

@@ -48,6 +48,7 @@ public:
     bool Save(std::string& error);
 
     PropertiesDialog* dialog() const { return dialog_; }
+    const InterfaceFonts& fonts() const { return fonts_; }
     int shown() const { return shown_; }
 
     // PropertiesHost

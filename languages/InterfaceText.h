@@ -31,7 +31,9 @@ enum class InterfaceText {
     UnitedStates101,
     UsInternational,
     Greek,
+    Show,  // the tray menu's first item while the window is hidden
+    Hide,  // and while it is shown
 };
-inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::Greek) + 1;
+inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::Hide) + 1;
 
 }  // namespace mondaro

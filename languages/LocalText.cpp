@@ -331,6 +331,12 @@ constexpr std::array<Row, kInterfaceTextCount> kTexts = {{
     {"Greek",  "Grec",    "Греческая", "Griechisch", "",       "يونانية", "Grego",
      "Görög",  "Řečtina", "Grecki",    "",           "Grieķu", "Greco",   "",
      "Griega", "Grčka",   "Ελληνική",  "Grecească",  "Greke",  "",        "Grekiskt"},
+    {"Show",         "Afficher", "Показать", "Anzeigen", "",      "إظهار",  "Mostrar",
+     "Megjelenítés", "Zobrazit", "Pokaż",    "Göster",   "Rādīt", "Mostra", "",
+     "Mostrar",      "Prikaži",  "Εμφάνιση", "Afişare",  "Shfaq", "",       "Visa"},
+    {"Hide",     "Masquer", "Скрыть",   "Ausblenden", "",        "إخفاء",    "Ocultar",
+     "Elrejtés", "Skrýt",   "Ukryj",    "Gizle",      "Paslēpt", "Nascondi", "",
+     "Ocultar",  "Sakrij",  "Απόκρυψη", "Ascundere",  "Fshih",   "",         "Dölj"},
 }};
 
 // The names of English and of Greek in each interface language, for the keyboard rows. The

@@ -49,7 +49,7 @@ QRect DialogToPixels(const QRect& dialogUnits, QSize base);
 // The template's font: its family at the pixel height a 96 dpi screen gives its point size.
 QFont DialogFont(const DialogTemplate& dialog);
 
-// The template with that id (102, 130, 131, 140, 145), or nullptr.
+// The template with that id (100, 102, 130, 131, 140, 145), or nullptr.
 const DialogTemplate* FindDialogTemplate(int id);
 
 // The control with that id in the template, or nullptr.

@@ -11,6 +11,7 @@ namespace mondaro {
 // Private window messages: WM_USER + n, carried with their two parameters.
 inline constexpr int WM_USER = 0x400;
 inline constexpr int WM_CLOSE = 16;
+inline constexpr int WM_SYSCOMMAND = 0x0112;
 
 class PrivateMessage : public QEvent {
 public:

@@ -13,6 +13,23 @@ constexpr int kTemplatePointSize = 8;
 
 using K = ControlKind;
 
+// 100: the About box. Caption "About", a modal dialog over the main window. Its picture and
+// texts carry ids of their own (1100 to 1108), so that each is found by its id.
+constexpr ControlTemplate kAboutControls[] = {
+    {1100, K::Static, 7, 7, 215, 50, "picture; bitmap 318"},
+    {1101, K::Static, 22, 62, 184, 10, "centred; the program's name"},
+    {1102, K::Static, 89, 72, 50, 10, "centred; the version"},
+    {1103, K::Static, 7, 100, 131, 8, "the program's maker"},
+    {1104, K::Static, 7, 108, 8, 8, "at"},
+    {1110, K::Static, 15, 108, 148, 8, "hyperlink; the maker's web site"},
+    {1105, K::Static, 7, 116, 134, 19, "all rights reserved"},
+    {1106, K::Static, 7, 135, 160, 8, "the makers of the dictionary data"},
+    {1107, K::Static, 7, 143, 8, 8, "at"},
+    {1111, K::Static, 16, 143, 100, 8, "hyperlink; the data's web site"},
+    {1108, K::Static, 7, 152, 160, 8, "the data's licences"},
+    {1, K::OwnerDrawButton, 175, 160, 47, 12, "tab stop; OK"},
+};
+
 // 102: the main window. Caption set at run time; system menu and minimise box, no maximise box,
 // no sizing border; an application window, centred when created.
 constexpr ControlTemplate kMainWindowControls[] = {
@@ -78,11 +95,13 @@ constexpr ControlTemplate kPropertiesControls[] = {
 
 template <size_t N>
 constexpr DialogTemplate MakeTemplate(int id, int width, int height,
-                                      const ControlTemplate (&controls)[N]) {
-    return {id, kTemplateFont, kTemplatePointSize, width, height, controls, static_cast<int>(N)};
+                                      const ControlTemplate (&controls)[N],
+                                      const char* font = kTemplateFont) {
+    return {id, font, kTemplatePointSize, width, height, controls, static_cast<int>(N)};
 }
 
 constexpr std::array kTemplates = {
+    MakeTemplate(100, 229, 182, kAboutControls, "Arial"),
     MakeTemplate(102, 379, 251, kMainWindowControls),
     MakeTemplate(130, 162, 95, kWordListPageControls),
     MakeTemplate(131, 162, 95, kFilteredPageControls),

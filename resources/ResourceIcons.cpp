@@ -48,9 +48,13 @@ QPixmap DictionaryPicture(int size) {
 
 QIcon ResourceIcon(int id) {
     QIcon icon;
-    if (id != kIconMainWindow) return icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(DictionaryPicture(size));
+    if (id == kIconMainWindow) {
+        for (int size : {16, 32, 48, 64})
+            icon.addPixmap(DictionaryPicture(size));
+    } else if (id == kIconTray) {
+        for (int size : {16, 22, 24, 32, 48})
+            icon.addPixmap(DictionaryPicture(size));
+    }
     return icon;
 }
 

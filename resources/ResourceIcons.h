@@ -7,6 +7,8 @@ namespace mondaro {
 
 // Icons by resource number.
 inline constexpr int kIconMainWindow = 128;
+// The tray icon: the same book, drawn at the sizes of a panel's notification area.
+inline constexpr int kIconTray = 244;
 
 // The icon with that number, drawn at the sizes a window needs; an unknown number gives
 // an empty icon.

@@ -15,6 +15,8 @@ packages=(
   # windowed program: toolkit, the template fonts' metric twins, the sources of the own faces
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core
   python3-fonttools
+  # the help file's compiler (chmcmd)
+  fp-utils
   # keyboard layouts through XKB; the end-to-end test's virtual display, window manager, key
   # strokes and layouts, and the clipboard reader that reads back what was typed
   libx11-dev xvfb openbox xdotool x11-xkb-utils xkb-data xclip

@@ -79,20 +79,23 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("controlCount");
-        QTest::newRow("main window") << 102 << QSize(379, 251) << 12;
-        QTest::newRow("word list page") << 130 << QSize(162, 95) << 2;
-        QTest::newRow("Filtered page") << 131 << QSize(162, 95) << 1;
-        QTest::newRow("Query page") << 140 << QSize(162, 95) << 3;
-        QTest::newRow("Properties") << 145 << QSize(310, 105) << 11;
+        QTest::addColumn<QString>("font");
+        QTest::newRow("About box") << 100 << QSize(229, 182) << 12 << "Arial";
+        QTest::newRow("main window") << 102 << QSize(379, 251) << 12 << "Times New Roman";
+        QTest::newRow("word list page") << 130 << QSize(162, 95) << 2 << "Times New Roman";
+        QTest::newRow("Filtered page") << 131 << QSize(162, 95) << 1 << "Times New Roman";
+        QTest::newRow("Query page") << 140 << QSize(162, 95) << 3 << "Times New Roman";
+        QTest::newRow("Properties") << 145 << QSize(310, 105) << 11 << "Times New Roman";
     }
     void templatesHaveTheirSizesAndUniqueIds() {
         QFETCH(int, id);
         QFETCH(QSize, size);
         QFETCH(int, controlCount);
+        QFETCH(QString, font);
         const DialogTemplate* dialog = FindDialogTemplate(id);
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->id, id);
-        QCOMPARE(QString(dialog->fontFamily), QString("Times New Roman"));
+        QCOMPARE(QString(dialog->fontFamily), font);
         QCOMPARE(dialog->pointSize, 8);
         QCOMPARE(QSize(dialog->width, dialog->height), size);
         QCOMPARE(dialog->controlCount, controlCount);
@@ -125,6 +128,14 @@ private slots:
             << 140 << 1027 << ControlKind::ProgressBar << QRect(0, 85, 150, 9);
         QTest::newRow("Query stop bar")
             << 140 << 1037 << ControlKind::Static << QRect(151, 85, 12, 9);
+        QTest::newRow("About picture")
+            << 100 << 1100 << ControlKind::Static << QRect(7, 7, 215, 50);
+        QTest::newRow("maker's link")
+            << 100 << 1110 << ControlKind::Static << QRect(15, 108, 148, 8);
+        QTest::newRow("data's link")
+            << 100 << 1111 << ControlKind::Static << QRect(16, 143, 100, 8);
+        QTest::newRow("About OK") << 100 << 1 << ControlKind::OwnerDrawButton
+                                  << QRect(175, 160, 47, 12);
     }
     void controlsAreFoundById() {
         QFETCH(int, dialogId);

@@ -1,0 +1,122 @@
+#include "TrayPresence.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QWidget>
+
+#include "AboutBox.h"
+#include "Messages.h"
+#include "PropertiesBridge.h"
+#include "PropertiesDialog.h"
+#include "SourceTextPanel.h"
+#include "TaskBarEntry.h"
+#include "TrayRules.h"
+
+namespace mondaro {
+
+TrayPresence::TrayPresence(QWidget& window) : window_(window), icon_(window) {
+    window_.installEventFilter(this);
+}
+
+bool TrayPresence::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange)
+        OnMinimisedChanged(window_.isMinimized());
+    return false;
+}
+
+void TrayPresence::Create(const Parts& parts) {
+    parts_ = parts;
+    mainWindowAtHover_ = false;
+    icon_.Add();
+    FollowTaskBar();
+}
+
+void TrayPresence::FollowTaskBar() {
+    SetTaskBarEntry(window_, icon_.shown() ? TaskBarEntry::Skipped : TaskBarEntry::Shown);
+}
+
+void TrayPresence::OnTrayMessage(intptr_t mouseMessage) {
+    TrayState state;
+    state.hiddenToTray = hiddenToTray_ == 1;
+    state.mainWindowAtHover = mainWindowAtHover_;
+    state.panelExpanded = parts_.panel && parts_.panel->sizing().panelExpanded;
+    state.idle = parts_.idle == nullptr || parts_.idle->load() == 1;
+    switch (DecideTrayMessage(mouseMessage, state)) {
+        case TrayAction::Nothing:
+            break;
+        case TrayAction::NoteForeground:
+            mainWindowAtHover_ = icon_.WindowWasInFront();
+            break;
+        case TrayAction::Show:
+            ShowAndActivate();
+            break;
+        case TrayAction::Hide:
+            Hide();
+            break;
+        case TrayAction::PasteIntoSourceText:
+            PasteIntoSourceText();
+            break;
+    }
+}
+
+void TrayPresence::ShowAndActivate() {
+    if (hiddenToTray_ == 1) {
+        SetHidden(false);
+        window_.showNormal();
+        if (parts_.properties && parts_.properties->shown() == 1)
+            parts_.properties->dialog()->show();
+        if (parts_.about) parts_.about->ShowWithWindow();
+    } else if (window_.isMinimized()) {
+        window_.showNormal();
+    }
+    window_.show();
+    // The window manager drops the state when the window is hidden.
+    FollowTaskBar();
+    window_.raise();
+    window_.activateWindow();
+}
+
+void TrayPresence::Hide() {
+    if (hiddenToTray_ == 1) return;
+    SetHidden(true);
+    // The window manager may minimise windows on its own; this one is hidden on purpose.
+    window_.showMinimized();
+    if (HideModeFor(icon_.shown()) == HideMode::IntoTray) {
+        window_.hide();
+        if (parts_.properties && parts_.properties->shown() == 1)
+            parts_.properties->dialog()->hide();
+        if (parts_.about) parts_.about->HideWithWindow();
+    } else {
+        // Without a tray the task bar entry is the way back.
+        SetTaskBarEntry(window_, TaskBarEntry::Shown);
+    }
+}
+
+void TrayPresence::OnMinimisedChanged(bool minimised) {
+    if (minimised) {
+        // The minimise button: into the tray, once the window manager has done its part.
+        if (hiddenToTray_ == 0) PostPrivateMessage(&window_, UM_SHOW_HIDE, UM_SHOW_HIDE, 0);
+    } else if (hiddenToTray_ == 1 && window_.isVisible()) {
+        // Restored from the task bar where there is no tray.
+        SetHidden(false);
+    }
+}
+
+void TrayPresence::SetHidden(bool hidden) {
+    hiddenToTray_ = hidden ? 1 : 0;
+    if (parts_.panel) parts_.panel->SetWindowHidden(hidden);
+    icon_.SetWindowHidden(hidden);
+}
+
+void TrayPresence::PasteIntoSourceText() {
+    QPlainTextEdit* edit = parts_.panel ? parts_.panel->sourceTextEdit() : nullptr;
+    if (edit == nullptr) return;
+    edit->selectAll();
+    edit->ensureCursorVisible();
+    edit->textCursor().removeSelectedText();
+    // The edit's change restarts the countdown, so the text is translated shortly.
+    edit->paste();
+}
+
+}  // namespace mondaro

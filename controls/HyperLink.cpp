@@ -1,0 +1,49 @@
+#include "HyperLink.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include "DesktopShell.h"
+#include "PanelPictures.h"
+
+namespace mondaro {
+
+namespace {
+
+// Links are this blue whatever the palette: the colour says "link".
+const QColor kLinkBlue(0, 0, 255);
+
+}  // namespace
+
+HyperLink::HyperLink(DesktopShell& shell, const QString& address, QWidget* parent)
+    : QLabel(address, parent), shell_(shell) {
+    setCursor(ResourceCursor(kHandCursor));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(address);
+}
+
+void HyperLink::Follow() {
+    shell_.Open(QUrl(text()));
+}
+
+void HyperLink::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    painter.setFont(underlined);
+    painter.setPen(kLinkBlue);
+    // One line from the top left corner, not clipped to a box of its own.
+    painter.drawText(QPoint(0, painter.fontMetrics().ascent()), text());
+}
+
+void HyperLink::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    Follow();
+}
+
+}  // namespace mondaro
