@@ -104,6 +104,12 @@ int DictionaryApp::Run(int argc, char** argv) {
             QObject::connect(&instance, &SingleInstance::showRequested, &dialog, [&dialog] {
                 SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1);
             });
+            // The run ends when the main window closes, not when the last window on screen
+            // does: the window may be in the tray while the About box closes, and a hidden
+            // window's closing is no "last window closed".
+            QApplication::setQuitOnLastWindowClosed(false);
+            QObject::connect(&dialog, &MainDialog::windowClosed, &application,
+                             &QCoreApplication::quit);
             QObject::connect(&keys, &KeyFilter::helpRequested, &dialog,
                              [&dialog] { SendPrivateMessage(&dialog, UM_HELP, UM_HELP, 0); });
             QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog,

@@ -466,6 +466,7 @@ void MainDialog::closeEvent(QCloseEvent* event) {
     workers_.Close();
     SaveOnDestroy();
     QWidget::closeEvent(event);
+    emit windowClosed();
 }
 
 int MainDialog::CurrentTab() const {

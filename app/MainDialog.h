@@ -103,6 +103,11 @@ public:
     // Help, the About box's links: the session's shell unless a test puts its own in place.
     void SetDesktopShell(DesktopShell& shell) { shell_ = &shell; }
 
+signals:
+    // The window has closed: the program's run is over, whether the window was on screen or
+    // hidden to the tray.
+    void windowClosed();
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
