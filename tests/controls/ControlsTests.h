@@ -17,6 +17,7 @@ int RunToolBarPicturesTest(int argc, char** argv);
 int RunBitmapStateButtonTest(int argc, char** argv);
 int RunSizeGripBarTest(int argc, char** argv);
 int RunControlPainterTest(int argc, char** argv);
+int RunHyperLinkTest(int argc, char** argv);
 
 namespace testing_support {
 

@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
                               {"BitmapStateButtonTest", RunBitmapStateButtonTest},
                               {"SizeGripBarTest", RunSizeGripBarTest},
                               {"ControlPainterTest", RunControlPainterTest},
+                              {"HyperLinkTest", RunHyperLinkTest},
                           });
 }

@@ -8,3 +8,4 @@ int RunCodePageTest(int argc, char** argv);
 int RunFontLibraryTest(int argc, char** argv);
 int RunSingleInstanceTest(int argc, char** argv);
 int RunKeyboardServicesTest(int argc, char** argv);
+int RunDesktopShellTest(int argc, char** argv);

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
                               {"FontLibraryTest", RunFontLibraryTest},
                               {"SingleInstanceTest", RunSingleInstanceTest},
                               {"KeyboardServicesTest", RunKeyboardServicesTest},
+                              {"DesktopShellTest", RunDesktopShellTest},
                           });
 }
