@@ -80,9 +80,9 @@ void TrayPresence::ShowAndActivate() {
 void TrayPresence::Hide() {
     if (hiddenToTray_ == 1) return;
     SetHidden(true);
-    // The window manager may minimise windows on its own; this one is hidden on purpose.
-    window_.showMinimized();
     if (HideModeFor(icon_.shown()) == HideMode::IntoTray) {
+        // Hidden without minimising first: a request to minimise would reach the window
+        // manager after the window had gone, and could minimise it again once it is back.
         window_.hide();
         if (parts_.properties && parts_.properties->shown() == 1)
             parts_.properties->dialog()->hide();
@@ -90,13 +90,15 @@ void TrayPresence::Hide() {
     } else {
         // Without a tray the task bar entry is the way back.
         SetTaskBarEntry(window_, TaskBarEntry::Shown);
+        window_.showMinimized();
     }
 }
 
 void TrayPresence::OnMinimisedChanged(bool minimised) {
     if (minimised) {
         // The minimise button: into the tray, once the window manager has done its part.
-        if (hiddenToTray_ == 0) PostPrivateMessage(&window_, UM_SHOW_HIDE, UM_SHOW_HIDE, 0);
+        if (hiddenToTray_ == 0 && window_.isVisible())
+            PostPrivateMessage(&window_, UM_SHOW_HIDE, UM_SHOW_HIDE, 0);
     } else if (hiddenToTray_ == 1 && window_.isVisible()) {
         // Restored from the task bar where there is no tray.
         SetHidden(false);

@@ -23,6 +23,9 @@ packages=(
   # the Debian package: its computed dependencies, its checker, and the validators of the
   # menu entry and the AppStream metadata
   dpkg-dev lintian desktop-file-utils appstream
+  # the tray end-to-end test: a tray, the windows' states and places, another window to put in
+  # front
+  trayer x11-utils x11-apps
 )
 
 # Further packages a script needs for itself (a benchmark's peer, say) come as arguments.

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# The staged program under a virtual display with a window manager and a tray: the tray icon
+# and the missing task bar entry, clicks on the icon, Escape and minimising into the tray and a
+# second start out of it, F1 through the desktop's "open" (a recording stand-in for xdg-open and
+# xdg-mime), the About box opened once however often it is asked for, and Exit from the icon's
+# menu.
+#
+# Usage: TrayEndToEnd.sh STAGE_DIR
+# Exits 77 (skipped) only when the virtual display cannot start; any other failure fails.
+set -uo pipefail
+
+stage=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+title='Mondaro Dictionary English-Greek'
+work=$(mktemp -d)
+pids=()
+# shellcheck source=../support/virtual-display.sh
+. "$here/../support/virtual-display.sh"
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+  exit 1
+}
+ok() { echo "ok: $*"; }
+
+private_session "$work"
+# The desktop's shell, recorded: what the program asks to open, and a compiled-help viewer that
+# is registered while $work/viewer exists.
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+echo "\$1" >>"$work/opened"
+SCRIPT
+cat >"$work/bin/xdg-mime" <<SCRIPT
+#!/bin/sh
+[ "\$1 \$2 \$3" = "query default application/vnd.ms-htmlhelp" ] && [ -f "$work/viewer" ] &&
+  echo xchm.desktop
+exit 0
+SCRIPT
+chmod +x "$work/bin/xdg-open" "$work/bin/xdg-mime"
+export PATH="$work/bin:$PATH"
+
+if ! start_virtual_display "$work/xvfb.log"; then
+  echo "SKIPPED: Xvfb cannot start a virtual display" >&2
+  cat "$work/xvfb.log" >&2
+  exit 77
+fi
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+trayer --edge bottom --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  xdotool search --name '^panel$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+(cd "$stage" && exec ./mondaro-dictionary) >"$work/program.log" 2>&1 &
+program=$!
+pids+=("$program")
+window=$(wait_for_window "^$title\$") || fail "the main window did not appear"
+for _ in $(seq 1 100); do
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 1
+
+shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+settle() { sleep "${1:-0.8}"; }
+
+# The icon is the program's other window of that title, small, embedded in the tray; the
+# tree names its size and its position on the screen ("22x22+0+0  +1001+745").
+icon_x= icon_y=
+for _ in $(seq 1 100); do
+  read -r width height icon_left icon_top < <(xwininfo -root -tree |
+    grep -F "\"$title\": (\"mondaro-dictionary\"" |
+    sed -n 's/.* \([0-9]*\)x\([0-9]*\)+[-0-9]*+[-0-9]* *+\([-0-9]*\)+\([-0-9]*\)$/\1 \2 \3 \4/p' |
+    awk '$1 >= 8 && $1 <= 48 && $2 <= 48' | head -n 1)
+  [ -n "${width:-}" ] && icon_x=$((icon_left + width / 2)) icon_y=$((icon_top + height / 2)) && break
+  sleep 0.1
+done
+[ -n "$icon_x" ] || { xwininfo -root -tree >&2; fail "no tray icon"; }
+click_icon() {
+  xdotool mousemove "$icon_x" "$icon_y" click "${1:-1}"
+  settle
+}
+ok "tray icon at $icon_x,$icon_y"
+
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the window has a task bar entry beside its tray icon"
+ok "no task bar entry"
+
+# A click on the icon of the window in front hides it; the next one brings it back, active.
+click_icon
+[ "$(shown "$title")" -eq 0 ] || fail "a click on the icon did not hide the window"
+click_icon
+[ "$(shown "$title")" -eq 1 ] || fail "a second click did not bring the window back"
+active || fail "a second click brought the window back inactive ($(xdotool getactivewindow) not $window)"
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the window came back with a task bar entry"
+ok "clicks on the icon hide and show"
+
+# While another window is in front, a click brings the dictionary to the front.
+xlogo -geometry 500x400+50+50 >/dev/null 2>&1 &
+other=$!
+pids+=("$other")
+logo=$(wait_for_window '^xlogo$') && xdotool windowactivate --sync "$logo" >/dev/null 2>&1
+settle 0.5
+click_icon
+[ "$(shown "$title")" -eq 1 ] && active || fail "a click did not bring the window to the front"
+kill "$other"
+ok "a click brings a window that is behind another to the front"
+
+# F1: the compiled help where a viewer is registered, the pages in the browser where none is.
+touch "$work/viewer"
+xdotool key F1
+settle 0.5
+grep -qx "file://$stage/dict.chm" "$work/opened" 2>/dev/null || fail "F1 did not open dict.chm"
+rm "$work/viewer" "$work/opened"
+xdotool key F1
+settle 0.5
+grep -qx "file://$stage/help/index.html" "$work/opened" 2>/dev/null ||
+  fail "F1 without a viewer did not open the pages"
+ok "F1 opens the help"
+
+# The About button, twice, and the icon menu's About: one About box.
+xdotool mousemove --window "$window" 228 27 click 1
+settle
+xdotool mousemove --window "$window" 228 27 click 1
+settle
+[ "$(shown About)" -eq 1 ] || fail "the About button did not open one About box"
+menu_item() {  # the icon's menu, item N of 3 (a separator above the last)
+  click_icon 3
+  local id menu= geometry left top
+  # The menu is the program's viewable window of a menu's size.
+  for id in $(xwininfo -root -tree | grep -F '("mondaro-dictionary"' | awk '{print $1}'); do
+    geometry=$(xwininfo -id "$id")
+    grep -q 'Map State: IsViewable' <<<"$geometry" || continue
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$geometry")
+    [ "$WIDTH" -lt 300 ] && [ "$HEIGHT" -gt 40 ] && [ "$HEIGHT" -lt 200 ] && menu=$id && break
+  done
+  [ -n "$menu" ] || { xwininfo -root -tree | grep -i mondaro >&2; fail "the icon's menu did not open"; }
+  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+  local row=$(((HEIGHT - 8) / 3))
+  xdotool mousemove $((left + WIDTH / 2)) $((top + 4 + row * ($1 - 1) + row / 3)) click 1
+  settle
+}
+menu_item 2
+[ "$(shown About)" -eq 1 ] || fail "the menu's About opened a second About box"
+ok "the About box opens once"
+
+# Escape hides the window and its About box; a second start brings both back.
+xdotool key Escape
+settle
+[ "$(shown "$title")" -eq 0 ] && [ "$(shown About)" -eq 0 ] || fail "Escape did not hide"
+(cd "$stage" && ./mondaro-dictionary) >"$work/second.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "the second start ended with status $status"
+settle
+[ "$(shown "$title")" -eq 1 ] && [ "$(shown About)" -eq 1 ] ||
+  fail "the second start did not bring the window back"
+ok "Escape hides, a second start brings the window back"
+
+about=$(xdotool search --onlyvisible --name '^About$' | head -n 1)
+xdotool windowactivate --sync "$about" >/dev/null 2>&1
+xdotool key space
+settle
+[ "$(shown About)" -eq 0 ] || fail "OK did not close the About box"
+
+# The minimise button hides into the tray; a click on the icon brings the window back.
+xdotool windowminimize --sync "$window"
+settle
+[ "$(shown "$title")" -eq 0 ] || fail "minimising left the window on screen"
+xprop -id "$window" WM_STATE | grep -q Iconic && fail "minimising left an icon, not the tray"
+click_icon
+[ "$(shown "$title")" -eq 1 ] || fail "the icon did not bring a minimised window back"
+ok "minimise hides into the tray"
+
+# Exit from the icon's menu ends the program, as the window's own Exit does.
+menu_item 3
+for _ in $(seq 1 200); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "Exit in the icon's menu did not end the program"
+wait "$program"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"
