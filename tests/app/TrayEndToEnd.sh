@@ -14,8 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 title='Mondaro Dictionary English-Greek'
 work=$(mktemp -d)
 pids=()
-# shellcheck source=../support/virtual-display.sh
-. "$here/../support/virtual-display.sh"
+# shellcheck source=../support/VirtualDisplay.sh
+. "$here/../support/VirtualDisplay.sh"
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -31,7 +31,7 @@ fail() {
 }
 ok() { echo "ok: $*"; }
 
-private_session "$work"
+isolate_user_folders
 # The desktop's shell, recorded: what the program asks to open, and a compiled-help viewer that
 # is registered while $work/viewer exists.
 mkdir -p "$work/bin"
@@ -48,13 +48,11 @@ SCRIPT
 chmod +x "$work/bin/xdg-open" "$work/bin/xdg-mime"
 export PATH="$work/bin:$PATH"
 
-if ! start_virtual_display "$work/xvfb.log"; then
+if ! start_virtual_display; then
   echo "SKIPPED: Xvfb cannot start a virtual display" >&2
-  cat "$work/xvfb.log" >&2
   exit 77
 fi
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_window_manager
 trayer --edge bottom --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do
@@ -65,11 +63,8 @@ done
 (cd "$stage" && exec ./mondaro-dictionary) >"$work/program.log" 2>&1 &
 program=$!
 pids+=("$program")
-window=$(wait_for_window "^$title\$") || fail "the main window did not appear"
-for _ in $(seq 1 100); do
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 && break
-  sleep 0.1
-done
+window=$(wait_for_window "$title") || fail "the main window did not appear"
+activate_window "$window" || fail "the window cannot be activated"
 sleep 1
 
 shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
@@ -112,7 +107,7 @@ ok "clicks on the icon hide and show"
 xlogo -geometry 500x400+50+50 >/dev/null 2>&1 &
 other=$!
 pids+=("$other")
-logo=$(wait_for_window '^xlogo$') && xdotool windowactivate --sync "$logo" >/dev/null 2>&1
+logo=$(wait_for_window xlogo) && activate_window "$logo"
 settle 0.5
 click_icon
 [ "$(shown "$title")" -eq 1 ] && active || fail "a click did not bring the window to the front"
