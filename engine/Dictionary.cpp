@@ -268,7 +268,10 @@ int Dictionary::FindEntry(std::string& text, int language, EntryMatch match) {
     search_.language = language;
     search_.result = -1;
     NearestWordVisitor visitor(search_);
-    words.Visit(visitor, WalkCommand::StartOver);
+    if (cached_[IndexFor(language)])
+        caches_[IndexFor(language)].VisitByDepth(visitor);
+    else
+        words.Visit(visitor, WalkCommand::StartOver);
     if (search_.result == -1) return entryCount;
     return search_.result <= count ? search_.result : count;
 }

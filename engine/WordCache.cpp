@@ -61,4 +61,36 @@ int WordCache::WordsFrom(int first, int count, WordVisitor& visitor) const {
     return last - first + 1;
 }
 
+void WordCache::VisitByDepth(WordVisitor& visitor) const {
+    constexpr uint8_t kCommandBit = static_cast<uint8_t>(WalkCommand::Next);
+    for (int n = 1; n <= count();) {
+        const WalkCommand answer = visitor.OnWord(Word(n), n);
+        if (answer == WalkCommand::Stop) return;
+        const uint8_t bits = static_cast<uint8_t>(answer);
+        const size_t depth = bits & kCommandBit ? 0 : bits;
+        // A depth deeper than the word enters its extensions, which follow it in the list.
+        n = depth == 0 || depth > std::strlen(Word(n)) ? n + 1 : PastPrefix(n, depth);
+    }
+}
+
+// Words that share a beginning stand together in the list (it is the tree's depth-first
+// order), so the end of the run is found by doubling steps and then halving them.
+int WordCache::PastPrefix(int n, size_t length) const {
+    const char* prefix = Word(n);
+    const auto shares = [&](int m) { return std::strncmp(Word(m), prefix, length) == 0; };
+    int inside = n;  // the last word known to share the beginning
+    int step = 1;
+    int outside = n + 1;
+    while (outside <= count() && shares(outside)) {
+        inside = outside;
+        step *= 2;
+        outside = count() - inside < step ? count() + 1 : inside + step;
+    }
+    while (outside - inside > 1) {
+        const int middle = inside + (outside - inside) / 2;
+        (shares(middle) ? inside : outside) = middle;
+    }
+    return outside;
+}
+
 }  // namespace mondaro

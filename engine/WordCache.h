@@ -28,8 +28,16 @@ public:
     // As WordTrie::WordsFrom: the words first, first + 1, ... until `count` were handed out, the
     // visitor answers Stop or the list ends; returns how many were handed out.
     int WordsFrom(int first, int count, WordVisitor& visitor) const;
+    // The walk of WordTrie::Visit from the first word, for a visitor that answers a depth or
+    // Stop (the nearest-word search): the same words in the same order, each with its number.
+    // A depth d not deeper than the word passes over every word that shares its first d
+    // characters; any other answer goes on with the next word.
+    void VisitByDepth(WordVisitor& visitor) const;
 
 private:
+    // The first word after n that does not begin with word n's first `length` characters.
+    int PastPrefix(int n, size_t length) const;
+
     std::vector<char> text_;
     std::vector<uint32_t> starts_;
 };

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DictionaryFiles.h"
 #include "Language.h"
+#include "NearestWordVisitor.h"
 #include "WordTrie.h"
 
 using namespace mondaro;
@@ -88,6 +92,71 @@ TEST_F(WordCacheTest, AnIncompleteCopyIsNoCache) {
     EXPECT_FALSE(cache.Build(trie_, count(), stop.get_token()));
     EXPECT_EQ(cache.count(), 0);
     EXPECT_FALSE(cache.Build(trie_, 0, std::stop_token{}));
+}
+
+// Answers random depths, from 1 to two past the word's length, and Stop after `calls` words.
+class RandomDepths : public WordVisitor {
+public:
+    RandomDepths(uint32_t seed, int calls) : random_(seed), calls_(calls) {}
+    WalkCommand OnWord(const char* word, int number) override {
+        seen.emplace_back(word, number);
+        if (int(seen.size()) == calls_) return WalkCommand::Stop;
+        return WalkDepth(1 + int(random_() % (std::string(word).size() + 2)));
+    }
+    std::vector<std::pair<std::string, int>> seen;
+
+private:
+    std::mt19937 random_;
+    int calls_;
+};
+
+// Words with long shared beginnings, hyphens and periods, so that runs of every length occur.
+std::vector<std::string> PrefixRichWords(int language) {
+    std::mt19937 random(11);
+    std::set<std::string> unique;
+    const std::string letters = language == kEnglish ? "AB-.E" : "\xC1\xC2\xC6\xD6\xD9";
+    while (unique.size() < 600) {
+        std::string word;
+        for (int length = 1 + int(random() % 9); length > 0; --length)
+            word += letters[random() % letters.size()];
+        unique.insert(word);
+    }
+    return SortedWords({unique.begin(), unique.end()}, language);
+}
+
+// The copy's walk against the tree's for the answers a visitor can give it.
+TEST_F(WordCacheTest, VisitByDepthWalksAsTheTreeDoes) {
+    for (int language : {kEnglish, kGreek}) {
+        const std::vector<std::string> words = PrefixRichWords(language);
+        ASSERT_TRUE(WriteWordFiles(dir_, "rich", words));
+        WordTrie trie;
+        ASSERT_TRUE(trie.Open(dir_.File("rich.bin"), dir_.File("rich.tab")));
+        WordCache cache;
+        ASSERT_TRUE(cache.Build(trie, int(words.size()), std::stop_token{}));
+        for (uint32_t seed = 1; seed <= 200; ++seed) {
+            RandomDepths fromCache(seed, 1 + int(seed % 90)), fromTree(seed, 1 + int(seed % 90));
+            cache.VisitByDepth(fromCache);
+            trie.Visit(fromTree, WalkCommand::StartOver);
+            ASSERT_EQ(fromCache.seen, fromTree.seen) << language << " " << seed;
+        }
+        // The nearest-word search of every beginning of every word, and of keys past them.
+        for (const std::string& word : words) {
+            for (size_t length = 1; length <= word.size() + 1; ++length) {
+                const std::string key =
+                    word.substr(0, length) + (length > word.size() ? "\xFF" : "");
+                SearchContext inCache = {}, inTree = {};
+                for (SearchContext* context : {&inCache, &inTree}) {
+                    std::snprintf(context->key, sizeof context->key, "%s", key.c_str());
+                    context->language = language;
+                    context->result = -1;
+                }
+                NearestWordVisitor cacheVisitor(inCache), treeVisitor(inTree);
+                cache.VisitByDepth(cacheVisitor);
+                trie.Visit(treeVisitor, WalkCommand::StartOver);
+                ASSERT_EQ(inCache.result, inTree.result) << language << " " << key;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ void DataVerifier::VerifyLanguage(Dictionary& dictionary, const DictionaryCompil
     }
 }
 
-// The lists as the program reads them once they are copied into memory, and as a window or a
-// scan walks them: in one walk.
+// The lists as the program reads them once they are copied into memory (every check of the
+// words again, lookups included), and as a window or a scan walks them: in one walk.
 void DataVerifier::VerifyWordCaches(const std::string& folder, const DictionaryCompiler& compiler) {
     const int codes[2] = {compiler.language(0).code, compiler.language(1).code};
     Dictionary walked, cached;
@@ -116,13 +116,10 @@ void DataVerifier::VerifyWordCaches(const std::string& folder, const DictionaryC
     if (!cached.WaitForWordCaches()) return Fail("the word lists cannot be copied into memory");
     for (int index = 0; index < 2; ++index) {
         const std::vector<std::string>& words = compiler.language(index).words;
-        const std::string name = "language " + std::to_string(codes[index]);
-        const int count = static_cast<int>(words.size());
-        if (walked.Words(1, count, codes[index]) != words)
-            Fail(name + ": the words in one walk differ from the words written");
-        for (int n = 1; n <= count; ++n)
-            if (cached.Word(n, codes[index]) != words[size_t(n - 1)])
-                Fail(name + " word " + std::to_string(n) + ": its copy in memory differs");
+        if (walked.Words(1, static_cast<int>(words.size()), codes[index]) != words)
+            Fail("language " + std::to_string(codes[index]) +
+                 ": the words in one walk differ from the words written");
+        VerifyLanguage(cached, compiler, index);
     }
 }
 

@@ -16,7 +16,8 @@ public:
 
     // One line per failed check (at most a few per kind).
     const std::vector<std::string>& failures() const { return failures_; }
-    // How many nearest-word searches the check ran: every word and every beginning of it.
+    // How many nearest-word searches the check ran: every word and every beginning of it, in
+    // the trees and in the copies of the lists.
     long nearestSearches() const { return nearestSearches_; }
 
 private:
