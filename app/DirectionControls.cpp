@@ -6,8 +6,8 @@
 
 #include "EntryComboBox.h"
 #include "FullRowListView.h"
-#include "OwnerDrawnListBox.h"
 #include "SourceTextPanel.h"
+#include "WordListBox.h"
 
 namespace mondaro {
 

@@ -6,7 +6,7 @@ namespace mondaro {
 
 class EntryComboBox;
 class FullRowListView;
-class OwnerDrawnListBox;
+class WordListBox;
 class SourceTextPanel;
 
 // The controls whose font and text language follow the direction: the entry box, the three
@@ -14,9 +14,9 @@ class SourceTextPanel;
 // result field the target language. The controls belong to the main window.
 struct DirectionControls {
     EntryComboBox* entry = nullptr;
-    OwnerDrawnListBox* wordList = nullptr;
+    WordListBox* wordList = nullptr;
     FullRowListView* filteredList = nullptr;
-    OwnerDrawnListBox* queryResults = nullptr;
+    WordListBox* queryResults = nullptr;
     FullRowListView* translationView = nullptr;
     SourceTextPanel* panel = nullptr;
 

@@ -18,7 +18,6 @@
 #include "MainWindowControls.h"
 #include "Messages.h"
 #include "OwnerDrawMenu.h"
-#include "OwnerDrawnListBox.h"
 #include "PageTabBar.h"
 #include "PageTabControl.h"
 #include "PropertiesDialog.h"
@@ -30,6 +29,7 @@
 #include "ToolBarSetup.h"
 #include "ToolTipWindow.h"
 #include "WindowKeyRules.h"
+#include "WordListBox.h"
 #include "WordListPage.h"
 
 namespace mondaro {

@@ -37,8 +37,13 @@ MainWindowControls MainWindowControls::Create(QWidget& window, const DialogTempl
     controls.topToolBar = place(new ToolBar(&window), kTopToolBar);
     controls.searchToolBar = place(new ToolBar(&window), kSearchToolBar);
     controls.entry = place(new EntryComboBox(EntryComboBox::Kind::WithEdit, &window), kEntryCombo);
-    // The entry's field offers the shared context menu, as the free-text fields do.
-    controls.entry->AttachEntryEdit(new ContextLineEdit);
+    // The entry's field offers the shared context menu, as the free-text fields do; what its
+    // menu cuts or copies is recoded as the entry's own Cut and Copy are.
+    auto* entryEdit = new ContextLineEdit;
+    controls.entry->AttachEntryEdit(entryEdit);
+    QObject::connect(entryEdit, &ContextLineEdit::copiedToClipboard, controls.entry,
+                     &EntryComboBox::RecodeClipboard);
+    controls.entry->contextMenuEnabled = 1;
     // A combo box's template height includes its dropped list; the box itself is one line.
     controls.entry->resize(controls.entry->width(), controls.entry->sizeHint().height());
     controls.tabs = place(new PageTabControl(&window), kPageTabs);

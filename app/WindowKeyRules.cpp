@@ -5,17 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "ControlText.h"
+
 namespace mondaro {
-
-namespace {
-
-// A key types text when it carries a printable character and no command modifier.
-bool TypesText(const QString& text, Qt::KeyboardModifiers modifiers) {
-    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return !text.isEmpty() && text.at(0).isPrint() && !(modifiers & commands);
-}
-
-}  // namespace
 
 UnhandledKey DecideUnhandledKey(FocusHolder holder, const QString& text,
                                 Qt::KeyboardModifiers modifiers) {

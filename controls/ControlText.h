@@ -15,6 +15,12 @@ inline Qt::Alignment LineAlignmentFor(int language) {
     return Qt::AlignVCenter | (IsRightToLeftLanguage(language) ? Qt::AlignRight : Qt::AlignLeft);
 }
 
+// A key types text when it carries a printable character and no command modifier.
+inline bool TypesText(const QString& text, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return !text.isEmpty() && text.at(0).isPrint() && !(modifiers & commands);
+}
+
 // Captions of headers and tabs are read into a buffer of 40 characters, terminator included.
 inline constexpr int kMaxCaptionLength = 39;
 

@@ -1,10 +1,14 @@
 #include "EntryComboBox.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
+#include "Clipboard.h"
 #include "CodePage.h"
+#include "ContextMenuRules.h"
 #include "EntryItemDelegate.h"
+#include "OwnerDrawMenu.h"
 
 namespace mondaro {
 
@@ -14,6 +18,7 @@ EntryComboBox::EntryComboBox(Kind kind, QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
     TurnOffOwnCompletion();
+    WatchEdit();
     setItemDelegate(new EntryItemDelegate(this));
     connect(this, &QComboBox::editTextChanged, this, &EntryComboBox::OnEditTextChanged);
     connect(this, qOverload<int>(&QComboBox::activated), this, &EntryComboBox::OnItemChosen);
@@ -59,12 +64,79 @@ void EntryComboBox::ClearAll() {
 void EntryComboBox::AttachEntryEdit(QLineEdit* edit) {
     setLineEdit(edit);
     TurnOffOwnCompletion();
+    WatchEdit();
+}
+
+// Without a selection the edit puts nothing on the clipboard, and what another program put
+// there stays as it is.
+void EntryComboBox::Cut() {
+    QLineEdit* edit = lineEdit();
+    if (edit == nullptr || !edit->hasSelectedText() || edit->isReadOnly()) return;
+    edit->cut();
+    RecodeClipboard();
+}
+
+void EntryComboBox::Copy() {
+    QLineEdit* edit = lineEdit();
+    if (edit == nullptr || !edit->hasSelectedText()) return;
+    edit->copy();
+    RecodeClipboard();
+}
+
+void EntryComboBox::RecodeClipboard() {
+    RecodeClipboardText(textLanguage);
+}
+
+void EntryComboBox::PrepareContextMenu() {
+    const QLineEdit* edit = lineEdit();
+    TheContextMenu.EnableItems(TextFieldItems(edit != nullptr && edit->hasSelectedText(),
+                                              ClipboardHasText(),
+                                              edit != nullptr && !edit->text().isEmpty()));
+}
+
+void EntryComboBox::RunCommand(int command) {
+    QLineEdit* edit = lineEdit();
+    if (edit == nullptr) return;
+    switch (command) {
+        case OwnerDrawMenu::kCopy:
+            Copy();
+            break;
+        case OwnerDrawMenu::kCut:
+            Cut();
+            break;
+        case OwnerDrawMenu::kPaste:
+            edit->paste();
+            break;
+        case OwnerDrawMenu::kSelectAll:
+            edit->selectAll();
+            break;
+        default:
+            break;
+    }
+}
+
+bool EntryComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // The edit's own Cut and Copy keys: the same as the menu's, with the recoding after them.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            Copy();
+            return true;
+        }
+        if (key->matches(QKeySequence::Cut)) {
+            Cut();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void EntryComboBox::contextMenuEvent(QContextMenuEvent* event) {
-    // The shared context menu (Cut, Copy, Paste, Select all) is not built yet: requests are
-    // consumed whether contextMenuEnabled is 0 or 1.
     event->accept();
+    // Until the owner enables it, a request shows nothing.
+    if (contextMenuEnabled == 0 || lineEdit() == nullptr) return;
+    PrepareContextMenu();
+    RunCommand(TheContextMenu.Track(event->globalPos()));
 }
 
 void EntryComboBox::hidePopup() {
@@ -84,6 +156,10 @@ void EntryComboBox::OnItemChosen(int index) {
     if (edit->text() != text) edit->setText(text);
     edit->setFocus(Qt::OtherFocusReason);
     edit->update();
+}
+
+void EntryComboBox::WatchEdit() {
+    if (lineEdit()) lineEdit()->installEventFilter(this);
 }
 
 void EntryComboBox::TurnOffOwnCompletion() {

@@ -10,7 +10,8 @@ namespace mondaro {
 
 // The word entry: an edit field over the history of earlier entries. Every change of the
 // edit's text, however it comes about, is reported once through entryTextChanged(); the
-// owner keeps the history itself. Texts are code-page bytes in textLanguage.
+// owner keeps the history itself. Texts are code-page bytes in textLanguage. A cut or copy out
+// of the edit leaves the text on the clipboard as plain text and as rich text for textLanguage.
 class EntryComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -32,6 +33,17 @@ public:
     // Replaces the edit field (the owner's own edit class); the combo box takes ownership.
     void AttachEntryEdit(QLineEdit* edit);
 
+    // The edit's Cut and Copy, followed by RecodeClipboard().
+    void Cut();
+    void Copy();
+    // The text just cut or copied out of the edit goes on the clipboard again in both forms.
+    void RecodeClipboard();
+
+    // Enables the items of TheContextMenu that apply now.
+    void PrepareContextMenu();
+    // The menu's commands: Copy, Cut, Paste, Select all; others are ignored.
+    void RunCommand(int command);
+
     // Language code of the text; items are right-aligned for 6, 14 and 24.
     int textLanguage = 0;
     // 1: context-menu requests are served; 0: they are consumed.
@@ -41,6 +53,7 @@ signals:
     void entryTextChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void hidePopup() override;
 
@@ -48,6 +61,7 @@ private:
     void OnEditTextChanged();
     void OnItemChosen(int index);
     void TurnOffOwnCompletion();
+    void WatchEdit();
 
     // Set while the combo box rewrites its edit for its own bookkeeping.
     bool quiet_ = false;

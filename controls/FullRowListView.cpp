@@ -1,6 +1,8 @@
 #include "FullRowListView.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -9,27 +11,24 @@
 
 #include <algorithm>
 
+#include "Clipboard.h"
 #include "CodePage.h"
+#include "ContextMenuRules.h"
 #include "ControlPainter.h"
 #include "ControlText.h"
 #include "FullRowLayout.h"
 #include "ListHeader.h"
+#include "ListViewItem.h"
+#include "OwnerDrawMenu.h"
 #include "RowHeightDelegate.h"
 
 namespace mondaro {
 
 namespace {
 
-// Rows keep their texts as the code-page bytes they were given.
-constexpr int kBytesRole = Qt::UserRole + 1;
-
 // The press is hit-tested at this x so that the row at the press's height is found whichever
 // column was pressed.
 constexpr int kHitTestX = 2;
-
-QByteArray BytesOf(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -95,9 +94,8 @@ void FullRowListView::InsertRows(int row, const std::vector<std::string>& column
     QList<QStandardItem*> items;
     items.reserve(static_cast<qsizetype>(column0.size()));
     for (const std::string& text : column0) {
-        auto* item = new QStandardItem;  // owned by the model from insertRows on
-        item->setData(BytesOf(text), kBytesRole);
-        items.push_back(item);
+        // Owned by the model from insertRows on.
+        items.push_back(new ListViewItem(text, textLanguage));
     }
     model_->invisibleRootItem()->insertRows(row, items);
     FitLastColumn();
@@ -106,15 +104,13 @@ void FullRowListView::InsertRows(int row, const std::vector<std::string>& column
 void FullRowListView::SetItemText(int row, int column, const std::string& text) {
     if (row < 0 || row >= model_->rowCount() || column < 0 || column >= model_->columnCount())
         return;
-    auto* item = new QStandardItem;
-    item->setData(BytesOf(text), kBytesRole);
-    model_->setItem(row, column, item);
+    model_->setItem(row, column, new ListViewItem(text, textLanguage));
 }
 
 std::string FullRowListView::ItemText(int row, int column) const {
-    const QStandardItem* item = model_->item(row, column);
+    const auto* item = static_cast<const ListViewItem*>(model_->item(row, column));
     if (item == nullptr) return {};
-    return item->data(kBytesRole).toByteArray().toStdString();
+    return item->bytes();
 }
 
 int FullRowListView::RowCount() const {
@@ -235,6 +231,12 @@ void FullRowListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void FullRowListView::keyPressEvent(QKeyEvent* event) {
     emit keyPressed(event->key());
+    // Typed text goes on to the window, which types it into the word entry; the list view
+    // would only search its rows for it.
+    if (TypesText(event->text(), event->modifiers())) {
+        event->ignore();
+        return;
+    }
     QTreeView::keyPressEvent(event);
 }
 
@@ -258,8 +260,26 @@ void FullRowListView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) doItemsLayout();
 }
 
+void FullRowListView::PrepareContextMenu() {
+    TheContextMenu.EnableItems(ListViewItems(FocusedRow() >= 0));
+}
+
+void FullRowListView::RunCommand(int command) {
+    const int columns = header_->count();
+    const int row = FocusedRow();
+    // The last column: the translation without its label, or the Filtered list's word.
+    if (command == OwnerDrawMenu::kCopy && columns > 0 && row >= 0)
+        CopyTextToClipboard(textLanguage, ItemText(row, columns - 1));
+}
+
 void FullRowListView::contextMenuEvent(QContextMenuEvent* event) {
-    // The shared context menu (Copy) is not built yet: requests are consumed.
+    // From the keyboard the menu opens below the focused row, not where the pointer happens to be.
+    QPoint at = event->globalPos();
+    const QRect focused = HighlightRectOf(FocusedRow());
+    if (event->reason() == QContextMenuEvent::Keyboard && focused.isValid())
+        at = viewport()->mapToGlobal(focused.bottomLeft());
+    PrepareContextMenu();
+    RunCommand(TheContextMenu.Track(at));
     event->accept();
 }
 

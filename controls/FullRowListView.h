@@ -13,7 +13,8 @@ class ListHeader;
 
 // A report-mode list whose rows are drawn by the view itself: a selected row is highlighted
 // across all its columns, and a press anywhere on a row's height selects that row. Rows hold
-// code-page bytes, shown through textLanguage.
+// code-page bytes, shown (and read out to assistive technology) through textLanguage. Its
+// context menu copies the focused row's last column; typed text goes on to the window.
 class FullRowListView : public QTreeView {
     Q_OBJECT
 public:
@@ -60,6 +61,11 @@ public:
 
     // Language code of the rows' texts; 6, 14 and 24 are right-aligned.
     int textLanguage = 0;
+
+    // Enables the items of TheContextMenu that apply now: Copy with a focused row.
+    void PrepareContextMenu();
+    // The menu's Copy: the focused row's last column; other commands are ignored.
+    void RunCommand(int command);
 
 signals:
     void rowClicked(int row);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ContextMenuRules.h"
 #include "OwnerDrawMenuStyle.h"
 #include "SystemColors.h"
 
@@ -58,6 +59,14 @@ void OwnerDrawMenu::EnableItem(int command, bool enabled) {
 bool OwnerDrawMenu::IsItemEnabled(int command) const {
     const QAction* action = FindAction(menu_, command);
     return action != nullptr && action->isEnabled();
+}
+
+void OwnerDrawMenu::EnableItems(const ContextItems& items) {
+    EnableItem(kAddToFiltered, items.addToFiltered);
+    EnableItem(kCut, items.cut);
+    EnableItem(kCopy, items.copy);
+    EnableItem(kPaste, items.paste);
+    EnableItem(kSelectAll, items.selectAll);
 }
 
 QString OwnerDrawMenu::ItemText(int command) const {

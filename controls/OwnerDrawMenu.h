@@ -17,6 +17,7 @@ class QWidget;
 namespace mondaro {
 
 class OwnerDrawMenuStyle;
+struct ContextItems;
 
 // The program's context menu: items drawn in the interface font, right-aligned for the
 // right-to-left interface languages. The menu object lives for the whole run; its popup is
@@ -50,6 +51,8 @@ public:
     // Commands not in the menu are ignored; a command not in the menu reads disabled, no text.
     void EnableItem(int command, bool enabled);
     bool IsItemEnabled(int command) const;
+    // Enables and disables the five items at once.
+    void EnableItems(const ContextItems& items);
     QString ItemText(int command) const;
 
     // Shows the menu at a screen point and waits for the choice: the chosen command, or 0.

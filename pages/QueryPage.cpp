@@ -9,10 +9,10 @@
 #include "Dictionary.h"
 #include "FilteredPage.h"
 #include "Messages.h"
-#include "OwnerDrawnListBox.h"
 #include "PageHost.h"
 #include "ToolBar.h"
 #include "ToolBarSetup.h"
+#include "WordListBox.h"
 
 namespace mondaro {
 
@@ -25,7 +25,7 @@ QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filte
       host_(host),
       dictionary_(dictionary),
       filtered_(filtered),
-      resultList_(new OwnerDrawnListBox(this)),
+      resultList_(new WordListBox(this)),
       progressBar_(new QProgressBar(this)),
       stopBar_(new ToolBar(this)) {
     setObjectName(QString::number(kTemplateId));
@@ -52,12 +52,12 @@ QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filte
                                        progressBar_->y() - list.y() - 1));
         resultList_->setGeometry(list);
     }
-    connect(resultList_, &OwnerDrawnListBox::selectionChangedByUser, this,
+    connect(resultList_, &WordListBox::selectionChangedByUser, this,
             &QueryPage::ShowResultTranslation);
-    connect(resultList_, &OwnerDrawnListBox::rowDoubleClicked, this,
-            &QueryPage::OnResultDoubleClicked);
+    connect(resultList_, &WordListBox::rowDoubleClicked, this, &QueryPage::OnResultDoubleClicked);
+    connect(resultList_, &WordListBox::addToFilteredChosen, &filtered_, &FilteredPage::AddWord);
     // A wheel turn scrolls this list only; the Main page's list stays where it is.
-    connect(resultList_, &OwnerDrawnListBox::wheelStep, this, &QueryPage::ScrollResultsOneRow);
+    connect(resultList_, &WordListBox::wheelStep, this, &QueryPage::ScrollResultsOneRow);
 
     progressBar_->setTextVisible(false);
     progressBar_->setRange(kProgressMin, kProgressMax);

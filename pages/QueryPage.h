@@ -11,7 +11,7 @@ namespace mondaro {
 
 class Dictionary;
 class FilteredPage;
-class OwnerDrawnListBox;
+class WordListBox;
 class PageHost;
 class ToolBar;
 
@@ -50,7 +50,7 @@ public:
     // The result list's double click: the selected result goes to the Filtered list.
     void OnResultDoubleClicked();
 
-    OwnerDrawnListBox* resultList() const { return resultList_; }
+    WordListBox* resultList() const { return resultList_; }
     QProgressBar* progressBar() const { return progressBar_; }
     // Button 0 is the stop button; it starts disabled, the search latches it while it runs.
     ToolBar* stopBar() const { return stopBar_; }
@@ -64,7 +64,7 @@ private:
     PageHost& host_;
     Dictionary& dictionary_;
     FilteredPage& filtered_;
-    OwnerDrawnListBox* resultList_;  // children, owned by the page
+    WordListBox* resultList_;  // children, owned by the page
     QProgressBar* progressBar_;
     ToolBar* stopBar_;
 };

@@ -10,7 +10,7 @@
 #include "ControlPainter.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
-#include "OwnerDrawnListBox.h"
+#include "WordListBox.h"
 #include "WordListHost.h"
 
 namespace mondaro {
@@ -74,7 +74,7 @@ WordListPage::WordListPage(WordListHost& host, Dictionary& dictionary, QWidget* 
     : QWidget(parent),
       host_(host),
       dictionary_(dictionary),
-      listBox_(new OwnerDrawnListBox(this)),
+      listBox_(new WordListBox(this)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)) {
     setObjectName(QString::number(kTemplateId));
     if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) setFont(DialogFont(*page));
@@ -85,11 +85,13 @@ WordListPage::WordListPage(WordListHost& host, Dictionary& dictionary, QWidget* 
     scrollBar_->setPageStep(1);
     scrollBar_->setFocusPolicy(Qt::NoFocus);
 
-    connect(listBox_, &OwnerDrawnListBox::navigationKey, this, &WordListPage::OnNavigationKey);
-    connect(listBox_, &OwnerDrawnListBox::selectionChangedByUser, this,
+    connect(listBox_, &WordListBox::navigationKey, this, &WordListPage::OnNavigationKey);
+    connect(listBox_, &WordListBox::selectionChangedByUser, this,
             &WordListPage::OnSelectionChanged);
-    connect(listBox_, &OwnerDrawnListBox::rowDoubleClicked, this, &WordListPage::OnDoubleClick);
-    connect(listBox_, &OwnerDrawnListBox::wheelStep, this, [this](bool down) {
+    connect(listBox_, &WordListBox::rowDoubleClicked, this, &WordListPage::OnDoubleClick);
+    connect(listBox_, &WordListBox::addToFilteredChosen, this,
+            [this](const std::string& headword) { host_.AddToFiltered(headword); });
+    connect(listBox_, &WordListBox::wheelStep, this, [this](bool down) {
         OnScrollAction(down ? QAbstractSlider::SliderSingleStepAdd
                             : QAbstractSlider::SliderSingleStepSub);
     });
@@ -175,7 +177,10 @@ void WordListPage::Apply(const ListMove& move) {
         LoadWindow(FirstEntryOfWindow(windowIndex));
     }
     if (move.topRow) listBox_->SetTopRow(*move.topRow);
-    if (move.selectRow) listBox_->SetSelectedRow(*move.selectRow);
+    if (move.selectRow) {
+        listBox_->SetSelectedRow(*move.selectRow);
+        listBox_->selectedHeadword = SelectedHeadword();
+    }
     // setValue rather than setSliderPosition: inside an action the slider takes it as the
     // action's result, outside one it starts no new action.
     if (move.thumb) scrollBar_->setValue(*move.thumb);

@@ -10,7 +10,7 @@ class QScrollBar;
 namespace mondaro {
 
 class Dictionary;
-class OwnerDrawnListBox;
+class WordListBox;
 class WordListHost;
 
 // The "Main" tab page: the whole word list of the current direction through a window of at most
@@ -51,7 +51,7 @@ public:
     void OnSelectionChanged();
     void OnDoubleClick();
 
-    OwnerDrawnListBox* listBox() const { return listBox_; }
+    WordListBox* listBox() const { return listBox_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
 
     int currentEntry = 1;  // the page's estimate of the entry the user is at; drives the thumb
@@ -71,8 +71,8 @@ private:
 
     WordListHost& host_;
     Dictionary& dictionary_;
-    OwnerDrawnListBox* listBox_;  // child, owned by the page
-    QScrollBar* scrollBar_;       // child, owned by the page
+    WordListBox* listBox_;   // child, owned by the page
+    QScrollBar* scrollBar_;  // child, owned by the page
     QBasicTimer historyTimer_;
 };
 

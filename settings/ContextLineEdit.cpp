@@ -13,7 +13,9 @@ void ContextLineEdit::contextMenuEvent(QContextMenuEvent* event) {
                           ? mapToGlobal(cursorRect().bottomLeft())
                           : event->globalPos();
     PrepareTextFieldMenu(hasSelectedText(), !text().isEmpty());
-    RunTextFieldCommand(*this, TheContextMenu.Track(at));
+    const int command = TheContextMenu.Track(at);
+    RunTextFieldCommand(*this, command);
+    if (command == OwnerDrawMenu::kCopy || command == OwnerDrawMenu::kCut) emit copiedToClipboard();
     event->accept();
 }
 

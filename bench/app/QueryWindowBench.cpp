@@ -15,10 +15,10 @@
 #include "EntryComboBox.h"
 #include "Language.h"
 #include "MainDialog.h"
-#include "OwnerDrawnListBox.h"
 #include "QueryPage.h"
 #include "QuerySearch.h"
 #include "ScriptFonts.h"
+#include "WordListBox.h"
 #include "WorkerBridge.h"
 
 using namespace mondaro;

@@ -1,7 +1,9 @@
 // The main window's lookup flow, direction switch and messages, on a small dictionary.
 #include <QAccessible>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
@@ -12,7 +14,9 @@
 
 #include <csignal>
 
+#include "Clipboard.h"
 #include "CodePage.h"
+#include "ContextMenuFixture.h"
 #include "DataErrorBox.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
@@ -28,7 +32,7 @@
 #include "LocalText.h"
 #include "MainDialog.h"
 #include "Messages.h"
-#include "OwnerDrawnListBox.h"
+#include "OwnerDrawMenu.h"
 #include "PageTabControl.h"
 #include "PropertiesDialog.h"
 #include "QueryPage.h"
@@ -38,6 +42,7 @@
 #include "TerminationSignals.h"
 #include "ToolBar.h"
 #include "ToolBarSetup.h"
+#include "WordListBox.h"
 #include "WordListPage.h"
 #include "WorkerBridge.h"
 
@@ -316,15 +321,22 @@ private slots:
 
     void aCharacterTypedInAListArrivesWholeInTheEntry_data() {
         QTest::addColumn<int>("tab");
-        QTest::newRow("Main") << 0;
-        QTest::newRow("Query") << 2;
+        QTest::addColumn<bool>("translationView");
+        QTest::newRow("Main") << 0 << false;
+        QTest::newRow("Filtered") << 1 << false;
+        QTest::newRow("Query") << 2 << false;
+        QTest::newRow("translation view") << 0 << true;
     }
     void aCharacterTypedInAListArrivesWholeInTheEntry() {
         QFETCH(int, tab);
+        QFETCH(bool, translationView);
         QVERIFY(ShowActive());
+        dialog_->AddToFiltered(data_.English(1));
         dialog_->pageTabs()->setCurrentIndex(tab);
-        QWidget* list = tab == 0 ? static_cast<QWidget*>(dialog_->wordListPage()->listBox())
-                                 : dialog_->queryPage()->resultList();
+        QWidget* const lists[] = {dialog_->wordListPage()->listBox(),
+                                  dialog_->filteredPage()->filteredList(),
+                                  dialog_->queryPage()->resultList()};
+        QWidget* list = translationView ? dialog_->translationView() : lists[tab];
         list->setFocus();
         QCOMPARE(QApplication::focusWidget(), list);
         // A key that types nothing stays with the list.
@@ -335,6 +347,29 @@ private slots:
         TypeAtFocus('c');
         QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string("bc"));
         QCOMPARE(dialog_->LastEntryText, std::string("bc"));
+    }
+
+    // Copies out of the window's lists and its entry offer the rich text for their language.
+    void copiesOfferTheRichTextOfTheirLanguage() {
+        ContextMenuFixture menu;
+        QVERIFY(ShowActive());
+        Type("kab");
+        FullRowListView* view = dialog_->translationView();
+        view->SetRowState(0, true, true);
+        view->RunCommand(OwnerDrawMenu::kCopy);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), CodePage::ToUnicode(TranslationText(0), kGreek));
+        QVERIFY(data->data(kRichTextMime).contains("\\fcharset161\\fprq2 Arial Greek;"));
+
+        // The entry's own field: its menu's Copy is recoded for the source language.
+        dialog_->entryCombo()->SetEntryText("caf\xE9");
+        QLineEdit* edit = dialog_->entryCombo()->lineEdit();
+        edit->selectAll();
+        ContextMenuFixture::Request(edit, QPoint(3, 3), OwnerDrawMenu::kCopy);
+        data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), QString::fromUtf8("café"));
+        QVERIFY(data->data(kRichTextMime)
+                    .endsWith("\\fcharset0\\fprq2 Arial;}}{\\f4\\fs24 \\'63\\'61\\'66\\'E9}}"));
     }
 
     void aKeyTypedInTheWindowItselfGoesToTheEntry() {
@@ -361,7 +396,7 @@ private slots:
         QWidget* viewport = nullptr;
         QPoint rows[2];
         if (tab == 0) {
-            OwnerDrawnListBox* list = dialog_->wordListPage()->listBox();
+            WordListBox* list = dialog_->wordListPage()->listBox();
             viewport = list->viewport();
             for (int i = 0; i < 2; ++i)
                 rows[i] = list->visualItemRect(list->item(2 * i)).center();
@@ -465,7 +500,7 @@ private slots:
         QVERIFY(dialog_->topToolBar()->Button(kSwapButton).disabled);
         QTRY_VERIFY_WITH_TIMEOUT(dialog_->workers().idle == 1 && !dialog_->workers().Running(),
                                  5000);
-        OwnerDrawnListBox* results = dialog_->queryPage()->resultList();
+        WordListBox* results = dialog_->queryPage()->resultList();
         QCOMPARE(results->RowCount(), 3);
         for (int row = 0; row < results->RowCount(); ++row)
             QVERIFY(results->RowText(row).find("AB") != std::string::npos);

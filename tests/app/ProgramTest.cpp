@@ -9,10 +9,10 @@
 #include "EntryComboBox.h"
 #include "FullRowListView.h"
 #include "MainDialog.h"
-#include "OwnerDrawnListBox.h"
 #include "ScriptFonts.h"
 #include "SingleInstance.h"
 #include "SmallFileSystem.h"
+#include "WordListBox.h"
 #include "WordListPage.h"
 
 using namespace mondaro;

@@ -18,6 +18,8 @@ int RunBitmapStateButtonTest(int argc, char** argv);
 int RunSizeGripBarTest(int argc, char** argv);
 int RunControlPainterTest(int argc, char** argv);
 int RunHyperLinkTest(int argc, char** argv);
+int RunWordListBoxTest(int argc, char** argv);
+int RunTitleTipTest(int argc, char** argv);
 
 namespace testing_support {
 

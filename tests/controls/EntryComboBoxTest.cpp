@@ -1,11 +1,17 @@
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Clipboard.h"
+#include "ContextMenuFixture.h"
 #include "ControlsTests.h"
 #include "EntryComboBox.h"
+#include "OwnerDrawMenu.h"
 
 using namespace mondaro;
 using namespace testing_support;
@@ -182,6 +188,87 @@ private slots:
         QVERIFY(PixelsOtherThan(withPrefix, QRect(0, 0, 100, 20), kWindow) >
                 PixelsOtherThan(plain, QRect(0, 0, 100, 20), kWindow));
         QCOMPARE(InkColumns(withPrefix), InkColumns(plain));
+    }
+
+    void menuItemsFollowTheEditSelectionAndTheClipboard() {
+        ContextMenuFixture menu;
+        EntryComboBox combo;
+        combo.contextMenuEnabled = 1;
+        combo.show();
+        // The drop-down button, where the combo box itself takes the request.
+        const QPoint button(combo.width() - 4, combo.height() / 2);
+        QApplication::clipboard()->clear();
+        auto items = ContextMenuFixture::Request(&combo, button);
+        QVERIFY(items.has_value());
+        QVERIFY(*items == (ContextItems{false, false, false, false, false}));
+        combo.SetEntryText("word");
+        QApplication::clipboard()->setText("pasted");
+        items = ContextMenuFixture::Request(&combo, button);
+        QVERIFY(*items == (ContextItems{false, false, false, true, true}));
+        combo.RunCommand(OwnerDrawMenu::kSelectAll);
+        items = ContextMenuFixture::Request(&combo, button);
+        QVERIFY(*items == (ContextItems{false, true, true, true, true}));
+    }
+
+    void noMenuBeforeTheOwnerEnablesIt() {
+        ContextMenuFixture menu;
+        EntryComboBox combo;
+        combo.SetEntryText("word");
+        combo.show();
+        QVERIFY(!ContextMenuFixture::Request(&combo, QPoint(combo.width() - 4, 4)).has_value());
+    }
+
+    void copyAndCutLeaveBothFormsForTheLanguage_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("menu Copy") << 0;
+        QTest::newRow("menu Cut") << 1;
+        QTest::newRow("Ctrl+C") << 2;
+        QTest::newRow("Ctrl+X") << 3;
+    }
+    void copyAndCutLeaveBothFormsForTheLanguage() {
+        QFETCH(int, how);
+        ContextMenuFixture menu;
+        EntryComboBox combo;
+        combo.textLanguage = 17;
+        combo.contextMenuEnabled = 1;
+        combo.SetEntryText("\xE1\xE2\xE3");
+        combo.lineEdit()->setSelection(1, 2);
+        const QPoint button(combo.width() - 4, combo.height() / 2);
+        combo.show();
+        if (how == 0) ContextMenuFixture::Request(&combo, button, OwnerDrawMenu::kCopy);
+        if (how == 1) ContextMenuFixture::Request(&combo, button, OwnerDrawMenu::kCut);
+        if (how == 2) QTest::keyClick(combo.lineEdit(), Qt::Key_C, Qt::ControlModifier);
+        if (how == 3) QTest::keyClick(combo.lineEdit(), Qt::Key_X, Qt::ControlModifier);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), QString::fromUtf8("βγ"));
+        QVERIFY(data->data(kRichTextMime).endsWith("Arial Greek;}}{\\f4\\fs24 \\'E2\\'E3}}"));
+        QCOMPARE(data->data(kRichTextFormatName), data->data(kRichTextMime));
+        const bool cut = how == 1 || how == 3;
+        QCOMPARE(combo.GetEntryText(), std::string(cut ? "\xE1" : "\xE1\xE2\xE3"));
+    }
+
+    void copyWithoutASelectionLeavesTheClipboardAlone() {
+        EntryComboBox combo;
+        combo.textLanguage = 17;
+        combo.SetEntryText("\xE1");
+        QApplication::clipboard()->setText(QString::fromUtf8("中文 from elsewhere"));
+        combo.Copy();
+        QTest::keyClick(combo.lineEdit(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("中文 from elsewhere"));
+        QVERIFY(!QApplication::clipboard()->mimeData()->hasFormat(kRichTextMime));
+    }
+
+    void pasteFromTheMenuReportsOnce() {
+        ContextMenuFixture menu;
+        EntryComboBox combo;
+        combo.contextMenuEnabled = 1;
+        combo.show();
+        QApplication::clipboard()->setText("house");
+        QSignalSpy changed(&combo, &EntryComboBox::entryTextChanged);
+        ContextMenuFixture::Request(&combo, QPoint(combo.width() - 4, combo.height() / 2),
+                                    OwnerDrawMenu::kPaste);
+        QCOMPARE(combo.GetEntryText(), std::string("house"));
+        QCOMPARE(changed.count(), 1);
     }
 
 private:

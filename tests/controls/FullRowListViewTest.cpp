@@ -1,5 +1,9 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -7,9 +11,12 @@
 
 #include <memory>
 
+#include "Clipboard.h"
+#include "ContextMenuFixture.h"
 #include "ControlsTests.h"
 #include "FullRowListView.h"
 #include "ListHeader.h"
+#include "OwnerDrawMenu.h"
 
 using namespace mondaro;
 using namespace testing_support;
@@ -392,6 +399,76 @@ private slots:
         QVERIFY(header.sizeHint().height() > own);
         header.SetHeaderFont(nullptr);
         QCOMPARE(header.sizeHint().height(), own);
+    }
+
+    void menuOffersCopyOnlyForAFocusedRow() {
+        ContextMenuFixture menu;
+        ViewFixture fixture;
+        fixture.AddRows({{"N", "a"}, {"V", "b"}});
+        QWidget* viewport = fixture.view->viewport();
+        // Filled, yet no row focused: every item disabled.
+        const auto filled = ContextMenuFixture::Request(viewport, fixture.RowRect(1).center());
+        QVERIFY(filled.has_value());
+        QVERIFY(*filled == (ContextItems{false, false, false, false, false}));
+        fixture.view->SetRowState(1, true, true);
+        const auto focused = ContextMenuFixture::Request(viewport, fixture.RowRect(1).center());
+        QVERIFY(focused.has_value());
+        QVERIFY(*focused == (ContextItems{false, false, true, false, false}));
+    }
+
+    void copyTakesTheLastColumnOfTheFocusedRowInItsLanguage() {
+        ContextMenuFixture menu;
+        ViewFixture fixture;
+        fixture.view->textLanguage = 17;
+        fixture.AddRows({{"N", "\xF3\xF0\xDF\xF4\xE9"}, {"V", "\xF3\xF4\xE5\xE3\xDC\xE6\xF9"}});
+        fixture.view->SetRowState(0, true, false);
+        fixture.view->SetRowState(1, false, true);
+        ContextMenuFixture::Request(fixture.view->viewport(), fixture.RowRect(1).center(),
+                                    OwnerDrawMenu::kCopy);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), QString::fromUtf8("στεγάζω"));
+        QVERIFY(data->data(kRichTextMime)
+                    .endsWith("Arial Greek;}}{\\f4\\fs24 \\'F3\\'F4\\'E5\\'E3\\'DC\\'E6\\'F9}}"));
+    }
+
+    void aOneColumnListCopiesItsWord() {
+        ContextMenuFixture menu;
+        FullRowListView view(FullRowListView::Selection::Multiple,
+                             FullRowListView::HeaderVisibility::Hidden);
+        view.InsertColumn(0, "", 100);
+        view.InsertRow(0, "HOUSE");
+        view.SetRowState(0, true, true);
+        view.RunCommand(OwnerDrawMenu::kCopy);
+        QCOMPARE(QApplication::clipboard()->text(), QString("HOUSE"));
+    }
+
+    void cellsAreReadOutInUnicodeAndTheSelectedRowAsSelected() {
+        ViewFixture fixture;
+        fixture.view->textLanguage = 17;
+        fixture.AddRows({{"N", "\xF3\xF0\xDF\xF4\xE9"}, {"V", "\xE1"}});
+        fixture.view->SetRowState(0, true, true);
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(fixture.view);
+        QAccessibleTableInterface* table = view->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("N"));
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString::fromUtf8("σπίτι"));
+        QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString::fromUtf8("α"));
+        QVERIFY(table->cellAt(0, 1)->state().selected);
+        QVERIFY(!table->cellAt(1, 1)->state().selected);
+    }
+
+    void typedTextGoesOnToTheWindow() {
+        ViewFixture fixture;
+        fixture.AddRows({{"N", "a"}, {"V", "b"}});
+        fixture.view->SetRowState(0, true, true);
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+        QApplication::sendEvent(fixture.view, &typed);
+        QVERIFY(!typed.isAccepted());
+        QCOMPARE(fixture.view->FocusedRow(), 0);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(fixture.view, &down);
+        QVERIFY(down.isAccepted());
     }
 };
 

@@ -19,5 +19,7 @@ int main(int argc, char** argv) {
                               {"SizeGripBarTest", RunSizeGripBarTest},
                               {"ControlPainterTest", RunControlPainterTest},
                               {"HyperLinkTest", RunHyperLinkTest},
+                              {"WordListBoxTest", RunWordListBoxTest},
+                              {"TitleTipTest", RunTitleTipTest},
                           });
 }

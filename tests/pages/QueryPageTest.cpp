@@ -9,10 +9,11 @@
 #include "FilteredPage.h"
 #include "ListDictionary.h"
 #include "Messages.h"
-#include "OwnerDrawnListBox.h"
+#include "OwnerDrawMenu.h"
 #include "PagesTests.h"
 #include "QueryPage.h"
 #include "ToolBar.h"
+#include "WordListBox.h"
 
 using namespace mondaro;
 
@@ -22,7 +23,7 @@ class QueryPageTest : public QObject {
     Q_OBJECT
 
 private:
-    OwnerDrawnListBox* Results() const { return page_->resultList(); }
+    WordListBox* Results() const { return page_->resultList(); }
     QPoint RowCentre(int row) const {
         return Results()->visualItemRect(Results()->item(row)).center();
     }
@@ -125,6 +126,13 @@ private slots:
             (std::vector<std::string>{words_.English(20), words_.English(21), words_.English(20)}));
         // The result list keeps its results.
         QCOMPARE(Results()->RowCount(), 2);
+    }
+
+    void addToFilteredFromTheMenuReachesTheFilteredList() {
+        page_->AddResult(words_.English(10));
+        Results()->SetSelectedRow(0);
+        Results()->RunCommand(OwnerDrawMenu::kAddToFiltered);
+        QCOMPARE(filtered_->Rows(), std::vector<std::string>{words_.English(10)});
     }
 
     void stopMessageAsksForAStopOnlyWithItsOwnNumber_data() {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyle>
@@ -11,8 +12,9 @@
 #include "Dictionary.h"
 #include "Language.h"
 #include "ListDictionary.h"
-#include "OwnerDrawnListBox.h"
+#include "OwnerDrawMenu.h"
 #include "PagesTests.h"
+#include "WordListBox.h"
 #include "WordListHost.h"
 #include "WordListPage.h"
 
@@ -187,6 +189,19 @@ private slots:
         QCOMPARE(page_->windowIndex, 0);
     }
 
+    // A phrase row shows only what follows its head; the menu's commands take the whole entry,
+    // whether the row was reached by typing or by the list's own keys.
+    void copyAndAddToFilteredOfAPhraseRowTakeTheWholeHeadword() {
+        const int phrase = words_.EnglishNumber("KAB: ONE");
+        page_->GoToEntry(phrase);
+        QCOMPARE(list_->RowText(list_->SelectedRow()).front(), '\xBB');
+        list_->RunCommand(OwnerDrawMenu::kCopy);
+        QCOMPARE(QApplication::clipboard()->text(), QString("KAB: ONE"));
+        QTest::keyClick(list_, Qt::Key_Down);
+        list_->RunCommand(OwnerDrawMenu::kAddToFiltered);
+        QCOMPARE(host_.filtered, std::vector<std::string>{"KAB: TWO"});
+    }
+
     void wheelScrollsOneLinePerMessage() {
         page_->GoToEntry(21);
         QCOMPARE(TopWord(), words_.English(20));
@@ -317,7 +332,7 @@ private:
     Dictionary dictionary_;
     FakeHost host_;
     std::unique_ptr<WordListPage> page_;
-    OwnerDrawnListBox* list_ = nullptr;
+    WordListBox* list_ = nullptr;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@ int RunMessageTableTest(int argc, char** argv);
 int RunDialogTemplateTest(int argc, char** argv);
 int RunSystemColorsTest(int argc, char** argv);
 int RunCodePageTest(int argc, char** argv);
+int RunClipboardTest(int argc, char** argv);
 int RunFontLibraryTest(int argc, char** argv);
 int RunSingleInstanceTest(int argc, char** argv);
 int RunKeyboardServicesTest(int argc, char** argv);

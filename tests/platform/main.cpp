@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
                               {"DialogTemplateTest", RunDialogTemplateTest},
                               {"SystemColorsTest", RunSystemColorsTest},
                               {"CodePageTest", RunCodePageTest},
+                              {"ClipboardTest", RunClipboardTest},
                               {"FontLibraryTest", RunFontLibraryTest},
                               {"SingleInstanceTest", RunSingleInstanceTest},
                               {"KeyboardServicesTest", RunKeyboardServicesTest},

@@ -1,13 +1,17 @@
 // The text fields: the context menu's items, its commands and the reading direction.
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QContextMenuEvent>
 #include <QTimer>
 
+#include <memory>
+
 #include "ContextEdit.h"
 #include "ContextLineEdit.h"
+#include "ContextMenuFixture.h"
 #include "LocalText.h"
 #include "OwnerDrawMenu.h"
 #include "SettingsTests.h"
@@ -18,17 +22,11 @@ using namespace mondaro;
 class ContextEditTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<ContextMenuFixture> menu_;
+
 private slots:
-    void initTestCase() {
-        TheContextMenu.Rebuild({{OwnerDrawMenu::kAddToFiltered, "Add to Filtered"},
-                                {0, {}},
-                                {OwnerDrawMenu::kCopy, "Copy"},
-                                {OwnerDrawMenu::kCut, "Cut"},
-                                {OwnerDrawMenu::kPaste, "Paste"},
-                                {0, {}},
-                                {OwnerDrawMenu::kSelectAll, "Select all"}});
-    }
-    void cleanupTestCase() { TheContextMenu.Destroy(); }
+    void initTestCase() { menu_ = std::make_unique<ContextMenuFixture>(); }
+    void cleanupTestCase() { menu_.reset(); }
 
     void itemsFollowSelectionTextAndClipboard() {
         ContextEdit edit;
@@ -95,6 +93,25 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("word"));
         RunTextFieldCommand(edit, OwnerDrawMenu::kPaste);
         QCOMPARE(edit.text(), QString("word"));
+    }
+
+    void theEntryFieldTellsOfWhatItsMenuCopiedOrCut_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("told");
+        QTest::newRow("Copy") << int(OwnerDrawMenu::kCopy) << 1;
+        QTest::newRow("Cut") << int(OwnerDrawMenu::kCut) << 1;
+        QTest::newRow("Select all") << int(OwnerDrawMenu::kSelectAll) << 0;
+    }
+    void theEntryFieldTellsOfWhatItsMenuCopiedOrCut() {
+        QFETCH(int, command);
+        QFETCH(int, told);
+        ContextLineEdit edit;
+        edit.setText("word");
+        edit.selectAll();
+        edit.show();
+        QSignalSpy copied(&edit, &ContextLineEdit::copiedToClipboard);
+        ContextMenuFixture::Request(&edit, QPoint(2, 2), command);
+        QCOMPARE(copied.count(), told);
     }
 
     void onlyAChangeOfDirectionMakesTheFieldAnew() {

@@ -1,5 +1,6 @@
-#include "OwnerDrawnListBox.h"
+#include "WordListBox.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,26 +11,30 @@
 
 #include <algorithm>
 
+#include "Clipboard.h"
 #include "CodePage.h"
+#include "ContextMenuRules.h"
 #include "ControlPainter.h"
+#include "ControlText.h"
+#include "OwnerDrawMenu.h"
 #include "SystemColors.h"
+#include "TitleTip.h"
+#include "TitleTipRules.h"
+#include "WordListItem.h"
 
 namespace mondaro {
 
 namespace {
 
-constexpr int kBytesRole = Qt::UserRole;
-constexpr int kTextInsetLeft = 2;
-constexpr int kTextInsetRight = 5;
-
-bool IsRightToLeft(int language) {
-    return language == 6 || language == 14 || language == 24;
-}
+// The first byte of a row that continues the head of the row above ("»").
+constexpr char kContinuationMark = '\xBB';
 
 }  // namespace
 
-OwnerDrawnListBox::OwnerDrawnListBox(QWidget* parent)
-    : QListWidget(parent), rowHeight_(std::max(1, fontMetrics().height())) {
+WordListBox::WordListBox(QWidget* parent)
+    : QListWidget(parent),
+      rowHeight_(std::max(1, fontMetrics().height())),
+      titleTip_(new TitleTip(viewport())) {
     setObjectName("1000");
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -42,47 +47,48 @@ OwnerDrawnListBox::OwnerDrawnListBox(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // The page draws the sunken frame around it.
     setFrameShape(QFrame::NoFrame);
+    // Movement without a button held shows title tips.
+    viewport()->setMouseTracking(true);
 }
 
-void OwnerDrawnListBox::ResetContent() {
+void WordListBox::ResetContent() {
     clear();
     verticalScrollBar()->setValue(0);
 }
 
-void OwnerDrawnListBox::AddRow(const std::string& bytes) {
-    auto* item = new QListWidgetItem;  // owned by the list box from addItem on
-    item->setData(kBytesRole, QByteArray(bytes.data(), qsizetype(bytes.size())));
+void WordListBox::AddRow(const std::string& bytes) {
+    auto* item = new WordListItem(bytes);  // owned by the list box from addItem on
     item->setSizeHint(QSize(1, RowHeight()));
     addItem(item);
 }
 
-std::string OwnerDrawnListBox::RowText(int row) const {
-    const QListWidgetItem* rowItem = item(row);
+std::string WordListBox::RowText(int row) const {
+    const auto* rowItem = static_cast<const WordListItem*>(item(row));
     if (rowItem == nullptr) return {};
-    return rowItem->data(kBytesRole).toByteArray().toStdString();
+    return rowItem->bytes();
 }
 
-int OwnerDrawnListBox::TopRow() const {
+int WordListBox::TopRow() const {
     return verticalScrollBar()->value();
 }
 
-void OwnerDrawnListBox::SetTopRow(int row) {
+void WordListBox::SetTopRow(int row) {
     // Rows are laid out lazily; the scroll range must know them before the top row is set.
     executeDelayedItemsLayout();
     verticalScrollBar()->setValue(std::max(0, row));
     viewport()->update();
 }
 
-int OwnerDrawnListBox::CaretRow() const {
+int WordListBox::CaretRow() const {
     return std::max(0, currentRow());
 }
 
-int OwnerDrawnListBox::SelectedRow() const {
+int WordListBox::SelectedRow() const {
     QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.front());
 }
 
-void OwnerDrawnListBox::SetSelectedRow(int row) {
+void WordListBox::SetSelectedRow(int row) {
     if (row < 0 || row >= count()) {
         clearSelection();
         return;
@@ -90,16 +96,16 @@ void OwnerDrawnListBox::SetSelectedRow(int row) {
     setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
-int OwnerDrawnListBox::VisibleRowCount() const {
+int WordListBox::VisibleRowCount() const {
     return std::max(1, viewport()->height() / RowHeight());
 }
 
-void OwnerDrawnListBox::SetRowHeightFont(const QFont& dialogFont) {
+void WordListBox::SetRowHeightFont(const QFont& dialogFont) {
     rowHeight_ = std::max(1, QFontMetrics(dialogFont).height());
     UpdateRowHeights();
 }
 
-void OwnerDrawnListBox::keyPressEvent(QKeyEvent* event) {
+void WordListBox::keyPressEvent(QKeyEvent* event) {
     emit navigationKey(event->key());
     if (MoveSelectionForKey(event->key())) {
         emit selectionChangedByUser();
@@ -111,7 +117,7 @@ void OwnerDrawnListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 // A list box's own handling of the navigation keys, from the caret as it now stands.
-bool OwnerDrawnListBox::MoveSelectionForKey(int key) {
+bool WordListBox::MoveSelectionForKey(int key) {
     if (count() == 0) return false;
     int from = SelectedRow() >= 0 ? SelectedRow() : CaretRow();
     int page = std::max(1, VisibleRowCount() - 1);
@@ -146,7 +152,7 @@ bool OwnerDrawnListBox::MoveSelectionForKey(int key) {
     return true;
 }
 
-void OwnerDrawnListBox::MakeRowVisible(int row) {
+void WordListBox::MakeRowVisible(int row) {
     int top = TopRow();
     int visible = VisibleRowCount();
     if (row < top)
@@ -155,7 +161,7 @@ void OwnerDrawnListBox::MakeRowVisible(int row) {
         SetTopRow(row - visible + 1);
 }
 
-void OwnerDrawnListBox::mousePressEvent(QMouseEvent* event) {
+void WordListBox::mousePressEvent(QMouseEvent* event) {
     const int before = SelectedRow();
     QListWidget::mousePressEvent(event);
     // A right press selects as well: whatever selected the row, its translation follows.
@@ -164,25 +170,28 @@ void OwnerDrawnListBox::mousePressEvent(QMouseEvent* event) {
     if (leftOnRow || SelectedRow() != before) emit selectionChangedByUser();
 }
 
-void OwnerDrawnListBox::mouseMoveEvent(QMouseEvent* event) {
+void WordListBox::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        ShowTitleTipAt(event->position().toPoint());
     int before = SelectedRow();
     QListWidget::mouseMoveEvent(event);
     if ((event->buttons() & Qt::LeftButton) && SelectedRow() != before)
         emit selectionChangedByUser();
 }
 
-void OwnerDrawnListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+void WordListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit rowDoubleClicked();
 }
 
-void OwnerDrawnListBox::wheelEvent(QWheelEvent* event) {
+void WordListBox::wheelEvent(QWheelEvent* event) {
     emit wheelStep(event->angleDelta().y() < 0);
     event->accept();
 }
 
-void OwnerDrawnListBox::paintEvent(QPaintEvent* event) {
+void WordListBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), SystemColorOf(SystemColor::Window));
     int height = RowHeight();
@@ -195,7 +204,7 @@ void OwnerDrawnListBox::paintEvent(QPaintEvent* event) {
     }
 }
 
-void OwnerDrawnListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
+void WordListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
     bool selected = item(row)->isSelected();
     painter.fillRect(rect, ControlPainter::RowBackground(selected));
     if (row == currentRow() && hasFocus()) {
@@ -205,9 +214,8 @@ void OwnerDrawnListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
         option.backgroundColor = ControlPainter::RowBackground(selected);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-    QRect textRect = rect.adjusted(kTextInsetLeft, 0, -kTextInsetRight, 0);
-    int alignment =
-        Qt::AlignVCenter | (IsRightToLeft(textLanguage) ? Qt::AlignRight : Qt::AlignLeft);
+    QRect textRect = rect.adjusted(kRowTextInsetLeft, 0, -kRowTextInsetRight, 0);
+    const Qt::Alignment alignment = LineAlignmentFor(textLanguage);
     painter.save();
     painter.setClipRect(textRect);
     // After the focus frame, which may leave its own pen.
@@ -217,9 +225,58 @@ void OwnerDrawnListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
     painter.restore();
 }
 
-void OwnerDrawnListBox::UpdateRowHeights() {
+int WordListBox::RowAtPoint(QPoint point) const {
+    if (point.y() < 0 || point.x() < 0 || point.x() >= viewport()->width()) return -1;
+    const int row = TopRow() + point.y() / RowHeight();
+    return row < count() ? row : -1;
+}
+
+void WordListBox::ShowTitleTipAt(QPoint point) {
+    const int row = RowAtPoint(point);
+    if (row < 0) return;
+    const std::string text = RowText(row);
+    if (text.empty()) return;
+    const QRect rect(0, (row - TopRow()) * RowHeight(), viewport()->width(), RowHeight());
+    titleTip_->Show(rect, CodePage::ToUnicode(text, textLanguage));
+}
+
+std::string WordListBox::SelectedWord() const {
+    const int row = SelectedRow();
+    return row < 0 ? std::string() : WordOfRow(RowText(row), selectedHeadword);
+}
+
+void WordListBox::PrepareContextMenu() {
+    TheContextMenu.EnableItems(WordListItems(SelectedRow() >= 0));
+}
+
+void WordListBox::RunCommand(int command) {
+    const int row = SelectedRow();
+    if (row < 0) return;
+    if (command == OwnerDrawMenu::kCopy)
+        CopyTextToClipboard(textLanguage, SelectedWord());
+    else if (command == OwnerDrawMenu::kAddToFiltered)
+        emit addToFilteredChosen(SelectedWord());
+}
+
+void WordListBox::contextMenuEvent(QContextMenuEvent* event) {
+    titleTip_->Hide();
+    // From the keyboard the menu opens at the selected row, not where the pointer happens to be.
+    QPoint at = event->globalPos();
+    const int row = SelectedRow();
+    if (event->reason() == QContextMenuEvent::Keyboard && row >= TopRow())
+        at = viewport()->mapToGlobal(QPoint(0, (row - TopRow() + 1) * RowHeight()));
+    PrepareContextMenu();
+    RunCommand(TheContextMenu.Track(at));
+    event->accept();
+}
+
+void WordListBox::UpdateRowHeights() {
     for (int row = 0; row < count(); ++row)
         item(row)->setSizeHint(QSize(1, RowHeight()));
+}
+
+std::string WordOfRow(const std::string& rowText, const std::string& selectedHeadword) {
+    return !rowText.empty() && rowText.front() == kContinuationMark ? selectedHeadword : rowText;
 }
 
 int WholeRowsHeight(int templateHeight, int rowHeight, int frameHeight, int maximumHeight) {

@@ -6,14 +6,19 @@
 
 namespace mondaro {
 
-// The list box of the Main word list page: single selection, rows of one height holding
-// code-page bytes, drawn by the list box itself. Every key goes to navigationKey() first, so the
-// page can move its window; the list box then moves the selection from where the page left it
-// by a row or a page and makes it visible. Only the user's moves report selectionChangedByUser().
-class OwnerDrawnListBox : public QListWidget {
+class TitleTip;
+
+// A list box of headwords (the Main page's word list, the Query page's results): single
+// selection, rows of one height holding code-page bytes, drawn by the list box itself. Every key
+// goes to navigationKey() first, so the page can move its window; the list box then moves the
+// selection from where the page left it by a row or a page and makes it visible. Only the user's
+// moves report selectionChangedByUser(). A row that the list box cuts shows whole in a title tip
+// while the pointer rests on it; the context menu copies the selected headword or adds it to the
+// Filtered list.
+class WordListBox : public QListWidget {
     Q_OBJECT
 public:
-    explicit OwnerDrawnListBox(QWidget* parent = nullptr);
+    explicit WordListBox(QWidget* parent = nullptr);
 
     void ResetContent();
     void AddRow(const std::string& bytes);
@@ -39,12 +44,27 @@ public:
     // Language code of the rows; codes 6, 14 and 24 are right-aligned.
     int textLanguage = 0;
 
+    // The word Copy and Add to Filtered take: the selected row's text, or selectedHeadword for
+    // a row that continues the head of the row above; empty without a selection.
+    std::string SelectedWord() const;
+    // Enables the items of TheContextMenu that apply now.
+    void PrepareContextMenu();
+    // The menu's commands: Copy and Add to Filtered; others are ignored.
+    void RunCommand(int command);
+
+    // Owned by the list box (Qt parent).
+    TitleTip* titleTip() const { return titleTip_; }
+    // The row under a point of the viewport, or -1.
+    int RowAtPoint(QPoint point) const;
+
 signals:
     void navigationKey(int key);
     void selectionChangedByUser();
     void rowDoubleClicked();
     // One line of the page's scrolling per wheel message, whatever its size.
     void wheelStep(bool down);
+    // The context menu's Add to Filtered, with the word to add.
+    void addToFilteredChosen(const std::string& headword);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,15 +73,22 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool MoveSelectionForKey(int key);
     void MakeRowVisible(int row);
     void DrawRow(QPainter& painter, int row, const QRect& rect);
     void UpdateRowHeights();
+    void ShowTitleTipAt(QPoint point);
 
     int rowHeight_;
+    TitleTip* titleTip_;
 };
+
+// The word of a row for Copy and Add to Filtered: rows beginning with 0xBB ("»") show a phrase
+// under the head of the row above, and stand for the whole headword.
+std::string WordOfRow(const std::string& rowText, const std::string& selectedHeadword);
 
 // The height of a list box that shows whole rows: its template height rounded to whole rows,
 // up when the rounded list still ends by `maximumHeight`, else down (never below one row).

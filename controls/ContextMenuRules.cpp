@@ -1,0 +1,17 @@
+#include "ContextMenuRules.h"
+
+namespace mondaro {
+
+ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasText) {
+    return {false, hasSelection, hasSelection, clipboardHasText, hasText};
+}
+
+ContextItems WordListItems(bool hasSelectedRow) {
+    return {hasSelectedRow, false, hasSelectedRow, false, false};
+}
+
+ContextItems ListViewItems(bool hasFocusedRow) {
+    return {false, false, hasFocusedRow, false, false};
+}
+
+}  // namespace mondaro

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace mondaro {
+
+// Which items of the shared context menu a control enables before showing it.
+struct ContextItems {
+    bool addToFiltered;
+    bool cut;
+    bool copy;
+    bool paste;
+    bool selectAll;
+    bool operator==(const ContextItems&) const = default;
+};
+
+// Text fields and the word entry: Cut and Copy need a selection, Paste text on the clipboard,
+// Select all some text; Add to Filtered serves the word lists only.
+ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasText);
+
+// The word lists: Add to Filtered and Copy take the selected headword.
+ContextItems WordListItems(bool hasSelectedRow);
+
+// The translation view and the Filtered list: Copy takes the focused row's last column.
+ContextItems ListViewItems(bool hasFocusedRow);
+
+}  // namespace mondaro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace mondaro {
+
+// A word list's row draws its text from this far inside its left edge to this far before its
+// right edge, and cuts what goes further.
+inline constexpr int kRowTextInsetLeft = 2;
+inline constexpr int kRowTextInsetRight = 5;
+
+// Whether a row of `rowWidth` cuts a text of `textWidth`, so that a title tip must show it whole.
+bool RowCutsText(int rowWidth, int textWidth);
+
+// Where the tip of a row goes, in screen coordinates: from the row's left edge and one pixel above
+// it, as large as the text with 2 pixels across and 1 down on either side, so that its text lies
+// where the row draws it.
+QRect TitleTipRect(const QRect& rowOnScreen, QSize textSize);
+
+// Whether the pointer at `screenPoint` keeps the tip of the row `rowOnScreen` up: anywhere on the
+// row and on the pixel beyond its right edge, the pixel above it and the pixel below it.
+bool KeepsTitleTip(const QRect& rowOnScreen, QPoint screenPoint);
+
+}  // namespace mondaro

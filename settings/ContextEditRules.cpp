@@ -1,9 +1,0 @@
-#include "ContextEditRules.h"
-
-namespace mondaro {
-
-ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasText) {
-    return {false, hasSelection, hasSelection, clipboardHasText, hasText};
-}
-
-}  // namespace mondaro
