@@ -1,5 +1,6 @@
 #include "KeyFilter.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "Messages.h"
@@ -21,6 +22,8 @@ KeyAction DecideKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers)
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
+    // A context menu takes its keys itself: Escape closes it and Enter chooses, as in any menu.
+    if (QApplication::activePopupWidget() != nullptr) return false;
     // An event the filter passes on may come back for each parent it propagates to; the
     // decision is the same each time, so a consumed key is acted on once.
     auto* key = static_cast<QKeyEvent*>(event);

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -278,6 +279,43 @@ private slots:
         QTest::keyClick(dialog_->entryCombo()->lineEdit(), Qt::Key_Escape);
         qApp->removeEventFilter(&filter);
         QVERIFY(dialog_->isMinimized() || !dialog_->isVisible());
+    }
+
+    // The menu's keys are the menu's: Escape closes it and leaves the window, Enter chooses.
+    void anOpenContextMenuTakesEscapeAndEnter() {
+        ContextMenuFixture menu;
+        QVERIFY(ShowActive());
+        Type("kab");
+        FullRowListView* view = dialog_->translationView();
+        view->SetRowState(0, true, true);
+        KeyFilter filter(dialog_.get());
+        qApp->installEventFilter(&filter);
+        QApplication::clipboard()->clear();
+        bool closedByEscape = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup == nullptr) return;
+            QTest::keyClick(popup, Qt::Key_Escape);
+            closedByEscape = QApplication::activePopupWidget() == nullptr;
+        });
+        const QPoint row = view->visualRect(view->model()->index(0, 0)).center();
+        QContextMenuEvent first(QContextMenuEvent::Mouse, row, view->viewport()->mapToGlobal(row));
+        QApplication::sendEvent(view->viewport(), &first);
+        QVERIFY(closedByEscape);
+        QVERIFY(dialog_->isVisible() && !dialog_->isMinimized());
+        QVERIFY(!ClipboardHasText());
+
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                QTest::keyClick(popup, Qt::Key_Down);  // the first enabled item: Copy
+                QTest::keyClick(popup, Qt::Key_Return);
+            }
+        });
+        QContextMenuEvent second(QContextMenuEvent::Mouse, row, view->viewport()->mapToGlobal(row));
+        QApplication::sendEvent(view->viewport(), &second);
+        qApp->removeEventFilter(&filter);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 CodePage::ToUnicode(TranslationText(0), kGreek));
     }
 
     void keysOfTheSourceTextStayWithIt_data() {

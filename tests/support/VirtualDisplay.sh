@@ -41,9 +41,17 @@ start_virtual_display() {
   return 1
 }
 
+# Starts openbox and waits until it manages windows (it then names the current desktop): a
+# window mapped before that may stay unmanaged, and then it cannot be activated. Fails (status
+# 1) when the window manager does not come up within 10 s.
 start_window_manager() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
+  for _ in $(seq 1 100); do
+    xdotool get_desktop >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # Prints the id of the visible window titled exactly $1 once it appears (30 s at most).
