@@ -115,19 +115,33 @@ void EntryComboBox::RunCommand(int command) {
     }
 }
 
-bool EntryComboBox::eventFilter(QObject* watched, QEvent* event) {
-    // The edit's own Cut and Copy keys: the same as the menu's, with the recoding after them.
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            Copy();
-            return true;
-        }
-        if (key->matches(QKeySequence::Cut)) {
-            Cut();
-            return true;
-        }
+// The Cut and Copy keys: the same as the menu's, with the recoding after them.
+bool EntryComboBox::RunClipboardKey(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Copy)) {
+        Copy();
+        return true;
     }
+    if (key.matches(QKeySequence::Cut)) {
+        Cut();
+        return true;
+    }
+    return false;
+}
+
+void EntryComboBox::keyPressEvent(QKeyEvent* event) {
+    // The box holds the focus for its edit and hands the edit its keys itself.
+    if (RunClipboardKey(*event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+bool EntryComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // Keys sent to the edit itself.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress &&
+        RunClipboardKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     return QComboBox::eventFilter(watched, event);
 }
 

@@ -54,6 +54,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void hidePopup() override;
 
@@ -62,6 +63,7 @@ private:
     void OnItemChosen(int index);
     void TurnOffOwnCompletion();
     void WatchEdit();
+    bool RunClipboardKey(const QKeyEvent& key);
 
     // Set while the combo box rewrites its edit for its own bookkeeping.
     bool quiet_ = false;

@@ -222,8 +222,11 @@ private slots:
         QTest::addColumn<int>("how");
         QTest::newRow("menu Copy") << 0;
         QTest::newRow("menu Cut") << 1;
+        // The keys come to the box, which holds the focus for its edit, or to the edit itself.
         QTest::newRow("Ctrl+C") << 2;
         QTest::newRow("Ctrl+X") << 3;
+        QTest::newRow("Ctrl+C to the edit") << 4;
+        QTest::newRow("Ctrl+X to the edit") << 5;
     }
     void copyAndCutLeaveBothFormsForTheLanguage() {
         QFETCH(int, how);
@@ -237,13 +240,15 @@ private slots:
         combo.show();
         if (how == 0) ContextMenuFixture::Request(&combo, button, OwnerDrawMenu::kCopy);
         if (how == 1) ContextMenuFixture::Request(&combo, button, OwnerDrawMenu::kCut);
-        if (how == 2) QTest::keyClick(combo.lineEdit(), Qt::Key_C, Qt::ControlModifier);
-        if (how == 3) QTest::keyClick(combo.lineEdit(), Qt::Key_X, Qt::ControlModifier);
+        if (how == 2) QTest::keyClick(&combo, Qt::Key_C, Qt::ControlModifier);
+        if (how == 3) QTest::keyClick(&combo, Qt::Key_X, Qt::ControlModifier);
+        if (how == 4) QTest::keyClick(combo.lineEdit(), Qt::Key_C, Qt::ControlModifier);
+        if (how == 5) QTest::keyClick(combo.lineEdit(), Qt::Key_X, Qt::ControlModifier);
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), QString::fromUtf8("βγ"));
         QVERIFY(data->data(kRichTextMime).endsWith("Arial Greek;}}{\\f4\\fs24 \\'E2\\'E3}}"));
         QCOMPARE(data->data(kRichTextFormatName), data->data(kRichTextMime));
-        const bool cut = how == 1 || how == 3;
+        const bool cut = how == 1 || how == 3 || how == 5;
         QCOMPARE(combo.GetEntryText(), std::string(cut ? "\xE1" : "\xE1\xE2\xE3"));
     }
 
