@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,16 +19,22 @@ public:
     bool Open(const std::string& path);
     void Close() { table_.Close(); }
 
+    // The word of an entry number of the language being searched.
+    using WordOf = std::function<std::string(int entry)>;
+
     // The form's headwords of the language (index 0 or 1), best first; numbers outside
     // 1..entryCount, which only a damaged file holds, are left out. Empty when the form is not
-    // filed.
-    std::vector<int> Entries(std::string_view form, int languageIndex, int entryCount);
+    // filed. `wordOf` gives the first headword's word, whose start the stored form shares.
+    std::vector<int> Entries(std::string_view form, int languageIndex, int entryCount,
+                             const WordOf& wordOf);
 
     const std::string& error() const { return error_; }
 
 private:
     enum class RowForm { Empty, Same, Other };
-    RowForm Compare(int column, int row, std::string_view form);
+    // Compares what the row stores of a form; `shared` gets the length of the start that the
+    // row leaves to the first headword.
+    RowForm Compare(int column, int row, std::string_view form, size_t& shared);
 
     PackedTable table_;
     std::string error_;

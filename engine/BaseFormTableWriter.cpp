@@ -19,6 +19,10 @@ constexpr int kMaxRows = (1 << 24) - 1;
 
 }  // namespace
 
+BaseFormTableWriter::BaseFormTableWriter(std::vector<std::string> words1,
+                                         std::vector<std::string> words2)
+    : words_{std::move(words1), std::move(words2)} {}
+
 void BaseFormTableWriter::Add(int languageIndex, const std::string& form,
                               const std::vector<int>& entries) {
     if (languageIndex < 0 || languageIndex > 1 || form.empty()) return;
@@ -85,9 +89,16 @@ bool BaseFormTableWriter::Build(std::vector<uint8_t>& bytes) {
         for (size_t r = 0; r < size_t(rows); ++r) {
             const int index = slots[size_t(language)][r];
             if (index < 0) continue;
-            for (char c : byIndex[size_t(index)]->first)
-                characters[r].push_back(static_cast<unsigned char>(c));
+            const std::string& form = byIndex[size_t(index)]->first;
             entries[r] = byIndex[size_t(index)]->second;
+            const uint32_t first = entries[r].empty() ? 0 : entries[r].front();
+            const std::vector<std::string>& words = words_[language];
+            const size_t shared = first >= 1 && first <= words.size()
+                                      ? dictdata::SharedStart(form, words[first - 1])
+                                      : 0;
+            characters[r].push_back(dictdata::StoredSharedStart(shared));
+            for (size_t i = shared; i < form.size(); ++i)
+                characters[r].push_back(static_cast<unsigned char>(form[i]));
         }
         writer.AddColumn(PackedTableWriter::Lists(characters));
         writer.AddColumn(PackedTableWriter::Lists(entries));

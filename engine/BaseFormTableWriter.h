@@ -11,6 +11,10 @@ namespace mondaro {
 // numbers of their headwords, placed as DictionaryData.h lays the table out.
 class BaseFormTableWriter {
 public:
+    // The words of the two word files, entry n being words[n - 1]: a form is stored by what it
+    // does not share with its first headword.
+    BaseFormTableWriter(std::vector<std::string> words1, std::vector<std::string> words2);
+
     // Files a stored form of the language (index 0 or 1) under headword entries, best first;
     // a form filed again gets the new entries after the ones it has.
     void Add(int languageIndex, const std::string& form, const std::vector<int>& entries);
@@ -25,6 +29,7 @@ public:
 private:
     bool Place(int rows, std::vector<std::vector<int>>& slots) const;
 
+    std::vector<std::string> words_[2];
     std::map<std::string, std::vector<uint32_t>> forms_[2];
     int rowCount_ = 0;
     std::string error_;

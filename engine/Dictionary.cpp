@@ -283,7 +283,9 @@ std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
     const int index = IndexFor(language);
     if (form.empty() || words_[index].IndexOf(form.c_str(), WordTrie::Counting::Off) != 0)
         return {};
-    return baseForms_.Entries(form, index, index == 0 ? wordCount1 : wordCount2);
+    return baseForms_.Entries(
+        form, index, index == 0 ? wordCount1 : wordCount2,
+        [this, language](int entry) { return WordUnlocked(entry, language); });
 }
 
 }  // namespace mondaro

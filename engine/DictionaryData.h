@@ -54,15 +54,32 @@ inline std::vector<uint32_t> StoredLabels(const std::vector<int>& labels) {
 }
 
 // The base-form index is a packed table used as a hash table of the forms that are no word of
-// their language. By language index, one column holds a form's characters (its stored bytes as
-// a list) and the next the entry numbers of the headwords it may belong to, best first. A form
-// sits in the row BaseFormRow names or, when that is taken, in one of the rows after it (the
-// last row is followed by the first), never more than kMaxBaseFormProbes rows on; an empty row
-// ends the search sooner.
+// their language. By language index, one column holds a form's characters and the next the entry
+// numbers of the headwords it may belong to, best first. The characters are kept short: the
+// list's first value is the number of characters that the form shares with the start of its
+// first headword, plus one (so that no stored form is an empty list), and the rest of the list
+// is the form's other characters (lives, under life: 4, V, E, S). A form sits in the row
+// BaseFormRow names or, when that is taken, in one of the rows after it (the last row is
+// followed by the first), never more than kMaxBaseFormProbes rows on; an empty row ends the
+// search sooner.
 inline constexpr int kBaseFormColumn[2] = {1, 3};
 inline constexpr int kBaseEntryColumn[2] = {2, 4};
 inline constexpr int kBaseFormColumnCount = 4;
 inline constexpr int kMaxBaseFormProbes = 32;
+
+// The first value of a form's character list: the length of the start it shares with its first
+// headword, plus one.
+constexpr uint32_t StoredSharedStart(size_t shared) {
+    return static_cast<uint32_t>(shared) + 1u;
+}
+
+// How many characters a form shares with the start of a headword.
+constexpr size_t SharedStart(std::string_view form, std::string_view headword) {
+    size_t shared = 0;
+    while (shared < form.size() && shared < headword.size() && form[shared] == headword[shared])
+        ++shared;
+    return shared;
+}
 
 // The 1-based row at which the search for a stored form starts in a table of `rows` rows (FNV-1a
 // over its bytes), 0 when the table has no rows.

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     auto number = [&english](const char* word) {
         return int(std::find(english.begin(), english.end(), word) - english.begin()) + 1;
     };
-    BaseFormTableWriter baseForms;
+    BaseFormTableWriter baseForms(english, greek);
     baseForms.Add(0, "BIGGER", {number("BIG")});
     baseForms.Add(0, "LIVES", {number("LIFE"), number("LOVE")});
     baseForms.Add(1, "\xD3\xD0\xC9\xD4\xC9\xC1", {2});

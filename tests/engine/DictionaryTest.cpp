@@ -44,9 +44,9 @@ protected:
         ASSERT_TRUE(WriteDirectionTable(dir_, "l2l1data.bin", greek));
         // LIVES is no headword; its forms list LIFE first, then LOVE; one number past the list
         // (only a damaged file holds one) is left out.
-        ASSERT_TRUE(
-            WriteBaseFormFile(dir_, {{"LIVES", {En("LIFE"), int(english_.size()) + 1, En("LOVE")}}},
-                              {{kHouse + "\xC1", {El(kHouse)}}}));
+        ASSERT_TRUE(WriteBaseFormFile(
+            dir_, english_, greek_, {{"LIVES", {En("LIFE"), int(english_.size()) + 1, En("LOVE")}}},
+            {{kHouse + "\xC1", {El(kHouse)}}}));
     }
 
     int En(const std::string& word) const { return Number(english_, word); }
@@ -235,6 +235,30 @@ TEST_F(DictionaryTest, BaseFormsOfAFormThatIsNoHeadword) {
         EXPECT_TRUE(dictionary.BaseForms(word, language).empty()) << word;
 }
 
+TEST_F(DictionaryTest, AFormIsStoredByWhatItDoesNotShareWithItsFirstHeadword) {
+    // LOVES under LIFE and BOVES under BIG store the same rest (one shared letter, then OVES); in
+    // a table this small every search passes both rows. ELIF shares nothing, BI all of itself.
+    ASSERT_TRUE(WriteBaseFormFile(dir_, english_, greek_,
+                                  {{"LOVES", {En("LIFE")}},
+                                   {"BOVES", {En("BIG")}},
+                                   {"ELIF", {En("LIFE")}},
+                                   {"BI", {En("BIG")}}}));
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"loves", {En("LIFE")}},
+        {"boves", {En("BIG")}},
+        {"elif", {En("LIFE")}},
+        {"bi", {En("BIG")}},
+        {"hoves", {}},
+        {"b", {}},
+        {"bove", {}},
+        {"bovess", {}},
+    };
+    for (const auto& [word, entries] : cases)
+        EXPECT_EQ(dictionary.BaseForms(word, kEnglish), entries) << word;
+}
+
 TEST_F(DictionaryTest, OpenRefusesABaseFormFileThatIsNoIndex) {
     // A sound packed table, but a direction table's three columns, not the index's four.
     ASSERT_TRUE(WriteDirectionTable(dir_, dictdata::kBaseFormFile, {}));
@@ -326,7 +350,7 @@ TranslationRecord ManyTranslations(const TempDir& dir, size_t textLength,
     EXPECT_TRUE(WriteDirectionTable(dir, "l1l2data.bin", {many}));
     EXPECT_TRUE(
         WriteDirectionTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}})));
-    EXPECT_TRUE(WriteBaseFormFile(dir));
+    EXPECT_TRUE(WriteBaseFormFile(dir, {}, {}));
     Dictionary dictionary;
     EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
     return dictionary.Translation(1, kEnglish, kGreek, TranslationTexts::All);

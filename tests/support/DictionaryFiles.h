@@ -64,10 +64,12 @@ inline bool WriteDirectionTable(const TempDir& dir, const std::string& name,
 // Forms of one language with their headwords' entry numbers, best first.
 using BaseFormRows = std::vector<std::pair<std::string, std::vector<int>>>;
 
-// The base-form index of a data folder; a folder without inflected forms still needs the file.
-inline bool WriteBaseFormFile(const TempDir& dir, const BaseFormRows& english = {},
-                              const BaseFormRows& greek = {}) {
-    mondaro::BaseFormTableWriter writer;
+// The base-form index of a data folder with these word lists; a folder without inflected forms
+// still needs the file.
+inline bool WriteBaseFormFile(const TempDir& dir, const std::vector<std::string>& englishWords,
+                              const std::vector<std::string>& greekWords,
+                              const BaseFormRows& english = {}, const BaseFormRows& greek = {}) {
+    mondaro::BaseFormTableWriter writer(englishWords, greekWords);
     for (const auto& [form, entries] : english)
         writer.Add(0, form, entries);
     for (const auto& [form, entries] : greek)

@@ -51,7 +51,7 @@ ListDictionary::ListDictionary() : english_(EnglishWords()), greek_(GreekWords()
     WriteWordFiles(dir_, "l2out", greek_);
     WriteDirectionTable(dir_, "l1l2data.bin", OneToOne(kWordCount));
     WriteDirectionTable(dir_, "l2l1data.bin", OneToOne(kWordCount));
-    WriteBaseFormFile(dir_);
+    WriteBaseFormFile(dir_, english_, greek_);
 }
 
 bool ListDictionary::Open(Dictionary& dictionary) const {

@@ -74,7 +74,7 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
     WriteDirectionTable(dir_, "l1l2data.bin", Rows(englishToGreek));
     WriteDirectionTable(dir_, "l2l1data.bin", Rows(greekToEnglish));
     // Inflected forms, none a headword: HOUSES and BIGGER, and ΣΠΙΤΙΑ.
-    WriteBaseFormFile(dir_,
+    WriteBaseFormFile(dir_, english_, greek_,
                       {{"HOUSES", {int(NumberOf(english_, "HOUSE"))}},
                        {"BIGGER", {int(NumberOf(english_, "BIG"))}}},
                       {{"\xD3\xD0\xC9\xD4\xC9\xC1", {int(NumberOf(greek_, kGreekHeadwords[0]))}}});

@@ -224,7 +224,7 @@ TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
         dir.Write(list, {});
     BaseFormIndex baseForms;
     ASSERT_TRUE(baseForms.Build(compiler_, dir.File(""), error)) << error;
-    ASSERT_TRUE(baseForms.Write(dir.File(""), error)) << error;
+    ASSERT_TRUE(baseForms.Write(compiler_, dir.File(""), error)) << error;
     DataVerifier verifier;
     EXPECT_TRUE(verifier.Verify(dir.File(""), compiler_, baseForms)) << verifier.failures().front();
 

@@ -66,8 +66,9 @@ bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string&
     return true;
 }
 
-bool BaseFormIndex::Write(const std::string& folder, std::string& error) const {
-    BaseFormTableWriter writer;
+bool BaseFormIndex::Write(const DictionaryCompiler& compiler, const std::string& folder,
+                          std::string& error) const {
+    BaseFormTableWriter writer(compiler.language(0).words, compiler.language(1).words);
     for (int index = 0; index < 2; ++index) {
         for (const auto& [form, entries] : forms_[static_cast<size_t>(index)])
             writer.Add(index, form, entries);

@@ -20,7 +20,9 @@ public:
     // does not start.
     bool Build(const DictionaryCompiler& compiler, const std::string& exceptionFolder,
                std::string& error);
-    bool Write(const std::string& folder, std::string& error) const;
+    // The words of the compiled languages name the entries.
+    bool Write(const DictionaryCompiler& compiler, const std::string& folder,
+               std::string& error) const;
 
     // By language index (0 English, 1 Greek).
     const Forms& forms(int index) const { return forms_[static_cast<size_t>(index)]; }

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out, made);
     BaseFormIndex baseForms;
     if (!baseForms.Build(compiler, exceptions, error) || !compiler.WriteFiles(out, error) ||
-        !baseForms.Write(out, error)) {
+        !baseForms.Write(compiler, out, error)) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
