@@ -10,6 +10,13 @@
 
 namespace mondaro {
 
+namespace {
+// About a frame of the display, in ticks of the steady clock.
+constexpr std::chrono::steady_clock::rep kProgressCallInterval =
+    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::milliseconds(15))
+        .count();
+}  // namespace
+
 WorkerBridge::WorkerBridge(Dictionary& dictionary, QObject& mainWindow)
     : dictionary_(dictionary), mainWindow_(mainWindow) {}
 
@@ -20,6 +27,7 @@ WorkerBridge::~WorkerBridge() {
 void WorkerBridge::MarkStarted(int source) {
     source_ = source;
     queryProgressQueued_.store(false);
+    lastProgressCall_.store(0);
     stopRequested = 0;
     idle = 0;
     windows_.queryPage->stopBar()->SetButtonLatched(0, true);
@@ -62,10 +70,15 @@ void WorkerBridge::AddQueryResults(std::vector<std::string> words) {
     windowCalls_.Post([this, words = std::move(words)] { windows_.queryPage->AddResults(words); });
 }
 void WorkerBridge::SetQueryProgress(int position) {
-    // The latest position wins: a progress call still queued shows it when it runs. The call
-    // clears its flag before it reads the position, so no position is left unshown.
+    // The latest position wins: a progress call still queued shows it when it runs (it clears
+    // its flag before it reads the position). A call wakes the interface thread, and a fast
+    // search reports every microsecond or two, so a position on the way is queued at most once
+    // a frame; the end's 0 always is.
     queryProgress_.store(position);
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (position != 0 && now - lastProgressCall_.load() < kProgressCallInterval) return;
     if (queryProgressQueued_.exchange(true)) return;
+    lastProgressCall_.store(now);
     const bool queued = windowCalls_.Post([this] {
         queryProgressQueued_.store(false);
         windows_.queryPage->SetProgress(queryProgress_.load());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,6 +79,9 @@ private:
     // The Query's progress position, shown by the one progress call queued at a time.
     std::atomic<int> queryProgress_{0};
     std::atomic<bool> queryProgressQueued_{false};
+    // When a progress call was last queued, on the steady clock; atomic, as a worker's last
+    // position can come after the next worker has been started.
+    std::atomic<std::chrono::steady_clock::rep> lastProgressCall_{0};
     // Declared before the workers: they are ended before the gate goes.
     WindowCalls windowCalls_;
     std::unique_ptr<QueryWorker> queryWorker_;

@@ -550,6 +550,21 @@ private slots:
         QCOMPARE(dialog_->entryCombo()->ItemText(0), std::string("ab"));
     }
 
+    void theEndOfASearchReturnsTheProgressToItsStartAtOnce() {
+        // Positions on the way are shown at most once a frame; the end's 0 right after one
+        // is not held back.
+        WorkerBridge& workers = dialog_->workers();
+        QProgressBar* progress = dialog_->queryPage()->progressBar();
+        dialog_->queryPage()->SetProgressRange(1, 500);
+        workers.SetQueryProgress(300);
+        QCoreApplication::sendPostedEvents(&workers.windowCalls());
+        QCOMPARE(progress->value(), 300);
+        workers.SetQueryProgress(400);
+        workers.SetQueryProgress(0);
+        QCoreApplication::sendPostedEvents(&workers.windowCalls());
+        QCOMPARE(progress->value(), progress->minimum());
+    }
+
     void aWorkerThatEndedIsJoinedWhenItsMessageArrivesDuringTheOther() {
         // The Query worker ends, and the Source Text worker starts before the window has read
         // the Query worker's UM_WORKER_DONE.
