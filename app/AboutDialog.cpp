@@ -56,10 +56,7 @@ void AboutDialog::CreateControls(DesktopShell& shell) {
     const DialogTemplate& dialog = *FindDialogTemplate(kTemplate);
     setFont(DialogFont(dialog));
     const QSize base = DialogBaseUnits(font());
-    auto place = [&](QWidget* widget, int id) {
-        widget->setObjectName(QString::number(id));
-        widget->setGeometry(ControlRect(dialog, id, base));
-    };
+    auto place = [&](auto* widget, int id) { return PlaceControl(widget, dialog, id, base); };
     picture_ = new QLabel(this);
     place(picture_, kPicture);
     picture_->setPixmap(QPixmap::fromImage(AboutPicture(kBitmapAboutBanner, picture_->size())));

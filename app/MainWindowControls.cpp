@@ -28,11 +28,7 @@ enum ControlId {
 
 MainWindowControls MainWindowControls::Create(QWidget& window, const DialogTemplate& dialog,
                                               QSize base, KeyboardServices& keyboard) {
-    auto place = [&](auto* widget, int id) {
-        widget->setObjectName(QString::number(id));
-        widget->setGeometry(ControlRect(dialog, id, base));
-        return widget;
-    };
+    auto place = [&](auto* widget, int id) { return PlaceControl(widget, dialog, id, base); };
     MainWindowControls controls;
     controls.topToolBar = place(new ToolBar(&window), kTopToolBar);
     controls.searchToolBar = place(new ToolBar(&window), kSearchToolBar);

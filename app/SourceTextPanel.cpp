@@ -53,11 +53,7 @@ std::string FromEditText(QString text, int language) {
 SourceTextPanel::SourceTextPanel(QWidget& window) : window_(window) {}
 
 void SourceTextPanel::CreateControls(const DialogTemplate& dialog, const QSize& base) {
-    auto place = [&](auto* widget, int id) {
-        widget->setObjectName(QString::number(id));
-        widget->setGeometry(ControlRect(dialog, id, base));
-        return widget;
-    };
+    auto place = [&](auto* widget, int id) { return PlaceControl(widget, dialog, id, base); };
     // The interface language gives the labels their texts.
     sourceLabel_ = place(new FlatLabel(QStringLiteral("Source Text"), &window_), kSourceLabel);
     targetLabel_ = place(new FlatLabel(QStringLiteral("Translation"), &window_), kTargetLabel);

@@ -57,4 +57,13 @@ const ControlTemplate* FindControl(const DialogTemplate& dialog, int controlId);
 // A control's rectangle in pixels for the base units; empty for an id the template lacks.
 QRect ControlRect(const DialogTemplate& dialog, int controlId, QSize base);
 
+// Attaches `widget` to the template's control: the control id as its object name and the
+// control's rectangle as its geometry. Returns the widget.
+template <class Widget>
+Widget* PlaceControl(Widget* widget, const DialogTemplate& dialog, int controlId, QSize base) {
+    widget->setObjectName(QString::number(controlId));
+    widget->setGeometry(ControlRect(dialog, controlId, base));
+    return widget;
+}
+
 }  // namespace mondaro

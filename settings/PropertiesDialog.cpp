@@ -59,11 +59,7 @@ void PropertiesDialog::CreateControls() {
     const DialogTemplate& dialog = *FindDialogTemplate(kTemplate);
     setFont(DialogFont(dialog));
     const QSize base = DialogBaseUnits(font());
-    auto place = [&](auto* widget, int id) {
-        widget->setObjectName(QString::number(id));
-        widget->setGeometry(ControlRect(dialog, id, base));
-        return widget;
-    };
+    auto place = [&](auto* widget, int id) { return PlaceControl(widget, dialog, id, base); };
     // Group boxes first: the controls drawn inside them are their siblings, above them.
     languageGroup_ = place(new FlatGroupBox(this), kLanguageGroup);
     keyboardGroup_ = place(new FlatGroupBox(this), kKeyboardGroup);

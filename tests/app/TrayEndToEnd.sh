@@ -17,18 +17,7 @@ pids=()
 # shellcheck source=../support/VirtualDisplay.sh
 . "$here/../support/VirtualDisplay.sh"
 
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-  exit 1
-}
+trap end_session EXIT
 ok() { echo "ok: $*"; }
 
 isolate_user_folders

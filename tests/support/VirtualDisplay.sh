@@ -2,6 +2,20 @@
 # their own. Sourced; the caller keeps the background processes it starts in the array `pids`
 # and its scratch folder in `work`.
 
+# Ends every background process in `pids` and removes $work: a test's EXIT trap.
+end_session() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+
+# Says why the test failed, with what the program printed to $work/program.log, and exits 1.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+  exit 1
+}
+
 # Nothing of the user's: settings, data, runtime and the single-instance socket live in $work.
 isolate_user_folders() {
   export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
