@@ -13,20 +13,8 @@ title='Mondaro Dictionary English-Greek'
 work=$(mktemp -d)
 pids=()
 
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-  exit 1
-}
-
 . "$(dirname "$0")/../support/VirtualDisplay.sh"
+trap end_session EXIT
 isolate_user_folders
 if ! start_virtual_display; then
   echo "SKIPPED: Xvfb cannot start a virtual display" >&2
