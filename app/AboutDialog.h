@@ -16,8 +16,8 @@ class HyperLink;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    // The project's page and the dictionary data's page.
-    static constexpr char kMakerPage[] = "https://mondaro-dictionary.example.org/";
+    // The project's page (the home page of its package metadata) and the dictionary data's page.
+    static constexpr char kMakerPage[] = "https://mondaro.example/";
     static constexpr char kDataPage[] = "https://freedict.org/";
 
     // The shell opens the links and must outlive the dialog.

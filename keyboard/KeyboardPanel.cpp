@@ -36,6 +36,8 @@ KeyboardPanel::KeyboardPanel(KeyboardServices& services, QWidget* parent)
     // Clicks on the keys must leave the keyboard focus where the typing goes.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The right button rolls the panel over; no menu of the window's comes up with it.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void KeyboardPanel::Attach() {

@@ -19,6 +19,7 @@
 #include "HyperLink.h"
 #include "InterfaceLanguages.h"
 #include "KeyFilter.h"
+#include "KeyboardPanel.h"
 #include "Language.h"
 #include "ListDictionary.h"
 #include "LocalText.h"
@@ -298,6 +299,13 @@ private slots:
         menu.actions().first()->trigger();
         menu.hide();
         QCOMPARE(AboutBoxes().size(), 1);
+
+        // The right button rolls the logo panel over; it brings no menu.
+        QWidget* panel = dialog_->keyboard().panel();
+        QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  panel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel, &onPanel);
+        QVERIFY(!menu.isVisible());
     }
 
     // --- Hiding and showing (no tray offscreen: hiding minimises).
