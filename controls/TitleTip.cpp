@@ -39,7 +39,7 @@ void TitleTip::Show(const QRect& row, const QString& text) {
     if (isVisible() || QApplication::focusWidget() == nullptr) return;
     const QFontMetrics metrics(list_->font());
     const QSize textSize(metrics.horizontalAdvance(text), metrics.height());
-    if (!RowCutsText(row.width(), textSize.width())) return;
+    if (!NeedsTitleTip(row.width(), textSize.width())) return;
     text_ = text;
     rowOnScreen_ = QRect(list_->mapToGlobal(row.topLeft()), row.size());
     setFont(list_->font());

@@ -7,11 +7,13 @@ namespace {
 // The tip's one-pixel border and the pixel of room the text keeps inside it.
 constexpr int kTipPaddingX = 2;
 constexpr int kTipPaddingY = 1;
+// Room a text must leave in its row to count as fitting.
+constexpr int kTipFitMargin = 4;
 
 }  // namespace
 
-bool RowCutsText(int rowWidth, int textWidth) {
-    return textWidth > rowWidth - kRowTextInsetLeft - kRowTextInsetRight;
+bool NeedsTitleTip(int rowWidth, int textWidth) {
+    return textWidth + kTipFitMargin > rowWidth;
 }
 
 QRect TitleTipRect(const QRect& rowOnScreen, QSize textSize) {

@@ -11,8 +11,10 @@ namespace mondaro {
 inline constexpr int kRowTextInsetLeft = 2;
 inline constexpr int kRowTextInsetRight = 5;
 
-// Whether a row of `rowWidth` cuts a text of `textWidth`, so that a title tip must show it whole.
-bool RowCutsText(int rowWidth, int textWidth);
+// Whether a row of `rowWidth` gets a title tip for a text of `textWidth`: when the text and 4
+// pixels do not fit in the row. The row already cuts texts a little narrower (94 to 96 pixels of
+// a 100-pixel row); those stay without a tip, as the list has always shown them.
+bool NeedsTitleTip(int rowWidth, int textWidth);
 
 // Where the tip of a row goes, in screen coordinates: from the row's left edge and one pixel above
 // it, as large as the text with 2 pixels across and 1 down on either side, so that its text lies

@@ -50,24 +50,25 @@ class TitleTipTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A row of 100 pixels shows 93 of them (2 on the left and 5 on the right stay free): every
-    // text wider than that is cut, and only such a text gets a tip.
-    void aTipShowsExactlyTheTextsTheRowCuts_data() {
+    // A text gets a tip when it and 4 pixels do not fit in its row. A row of 100 pixels shows
+    // 93 of them (2 on the left and 5 on the right stay free), so texts of 94 to 96 pixels are
+    // cut without a tip.
+    void aTipShowsTheTextsWiderThanTheRowLessFour_data() {
         QTest::addColumn<int>("rowWidth");
         QTest::addColumn<int>("textWidth");
         QTest::addColumn<bool>("tip");
         QTest::newRow("93 in 100 fits") << 100 << 93 << false;
-        QTest::newRow("94 in 100 is cut") << 100 << 94 << true;
-        QTest::newRow("96 in 100 is cut") << 100 << 96 << true;
-        QTest::newRow("97 in 100 is cut") << 100 << 97 << true;
+        QTest::newRow("94 in 100 is cut, no tip") << 100 << 94 << false;
+        QTest::newRow("96 in 100 plus 4 fits") << 100 << 96 << false;
+        QTest::newRow("97 in 100 gets a tip") << 100 << 97 << true;
         QTest::newRow("empty text") << 100 << 0 << false;
-        QTest::newRow("row narrower than its margins") << 5 << 1 << true;
+        QTest::newRow("row narrower than the margin") << 4 << 1 << true;
     }
-    void aTipShowsExactlyTheTextsTheRowCuts() {
+    void aTipShowsTheTextsWiderThanTheRowLessFour() {
         QFETCH(int, rowWidth);
         QFETCH(int, textWidth);
         QFETCH(bool, tip);
-        QCOMPARE(RowCutsText(rowWidth, textWidth), tip);
+        QCOMPARE(NeedsTitleTip(rowWidth, textWidth), tip);
     }
 
     void theTipLiesOverTheRowWithItsTextWhereTheRowDrawsIt() {
