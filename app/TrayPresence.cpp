@@ -80,6 +80,8 @@ void TrayPresence::ShowAndActivate() {
 void TrayPresence::Hide() {
     if (hiddenToTray_ == 1) return;
     SetHidden(true);
+    // A panel started after the program (at a session's start) has its tray by now.
+    if (!icon_.shown()) icon_.Add();
     if (HideModeFor(icon_.shown()) == HideMode::IntoTray) {
         // Hidden without minimising first: a request to minimise would reach the window
         // manager after the window had gone, and could minimise it again once it is back.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The staged program under a virtual display with a window manager and a tray: the tray icon
-# and the missing task bar entry, clicks on the icon, Escape and minimising into the tray and a
-# second start out of it, F1 through the desktop's "open" (a recording stand-in for xdg-open and
-# xdg-mime), the About box opened once however often it is asked for, and Exit from the icon's
-# menu.
+# The staged program under a virtual display with a window manager, first without a tray
+# (hiding minimises), then with one that starts later: the tray icon and the missing task bar
+# entry, clicks on the icon, Escape and minimising into the tray and a second start out of it,
+# F1 through the desktop's "open" (a recording stand-in for xdg-open and xdg-mime), the About
+# box opened once however often it is asked for, and Exit from the icon's menu.
 #
 # Usage: TrayEndToEnd.sh STAGE_DIR
 # Exits 77 (skipped) only when the virtual display cannot start; any other failure fails.
@@ -42,12 +42,6 @@ if ! start_virtual_display; then
   exit 77
 fi
 start_window_manager
-trayer --edge bottom --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  xdotool search --name '^panel$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
 
 (cd "$stage" && exec ./mondaro-dictionary) >"$work/program.log" 2>&1 &
 program=$!
@@ -59,6 +53,33 @@ sleep 1
 shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 settle() { sleep "${1:-0.8}"; }
+skips_task_bar() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+iconic() { xprop -id "$window" WM_STATE | grep -q Iconic; }
+
+# No tray yet: the window keeps its task bar entry, Escape minimises it, a second start brings
+# it back.
+skips_task_bar && fail "the window has no task bar entry, though there is no tray"
+xdotool key Escape
+settle
+iconic || fail "Escape without a tray did not minimise the window"
+(cd "$stage" && ./mondaro-dictionary) >"$work/second.log" 2>&1 || fail "the second start failed"
+settle
+iconic && fail "the second start did not bring the minimised window back"
+active || fail "the second start brought the window back inactive"
+ok "without a tray, hiding minimises and a second start restores"
+
+# The panel starts after the program, as at a session's start: the next hiding goes into it.
+trayer --edge bottom --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  xdotool search --name '^panel$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+settle
+xdotool key Escape
+settle
+[ "$(shown "$title")" -eq 0 ] || fail "Escape with a tray left the window on screen"
+iconic && fail "Escape with a tray minimised the window instead"
 
 # The icon is the program's other window of that title, small, embedded in the tray; the
 # tree names its size and its position on the screen ("22x22+0+0  +1001+745").
@@ -77,10 +98,10 @@ click_icon() {
   settle
 }
 ok "tray icon at $icon_x,$icon_y"
-
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-  fail "the window has a task bar entry beside its tray icon"
-ok "no task bar entry"
+click_icon
+[ "$(shown "$title")" -eq 1 ] || fail "a click on the icon did not bring the window back"
+skips_task_bar || fail "the window has a task bar entry beside its tray icon"
+ok "hidden into a tray that came later; back without a task bar entry"
 
 # A click on the icon of the window in front hides it; the next one brings it back, active.
 click_icon
@@ -88,8 +109,7 @@ click_icon
 click_icon
 [ "$(shown "$title")" -eq 1 ] || fail "a second click did not bring the window back"
 active || fail "a second click brought the window back inactive ($(xdotool getactivewindow) not $window)"
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-  fail "the window came back with a task bar entry"
+skips_task_bar || fail "the window came back with a task bar entry"
 ok "clicks on the icon hide and show"
 
 # While another window is in front, a click brings the dictionary to the front.
@@ -165,7 +185,7 @@ settle
 xdotool windowminimize --sync "$window"
 settle
 [ "$(shown "$title")" -eq 0 ] || fail "minimising left the window on screen"
-xprop -id "$window" WM_STATE | grep -q Iconic && fail "minimising left an icon, not the tray"
+iconic && fail "minimising left an icon, not the tray"
 click_icon
 [ "$(shown "$title")" -eq 1 ] || fail "the icon did not bring a minimised window back"
 ok "minimise hides into the tray"
