@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CharacterRules.h"
+#include "CliticRules.h"
 #include "NearestWordVisitor.h"
 #include "PosLabels.h"
 #include "TrieFormat.h"
@@ -283,9 +284,15 @@ std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
     const int index = IndexFor(language);
     if (form.empty() || words_[index].IndexOf(form.c_str(), WordTrie::Counting::Off) != 0)
         return {};
-    return baseForms_.Entries(
-        form, index, index == 0 ? wordCount1 : wordCount2,
-        [this, language](int entry) { return WordUnlocked(entry, language); });
+    const int count = index == 0 ? wordCount1 : wordCount2;
+    auto wordOf = [this, language](int entry) { return WordUnlocked(entry, language); };
+    std::vector<int> entries = baseForms_.Entries(form, index, count, wordOf);
+    // Dog's, they're: the clitic's host, itself a headword or a form of one.
+    const std::string host(CliticHost(form, language));
+    if (!entries.empty() || host.empty()) return entries;
+    const int entry = words_[index].IndexOf(host.c_str(), WordTrie::Counting::On);
+    if (entry > 0) return entry <= count ? std::vector<int>{entry} : std::vector<int>{};
+    return baseForms_.Entries(host, index, count, wordOf);
 }
 
 }  // namespace mondaro

@@ -51,7 +51,9 @@ public:
     // Hands back in `text` the key it used: the first 63 characters, upper-cased.
     int FindEntry(std::string& text, int language, EntryMatch match);
     // The headwords that a word which is no headword itself may be an inflected form of, as
-    // entry numbers, best first; empty for a headword or a form the index does not know.
+    // entry numbers, best first; an English word with a clitic (dog's, they're) that the index
+    // does not know has those of its host. Empty for a headword or a form the index does not
+    // know.
     std::vector<int> BaseForms(const std::string& word, int language);
 
     const std::string& error() const { return error_; }

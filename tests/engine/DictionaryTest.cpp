@@ -235,6 +235,27 @@ TEST_F(DictionaryTest, BaseFormsOfAFormThatIsNoHeadword) {
         EXPECT_TRUE(dictionary.BaseForms(word, language).empty()) << word;
 }
 
+TEST_F(DictionaryTest, AnEnglishCliticLeadsToItsHost) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"house's", {En("HOUSE")}},
+        {"houses'", {En("HOUSES")}},
+        {"big\x92s", {En("BIG")}},  // the typographic apostrophe
+        {"house'll", {En("HOUSE")}},
+        {"lives'", {En("LIFE"), En("LOVE")}},  // the host is a form
+        {"lives're", {En("LIFE"), En("LOVE")}},
+        {"housez's", {}},
+        {"'s", {}},
+        {"house's's", {}},
+        {"house'x", {}},
+    };
+    for (const auto& [word, entries] : cases)
+        EXPECT_EQ(dictionary.BaseForms(word, kEnglish), entries) << word;
+    // Greek has no such rule.
+    EXPECT_TRUE(dictionary.BaseForms(kHouse + "'S", kGreek).empty());
+}
+
 TEST_F(DictionaryTest, AFormIsStoredByWhatItDoesNotShareWithItsFirstHeadword) {
     // LOVES under LIFE and BOVES under BIG store the same rest (one shared letter, then OVES); in
     // a table this small every search passes both rows. ELIF shares nothing, BI all of itself.

@@ -42,7 +42,8 @@ TEST(EnglishBaseForms, ExceptionsAndRegularRules) {
         {"BOXES", {"BOX"}},   {"TRIED", {"TRY"}},    {"HAPPIEST", {"HAPPY"}},
         {"WELLS", {"WELL"}},  {"LICE", {}},  // its base is no word here
         {"GOES", {}},                        // a headword is no form
-        {"YEARED", {}},                      // a noun has no verb forms
+        {"YEARED", {"YEAR"}},                // a noun's verb forms, after all the others
+        {"BIGS", {"BIG"}},                   // an adjective's plural
     };
     for (const auto& [form, bases] : cases)
         EXPECT_EQ(BasesOf(forms, form), bases) << form;
@@ -57,13 +58,23 @@ TEST(EnglishBaseForms, ContractionsPronounsAdverbsAndJoinedCompounds) {
     const std::vector<std::string> lists = {"did do\nwas be\n", "", "", ""};
     const BaseFormList forms = EnglishBaseForms(words, lists);
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"DIDN'T", {"DO"}},     {"DIDN\x92T", {"DO"}},  // the typographic apostrophe
-        {"DIDN", {"DO"}},                               // "didn't" split at its apostrophe
-        {"WASN'T", {"BE"}},     {"ISN'T", {"IS"}},        {"CAN\x92T", {"CAN'T", "CAN"}},
-        {"WON'T", {"WILL"}},    {"HE'S", {"HE"}},         {"YOU'RE", {"YOU"}},
-        {"T", {"NOT"}},         {"YOURS", {"YOUR"}},      {"YOURSELF", {"YOU"}},
-        {"GONNA", {"GO"}},      {"TOTALLY", {"TOTAL"}},   {"HAPPILY", {"HAPPY"}},
-        {"SIMPLY", {"SIMPLE"}}, {"BASICALLY", {"BASIC"}}, {"ANYMORE", {"ANY MORE"}},
+        {"DIDN'T", {"DO"}},
+        {"DIDN\x92T", {"DO"}},  // the typographic apostrophe
+        {"DIDN", {"DO"}},       // "didn't" split at its apostrophe
+        {"WASN'T", {"BE"}},
+        {"ISN'T", {"IS"}},
+        {"CAN\x92T", {"CAN'T", "CAN"}},
+        {"WON'T", {"WILL"}},
+        {"HE'S", {}},  // the dictionary finds the host
+        {"T", {"NOT"}},
+        {"YOURS", {"YOUR"}},
+        {"YOURSELF", {"YOU"}},
+        {"GONNA", {"GO"}},
+        {"TOTALLY", {"TOTAL"}},
+        {"HAPPILY", {"HAPPY"}},
+        {"SIMPLY", {"SIMPLE"}},
+        {"BASICALLY", {"BASIC"}},
+        {"ANYMORE", {"ANY MORE"}},
         {"CAN'T", {}},  // a headword of its own
         {"GOLY", {}},   // only adjectives make adverbs
     };

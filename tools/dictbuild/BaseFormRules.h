@@ -19,8 +19,9 @@ using BaseFormList = std::map<std::string, std::vector<std::string>>;
 // English: the exception lists (the text of each list, "form base base ..." per line, the
 // most telling list first), the regular suffix rules of inflection by part of speech, adverbs in
 // -ly of adjectives, two-word headwords written as one, and from the grammar the contracted
-// negation of the auxiliaries, the clitics of the pronouns, the possessive and reflexive
-// pronouns; apostrophes either typewriter or typographic.
+// negation of the auxiliaries, the clitics split from their host, the possessive and reflexive
+// pronouns; apostrophes either typewriter or typographic. (A clitic on its host, dog's, is the
+// dictionary's own rule: CliticRules.h.)
 BaseFormList EnglishBaseForms(const LabelledWords& words,
                               const std::vector<std::string>& exceptionLists);
 

@@ -115,8 +115,8 @@ std::vector<std::string> AdverbForms(const std::string& word) {
 
 // The closed classes of the grammar that no suffix rule reaches: the contracted negation of the
 // auxiliaries and modals (with their forms from the exception lists), the clitics written apart
-// from their host, the possessive and reflexive pronouns and the colloquial fusions of a verb
-// with "to".
+// from their host, the possessive and reflexive pronouns and the reduced forms of informal
+// speech (gonna, 'em, ya).
 struct GrammarForm {
     std::string_view form;
     std::string_view base;
@@ -126,23 +126,50 @@ constexpr std::string_view kNegatedAuxiliaries[] = {
     "DO",  "DOES",  "DID",   "IS",     "ARE",  "WAS",  "WERE",  "HAS", "HAVE",
     "HAD", "WOULD", "COULD", "SHOULD", "MUST", "NEED", "MIGHT", "DARE"};
 
-// The pronouns and adverbs that the clitics 's, 'll, 're, 've, 'd and 'm join: he's, they're.
-constexpr std::string_view kCliticHosts[] = {"I",     "YOU",  "HE",    "SHE",  "IT",  "WE",
-                                             "THEY",  "THAT", "THERE", "WHAT", "WHO", "HERE",
-                                             "WHERE", "HOW",  "LET",   "WHEN", "THIS"};
-constexpr std::string_view kClitics[] = {"'S", "'LL", "'RE", "'VE", "'D", "'M"};
-
 constexpr GrammarForm kGrammarForms[] = {
-    {"CAN'T", "CAN"},      {"WON'T", "WILL"},   {"SHAN'T", "SHALL"},
-    {"AIN'T", "BE"},       {"AIN", "BE"},       {"T", "NOT"},
-    {"S", "IS"},           {"M", "AM"},         {"LL", "WILL"},
-    {"RE", "ARE"},         {"VE", "HAVE"},      {"D", "WOULD"},
-    {"'EM", "THEM"},       {"EM", "THEM"},      {"YOURS", "YOUR"},
-    {"HERS", "HER"},       {"THEIRS", "THEIR"}, {"OURS", "OUR"},
-    {"MINE", "MY"},        {"MYSELF", "I"},     {"YOURSELF", "YOU"},
-    {"YOURSELVES", "YOU"}, {"HIMSELF", "HE"},   {"HERSELF", "SHE"},
-    {"ITSELF", "IT"},      {"OURSELVES", "WE"}, {"THEMSELVES", "THEY"},
-    {"GONNA", "GO"},       {"GOTTA", "GET"},    {"WANNA", "WANT"},
+    {"CAN'T", "CAN"},
+    {"WON'T", "WILL"},
+    {"SHAN'T", "SHALL"},
+    {"AIN'T", "BE"},
+    {"AIN", "BE"},
+    {"T", "NOT"},
+    {"S", "IS"},
+    {"M", "AM"},
+    {"LL", "WILL"},
+    {"RE", "ARE"},
+    {"VE", "HAVE"},
+    {"D", "WOULD"},
+    {"'EM", "THEM"},
+    {"EM", "THEM"},
+    {"YOURS", "YOUR"},
+    {"HERS", "HER"},
+    {"THEIRS", "THEIR"},
+    {"OURS", "OUR"},
+    {"MINE", "MY"},
+    {"MYSELF", "I"},
+    {"YOURSELF", "YOU"},
+    {"YOURSELVES", "YOU"},
+    {"HIMSELF", "HE"},
+    {"HERSELF", "SHE"},
+    {"ITSELF", "IT"},
+    {"OURSELVES", "WE"},
+    {"THEMSELVES", "THEY"},
+    // The reduced forms of informal speech.
+    {"GONNA", "GO"},
+    {"GOTTA", "GET"},
+    {"WANNA", "WANT"},
+    {"HAFTA", "HAVE"},
+    {"OUGHTA", "OUGHT"},
+    {"OUTTA", "OUT"},
+    {"KINDA", "KIND"},
+    {"SORTA", "SORT"},
+    {"LOTTA", "LOT"},
+    {"GIMME", "GIVE"},
+    {"LEMME", "LET"},
+    {"DUNNO", "KNOW"},
+    {"YA", "YOU"},
+    {"Y'ALL", "YOU"},
+    {"TIL", "UNTIL"},
 };
 
 // The two apostrophes of English text: the typewriter one and the typographic one of the code
@@ -187,10 +214,6 @@ void FileGrammarForms(BaseFormList& forms, const LabelledWords& words) {
     for (const GrammarForm& g : kGrammarForms) {
         for (const std::string& base : BasesOf(forms, words, std::string(g.base)))
             FileSpellings(forms, words, std::string(g.form), base);
-    }
-    for (std::string_view host : kCliticHosts) {
-        for (std::string_view clitic : kClitics)
-            FileSpellings(forms, words, std::string(host) + std::string(clitic), std::string(host));
     }
     // Didn't, isn't: the auxiliary's own base; "didn" is what remains when a text is split at
     // the apostrophe.
@@ -247,6 +270,22 @@ BaseFormList EnglishBaseForms(const LabelledWords& words,
         }
         for (const std::string& form : made)
             File(forms, words, form, word);
+    }
+    // The sources label many a word by one part of speech that English also uses as another
+    // ("figure" only N, "folk" only A): a noun's verb forms and an adjective's plural, where no
+    // rule of a labelled part of speech has filed the form.
+    for (const auto& [word, labels] : words) {
+        if (!IsLetterWord(word)) continue;
+        std::vector<std::string> made;
+        if (labels.count(kNoun) && !labels.count(kVerb) && !labels.count(kAuxiliary))
+            made = VerbForms(word);
+        if (labels.count(kAdjective) && !labels.count(kNoun)) {
+            auto noun = NounForms(word);
+            made.insert(made.end(), noun.begin(), noun.end());
+        }
+        for (const std::string& form : made) {
+            if (forms.count(form) == 0) File(forms, words, form, word);
+        }
     }
     FileGrammarForms(forms, words);
     return forms;
