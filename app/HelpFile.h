@@ -18,8 +18,9 @@ inline constexpr char kCompiledHelpType[] = "application/vnd.ms-htmlhelp";
 // viewer is registered for it, then the pages in the browser; none when neither is there.
 QStringList HelpCandidates(bool viewerRegistered, bool compiledExists, bool pagesExist);
 
-// Opens the help of `folder` through the shell. The path of the file the shell took; empty when
-// there was nothing it could open, and then nothing else happens.
-QString OpenHelp(DesktopShell& shell, const QDir& folder);
+// Opens the help of `folder` (the program names its files relative to its current folder)
+// through the shell. The path of the file the shell took; empty when there was nothing it
+// could open, and then nothing else happens.
+QString OpenHelp(DesktopShell& shell, const QDir& folder = QDir::current());
 
 }  // namespace mondaro

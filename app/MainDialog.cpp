@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -269,7 +268,7 @@ intptr_t MainDialog::OnTrayIcon(uintptr_t, intptr_t lParam) {
     return 0;
 }
 intptr_t MainDialog::OnHelp(uintptr_t, intptr_t) {
-    OpenHelp(*shell_, QDir::current());
+    OpenHelp(*shell_);
     return 0;
 }
 intptr_t MainDialog::OnAbout(uintptr_t, intptr_t) {
