@@ -123,6 +123,25 @@ click_icon
 kill "$other"
 ok "a click brings a window that is behind another to the front"
 
+# The Properties window (the gear button) goes into the tray with the window and comes back
+# with it; Escape in it hides both.
+xdotool mousemove --window "$window" 162 27 click 1
+settle
+[ "$(shown Properties)" -eq 1 ] || fail "the gear button did not open Properties"
+properties=$(xdotool search --onlyvisible --name '^Properties$' | head -n 1)
+activate_window "$properties"
+xdotool key Escape
+settle
+[ "$(shown "$title")" -eq 0 ] && [ "$(shown Properties)" -eq 0 ] ||
+  fail "Escape in Properties did not hide both windows"
+click_icon
+[ "$(shown "$title")" -eq 1 ] && [ "$(shown Properties)" -eq 1 ] ||
+  fail "the icon did not bring both windows back"
+xdotool mousemove --window "$window" 162 27 click 1
+settle
+[ "$(shown Properties)" -eq 0 ] || fail "the gear button did not close Properties"
+ok "Properties follows the window into the tray and back"
+
 # F1: the compiled help where a viewer is registered, the pages in the browser where none is.
 touch "$work/viewer"
 xdotool key F1
