@@ -17,25 +17,13 @@ title='Mondaro Dictionary English-Greek'
 work=$(mktemp -d)
 pids=()
 
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-  exit 1
-}
-
 shot() {
   [ -n "$shots" ] && xwd -root -silent | convert xwd:- "$shots/$1.png"
   return 0
 }
 
 . "$source_dir/tests/support/VirtualDisplay.sh"
+trap end_session EXIT
 
 # LibreOffice only for this test, so that no other build or test pays for it.
 office=

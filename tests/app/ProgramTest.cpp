@@ -34,6 +34,20 @@ QProcessEnvironment WithDataHome(const QString& folder) {
     return environment;
 }
 
+// A start that ends by itself: its exit status and what it said on stderr.
+struct Ending {
+    int status = -1;
+    QString error;
+};
+Ending RunUntilEnd(const QString& program, const QString& folder, const QString& dataHome) {
+    QProcess process;
+    process.setProcessEnvironment(WithDataHome(dataHome));
+    process.setWorkingDirectory(folder);
+    process.start(program, {});
+    if (!process.waitForFinished(10000)) return {};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
 bool InstanceAnswers() {
     QLocalSocket socket;
     socket.connectToServer(SingleInstance::DefaultServerName());
@@ -152,15 +166,10 @@ private slots:
         QVERIFY(QDir(prefix.path()).mkpath("lib/mondaro-dictionary"));
         const QString copy = prefix.filePath("lib/mondaro-dictionary/mondaro-dictionary");
         QVERIFY(QFile::copy(kProgram, copy));
-        QProcess program;
-        program.setProcessEnvironment(WithDataHome(dataHome.path()));
-        program.setWorkingDirectory(prefix.path());
-        program.start(copy, {});
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitCode(), 1);
-        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(error.contains(prefix.filePath("share/mondaro-dictionary/data")),
-                 qPrintable(error));
+        const Ending ending = RunUntilEnd(copy, prefix.path(), dataHome.path());
+        QCOMPARE(ending.status, 1);
+        QVERIFY2(ending.error.contains(prefix.filePath("share/mondaro-dictionary/data")),
+                 qPrintable(ending.error));
         QVERIFY(QDir(dataHome.path()).isEmpty());
     }
 
@@ -169,15 +178,10 @@ private slots:
         QFile blocker(dataHome.filePath("mondaro-dictionary"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QProcess program;
-        program.setProcessEnvironment(WithDataHome(dataHome.path()));
-        program.setWorkingDirectory(empty.path());
-        program.start(kProgram, {});
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitCode(), 1);
-        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(error.contains(QStringLiteral("cannot be made")), qPrintable(error));
-        QVERIFY2(error.contains(blocker.fileName()), qPrintable(error));
+        const Ending ending = RunUntilEnd(kProgram, empty.path(), dataHome.path());
+        QCOMPARE(ending.status, 1);
+        QVERIFY2(ending.error.contains(QStringLiteral("cannot be made")), qPrintable(ending.error));
+        QVERIFY2(ending.error.contains(blocker.fileName()), qPrintable(ending.error));
     }
 
     void typingHouseSelectsItAndShowsItsGreekTranslations() {

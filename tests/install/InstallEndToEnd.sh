@@ -27,12 +27,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-  exit 1
-}
-
 # dpkg refuses at once while another dpkg or apt runs: wait for it (two minutes at most).
 dpkg_locked() {
   for _ in $(seq 1 60); do
@@ -117,6 +111,9 @@ check_installation() {
   local list="$XDG_DATA_HOME/mondaro-dictionary/lang1.sav"
   [ "$(cat "$list" 2>/dev/null)" = $'HOUSE\r' ] ||
     fail "the saved list $list holds '$(cat "$list" 2>/dev/null)'"
+  for name in data palvexgr.ttf dict.chm help; do
+    [ -L "$XDG_DATA_HOME/mondaro-dictionary/$name" ] || fail "no link to the installed $name"
+  done
   [ -z "$(ls -A "$work/elsewhere/data")" ] || fail "something was written into the decoy folder"
   [ "$before" = "$(listing "$prefix/lib/mondaro-dictionary" "$prefix/share/mondaro-dictionary")" ] ||
     fail "the installation changed"
