@@ -160,6 +160,27 @@ private slots:
         QVERIFY(QDir(empty.path()).isEmpty());
     }
 
+    // Started in the user's folder itself, the program links it anew to its own installation:
+    // a link left by another installation (here one whose data folder is empty) is replaced.
+    void theUsersFolderIsLinkedAnewWhenStartedInIt() {
+        QTemporaryDir other, dataHome;
+        QVERIFY(QDir(other.path()).mkpath("data"));
+        const QDir user(dataHome.filePath("mondaro-dictionary"));
+        QVERIFY(user.mkpath("."));
+        QVERIFY(QFile::link(other.filePath("data"), user.filePath("data")));
+        QProcess program;
+        program.setProcessEnvironment(WithDataHome(dataHome.path()));
+        program.setWorkingDirectory(user.path());
+        program.start(kProgram, {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 10000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QFileInfo(user.filePath("data")).symLinkTarget(),
+                 QDir(kStage).canonicalPath() + "/data");
+    }
+
     // A program whose installation has no data says where it looked and makes no folder.
     void anInstallationWithoutDataIsReportedWithStatusOne() {
         QTemporaryDir prefix, dataHome;
