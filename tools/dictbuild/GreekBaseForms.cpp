@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 
 #include "BaseFormRules.h"
 #include "CodePageText.h"
@@ -208,9 +209,15 @@ struct Candidate {
 }  // namespace
 
 std::string StoredGreek(std::string_view utf8) {
+    // The rules convert the same few endings for every word: each is converted once per thread.
+    thread_local std::unordered_map<std::string, std::string> converted;
+    auto found = converted.find(std::string(utf8));
+    if (found != converted.end()) return found->second;
     std::string bytes;
-    if (!ToCodePage(utf8, kGreek, bytes)) return {};
-    return DictionaryCompiler::StoredForm(bytes, kGreek);
+    std::string stored =
+        ToCodePage(utf8, kGreek, bytes) ? DictionaryCompiler::StoredForm(bytes, kGreek) : "";
+    converted.emplace(utf8, stored);
+    return stored;
 }
 
 BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {

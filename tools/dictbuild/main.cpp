@@ -1,5 +1,6 @@
 // mondaro-dictbuild: compiles the free dictd dictionaries into the program's data files and
 // verifies them by reading them back.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -45,6 +46,15 @@ size_t TranslationCount(const DictionaryCompiler::Language& language) {
     return count;
 }
 
+// Seconds since the last call (the first call: since the start of the process's clock).
+double Lap() {
+    static auto last = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    return seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +73,7 @@ int main(int argc, char** argv) {
     }
     if (out.empty()) return Usage();
 
+    Lap();
     Source englishGreek = SourceNamed(sources, "freedict-eng-ell");
     Source greekEnglish = SourceNamed(sources, "freedict-ell-eng");
     std::vector<SourceEntry> english, greek;
@@ -73,16 +84,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const double reading = Lap();
     DictionaryCompiler compiler;
     compiler.Compile(english, greek);
+    const double compiling = Lap();
     std::error_code made;
     std::filesystem::create_directories(out, made);
     BaseFormIndex baseForms;
-    if (!baseForms.Build(compiler, exceptions, error) || !compiler.WriteFiles(out, error) ||
-        !baseForms.Write(compiler, out, error)) {
+    if (!baseForms.Build(compiler, exceptions, error)) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
+    const double inflecting = Lap();
+    if (!compiler.WriteFiles(out, error) || !baseForms.Write(compiler, out, error)) {
+        std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
+        return 1;
+    }
+    const double writing = Lap();
 
     DataVerifier verifier;
     bool verified = verifier.Verify(out, compiler, baseForms);
@@ -93,6 +111,7 @@ int main(int argc, char** argv) {
     for (const std::string& failure : content.failures())
         std::fprintf(stderr, "mondaro-dictbuild: content check failed: %s\n", failure.c_str());
     verified = verified && contentKept;
+    const double checking = Lap();
 
     uintmax_t written = 0, read = 0;
     for (int i = 0; i < 2; ++i) {
@@ -124,5 +143,9 @@ int main(int argc, char** argv) {
                 read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
     std::printf("verification: %s (%ld nearest-word searches of every word and its beginnings)\n",
                 verified ? "passed" : "FAILED", verifier.nearestSearches());
+    std::printf(
+        "time: %.1f s reading, %.1f s compiling, %.1f s base forms, %.1f s writing, "
+        "%.1f s verifying and checking\n",
+        reading, compiling, inflecting, writing, checking);
     return verified ? 0 : 1;
 }
