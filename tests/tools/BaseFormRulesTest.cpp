@@ -86,11 +86,24 @@ TEST(GreekBaseForms, VerbsFindTheirPastAoristAndPassiveStems) {
     GreekStemmer stemmer;
     ASSERT_TRUE(stemmer.isReady());
     const LabelledWords words = {
-        {Greek("γράφω"), {kV}},   {Greek("κάνω"), {kV}},      {Greek("θέλω"), {kV}},
-        {Greek("βοηθώ"), {kN}},   {Greek("σκέφτομαι"), {kV}}, {Greek("κοιμάμαι"), {kV}},
-        {Greek("πεθαίνω"), {kV}}, {Greek("αφήνω"), {kV}},     {Greek("έρχομαι"), {kV}},
-        {Greek("βλέπω"), {kV}},   {Greek("λέω"), {kV}},       {Greek("παντρεύομαι"), {kV}},
-        {Greek("ανοίγω"), {kV}},  {Greek("δουλεύω"), {kV}},   {Greek("αγοράζω"), {kV}}};
+        {Greek("γράφω"), {kV}},
+        {Greek("κάνω"), {kV}},
+        {Greek("θέλω"), {kV}},
+        {Greek("βοηθώ"), {kN}},
+        {Greek("σκέφτομαι"), {kV}},
+        {Greek("κοιμάμαι"), {kV}},
+        {Greek("πεθαίνω"), {kV}},
+        {Greek("αφήνω"), {kV}},
+        {Greek("έρχομαι"), {kV}},
+        {Greek("βλέπω"), {kV}},
+        {Greek("λέω"), {kV}},
+        {Greek("παντρεύομαι"), {kV}},
+        {Greek("ανοίγω"), {kV}},
+        {Greek("δουλεύω"), {kV}},
+        {Greek("αγοράζω"), {kV}},
+        // Their classes make λες and θες too; the longer shared start decides.
+        {Greek("λα"), {kN}},
+        {Greek("θα"), {kN}}};
     const BaseFormList forms = GreekBaseForms(words, stemmer);
     const std::pair<const char*, const char*> cases[] = {
         {"έγραψα", "γράφω"},

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "BaseFormRules.h"
 #include "CodePageText.h"
 #include "DictionaryCompiler.h"
+#include "DictionaryData.h"
 #include "GreekStemmer.h"
 #include "GreekVerbForms.h"
 #include "Language.h"
@@ -265,9 +267,13 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
                 candidates.push_back(
                     {word, false, FitsClass(words.at(word), maker.verbal), maker.verbal});
         }
-        std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.made, a.fits) > std::pair(b.made, b.fits);
-        });
+        // Among equals, the word that shares the longer start with the form: λες is λέω's
+        // rather than λα's, θες θέλω's rather than θα's.
+        auto key = [&form](const Candidate& c) {
+            return std::tuple(c.made, c.fits, dictdata::SharedStart(form, c.word));
+        };
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [&key](const auto& a, const auto& b) { return key(a) > key(b); });
         // The rest of a large stem's words are seldom what the form means.
         std::vector<std::string>& bases = forms[form];
         for (const Candidate& c : candidates) {
