@@ -51,6 +51,10 @@ activate_window "$window" || fail "the window cannot be activated"
 sleep 1
 
 shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+# Whether $2 windows titled $1 are shown (the counts of shown() as a condition for eventually).
+shows() { [ "$(shown "$1")" -eq "$2" ]; }
+both_show() { shows "$title" "$1" && shows "$2" "$1"; }
+not() { ! "$@"; }
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 settle() { sleep "${1:-0.8}"; }
 skips_task_bar() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
@@ -60,12 +64,10 @@ iconic() { xprop -id "$window" WM_STATE | grep -q Iconic; }
 # it back.
 skips_task_bar && fail "the window has no task bar entry, though there is no tray"
 xdotool key Escape
-settle
-iconic || fail "Escape without a tray did not minimise the window"
+eventually iconic || fail "Escape without a tray did not minimise the window"
 (cd "$stage" && ./mondaro-dictionary) >"$work/second.log" 2>&1 || fail "the second start failed"
-settle
-iconic && fail "the second start did not bring the minimised window back"
-active || fail "the second start brought the window back inactive"
+eventually not iconic || fail "the second start did not bring the minimised window back"
+eventually active || fail "the second start brought the window back inactive"
 ok "without a tray, hiding minimises and a second start restores"
 
 # The panel starts after the program, as at a session's start: the next hiding goes into it.
@@ -77,8 +79,8 @@ for _ in $(seq 1 100); do
 done
 settle
 xdotool key Escape
+eventually shows "$title" 0 || fail "Escape with a tray left the window on screen"
 settle
-[ "$(shown "$title")" -eq 0 ] || fail "Escape with a tray left the window on screen"
 iconic && fail "Escape with a tray minimised the window instead"
 
 # The icon is the program's other window of that title, small, embedded in the tray; the
@@ -93,23 +95,26 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$icon_x" ] || { xwininfo -root -tree >&2; fail "no tray icon"; }
+# Clicks are kept apart, so that two never make a double click.
 click_icon() {
   xdotool mousemove "$icon_x" "$icon_y" click "${1:-1}"
   settle
 }
 ok "tray icon at $icon_x,$icon_y"
 click_icon
-[ "$(shown "$title")" -eq 1 ] || fail "a click on the icon did not bring the window back"
-skips_task_bar || fail "the window has a task bar entry beside its tray icon"
+eventually shows "$title" 1 || fail "a click on the icon did not bring the window back"
+eventually skips_task_bar || fail "the window has a task bar entry beside its tray icon"
 ok "hidden into a tray that came later; back without a task bar entry"
 
 # A click on the icon of the window in front hides it; the next one brings it back, active.
+eventually active || fail "the window is not in front before the click that hides it"
 click_icon
-[ "$(shown "$title")" -eq 0 ] || fail "a click on the icon did not hide the window"
+eventually shows "$title" 0 || fail "a click on the icon did not hide the window"
 click_icon
-[ "$(shown "$title")" -eq 1 ] || fail "a second click did not bring the window back"
-active || fail "a second click brought the window back inactive ($(xdotool getactivewindow) not $window)"
-skips_task_bar || fail "the window came back with a task bar entry"
+eventually shows "$title" 1 || fail "a second click did not bring the window back"
+eventually active ||
+  fail "a second click brought the window back inactive ($(xdotool getactivewindow) not $window)"
+eventually skips_task_bar || fail "the window came back with a task bar entry"
 ok "clicks on the icon hide and show"
 
 # While another window is in front, a click brings the dictionary to the front.
@@ -119,94 +124,93 @@ pids+=("$other")
 logo=$(wait_for_window xlogo) && activate_window "$logo"
 settle 0.5
 click_icon
-[ "$(shown "$title")" -eq 1 ] && active || fail "a click did not bring the window to the front"
+eventually shows "$title" 1 && eventually active || fail "a click did not bring the window to the front"
 kill "$other"
 ok "a click brings a window that is behind another to the front"
 
 # The Properties window (the gear button) goes into the tray with the window and comes back
 # with it; Escape in it hides both.
-xdotool mousemove --window "$window" 162 27 click 1
 settle
-[ "$(shown Properties)" -eq 1 ] || fail "the gear button did not open Properties"
+xdotool mousemove --window "$window" 162 27 click 1
+eventually shows Properties 1 || fail "the gear button did not open Properties"
 properties=$(xdotool search --onlyvisible --name '^Properties$' | head -n 1)
 activate_window "$properties"
 xdotool key Escape
-settle
-[ "$(shown "$title")" -eq 0 ] && [ "$(shown Properties)" -eq 0 ] ||
-  fail "Escape in Properties did not hide both windows"
+eventually both_show 0 Properties || fail "Escape in Properties did not hide both windows"
 click_icon
-[ "$(shown "$title")" -eq 1 ] && [ "$(shown Properties)" -eq 1 ] ||
-  fail "the icon did not bring both windows back"
-xdotool mousemove --window "$window" 162 27 click 1
+eventually both_show 1 Properties || fail "the icon did not bring both windows back"
 settle
-[ "$(shown Properties)" -eq 0 ] || fail "the gear button did not close Properties"
+xdotool mousemove --window "$window" 162 27 click 1
+eventually shows Properties 0 || fail "the gear button did not close Properties"
 ok "Properties follows the window into the tray and back"
 
 # F1: the compiled help where a viewer is registered, the pages in the browser where none is.
 touch "$work/viewer"
+opened() { grep -qx "$1" "$work/opened" 2>/dev/null; }
 xdotool key F1
-settle 0.5
-grep -qx "file://$stage/dict.chm" "$work/opened" 2>/dev/null || fail "F1 did not open dict.chm"
+eventually opened "file://$stage/dict.chm" || fail "F1 did not open dict.chm"
 rm "$work/viewer" "$work/opened"
 xdotool key F1
-settle 0.5
-grep -qx "file://$stage/help/index.html" "$work/opened" 2>/dev/null ||
+eventually opened "file://$stage/help/index.html" ||
   fail "F1 without a viewer did not open the pages"
 ok "F1 opens the help"
 
 # The About button, twice, and the icon menu's About: one About box.
 xdotool mousemove --window "$window" 228 27 click 1
-settle
+eventually shows About 1 || fail "the About button did not open the About box"
 xdotool mousemove --window "$window" 228 27 click 1
 settle
-[ "$(shown About)" -eq 1 ] || fail "the About button did not open one About box"
-menu_item() {  # the icon's menu, item N of 3 (a separator above the last)
-  click_icon 3
-  local id menu= geometry left top
-  # The menu is the program's viewable window of a menu's size.
+shows About 1 || fail "the About button did not open one About box"
+# The program's viewable window of a menu's size; sets `menu` and `geometry`.
+find_menu() {
+  local id
+  menu=
   for id in $(xwininfo -root -tree | grep -F '("mondaro-dictionary"' | awk '{print $1}'); do
     geometry=$(xwininfo -id "$id")
     grep -q 'Map State: IsViewable' <<<"$geometry" || continue
     WIDTH=$(sed -n 's/.*Width: *//p' <<<"$geometry")
     HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$geometry")
-    [ "$WIDTH" -lt 300 ] && [ "$HEIGHT" -gt 40 ] && [ "$HEIGHT" -lt 200 ] && menu=$id && break
+    [ "$WIDTH" -lt 300 ] && [ "$HEIGHT" -gt 40 ] && [ "$HEIGHT" -lt 200 ] && menu=$id && return 0
   done
-  [ -n "$menu" ] || { xwininfo -root -tree | grep -i mondaro >&2; fail "the icon's menu did not open"; }
+  return 1
+}
+menu_item() {  # the icon's menu, item N of 3 (a separator above the last)
+  click_icon 3
+  local menu= geometry left top
+  eventually find_menu || { xwininfo -root -tree | grep -i mondaro >&2; fail "the icon's menu did not open"; }
   left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
   top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
   local row=$(((HEIGHT - 8) / 3))
+  settle 0.3
   xdotool mousemove $((left + WIDTH / 2)) $((top + 4 + row * ($1 - 1) + row / 3)) click 1
-  settle
+  eventually not find_menu || fail "the icon's menu did not close"
 }
 menu_item 2
-[ "$(shown About)" -eq 1 ] || fail "the menu's About opened a second About box"
+settle
+shows About 1 || fail "the menu's About opened a second About box"
 ok "the About box opens once"
 
 # Escape hides the window and its About box; a second start brings both back.
 xdotool key Escape
-settle
-[ "$(shown "$title")" -eq 0 ] && [ "$(shown About)" -eq 0 ] || fail "Escape did not hide"
+eventually both_show 0 About || fail "Escape did not hide"
 (cd "$stage" && ./mondaro-dictionary) >"$work/second.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with status $status"
-settle
-[ "$(shown "$title")" -eq 1 ] && [ "$(shown About)" -eq 1 ] ||
-  fail "the second start did not bring the window back"
+eventually both_show 1 About || fail "the second start did not bring the window back"
 ok "Escape hides, a second start brings the window back"
 
 about=$(xdotool search --onlyvisible --name '^About$' | head -n 1)
 xdotool windowactivate --sync "$about" >/dev/null 2>&1
 xdotool key space
-settle
-[ "$(shown About)" -eq 0 ] || fail "OK did not close the About box"
+eventually shows About 0 || fail "OK did not close the About box"
 
 # The minimise button hides into the tray; a click on the icon brings the window back.
 xdotool windowminimize --sync "$window"
+eventually shows "$title" 0 || fail "minimising left the window on screen"
 settle
-[ "$(shown "$title")" -eq 0 ] || fail "minimising left the window on screen"
 iconic && fail "minimising left an icon, not the tray"
 click_icon
-[ "$(shown "$title")" -eq 1 ] || fail "the icon did not bring a minimised window back"
+eventually shows "$title" 1 || fail "the icon did not bring a minimised window back"
 ok "minimise hides into the tray"
 
 # Exit from the icon's menu ends the program, as the window's own Exit does.

@@ -79,6 +79,16 @@ wait_for_window() {
   return 1
 }
 
+# Runs the command given until it succeeds, 10 s at most: what a window manager and a program
+# under load do after a stroke or a click takes a moment that no fixed pause can promise.
+eventually() {
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Activates window $1; the window manager may still be starting and takes it once it runs.
 activate_window() {
   for _ in $(seq 1 100); do
