@@ -61,11 +61,7 @@ start_scene() {
   sleep 1
   # From a folder without data: the program runs in the scene's user folder.
   mkdir -p "$work/empty"
-  (cd "$work/empty" && exec "$stage/mondaro-dictionary") >"$work/program.log" 2>&1 &
-  pids+=($!)
-  window=$(wait_for_window "$title") || fail "the main window did not appear"
-  activate_window "$window" || fail "the window cannot be activated"
-  sleep 1
+  start_program "$work/empty" "$stage/mondaro-dictionary"
 }
 
 # Places in the main window's client area, from its dialog template in Times New Roman 8 pt

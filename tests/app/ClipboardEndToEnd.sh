@@ -52,12 +52,7 @@ for entry in "$stage"/*; do
   case "$entry" in *.sav) ;; *) ln -s "$entry" "$run/" ;; esac
 done
 printf 'CAF\xc9\r\n' >"$run/lang1.sav"
-(cd "$run" && exec ./mondaro-dictionary) >"$work/program.log" 2>&1 &
-program=$!
-pids+=("$program")
-window=$(wait_for_window "$title") || fail "the main window did not appear"
-activate_window "$window" || fail "the window cannot be activated"
-sleep 1
+start_program "$run"
 
 # Positions in the main window's client area, from its dialog template (see the keyboard test):
 # the first row of the translation view, the Filtered tab and the Filtered list's first row.

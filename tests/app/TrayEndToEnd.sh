@@ -43,12 +43,7 @@ if ! start_virtual_display; then
 fi
 start_window_manager
 
-(cd "$stage" && exec ./mondaro-dictionary) >"$work/program.log" 2>&1 &
-program=$!
-pids+=("$program")
-window=$(wait_for_window "$title") || fail "the main window did not appear"
-activate_window "$window" || fail "the window cannot be activated"
-sleep 1
+start_program "$stage"
 
 shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 # Whether $2 windows titled $1 are shown (the counts of shown() as a condition for eventually).

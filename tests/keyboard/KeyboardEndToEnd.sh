@@ -23,11 +23,7 @@ fi
 start_window_manager
 setxkbmap de || fail "setxkbmap de"
 
-(cd "$stage" && exec ./mondaro-dictionary) >"$work/program.log" 2>&1 &
-pids+=($!)
-window=$(wait_for_window "$title") || fail "the main window did not appear"
-activate_window "$window" || fail "the window cannot be activated"
-sleep 1
+start_program "$stage"
 
 shot() {
   [ -n "$shots" ] && xwd -root -silent | convert xwd:- "$shots/$1.png"
@@ -102,7 +98,7 @@ shot panel-keyboard
 expect_entry "α" "on-screen keyboard"
 
 # Closed as a user closes it, through the window manager; the program then ends by itself.
-close_and_wait "$window" "${pids[2]}"
+close_and_wait "$window" "$program"
 status=$?
 [ "$status" -eq 124 ] && fail "the program did not end when its window was closed"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"

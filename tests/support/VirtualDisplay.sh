@@ -89,6 +89,18 @@ eventually() {
   return 1
 }
 
+# Starts the program $2 (./mondaro-dictionary unless given) in folder $1, its output in
+# $work/program.log, and waits until its main window (titled $title) is shown and active; sets
+# `program` to its process id and `window` to its window.
+start_program() {
+  (cd "$1" && exec "${2:-./mondaro-dictionary}") >"$work/program.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+  window=$(wait_for_window "$title") || fail "the main window did not appear"
+  activate_window "$window" || fail "the window cannot be activated"
+  sleep 1
+}
+
 # Activates window $1; the window manager may still be starting and takes it once it runs.
 activate_window() {
   for _ in $(seq 1 100); do
