@@ -29,28 +29,27 @@ isolate_user_folders() {
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 }
 
-# Starts Xvfb on the first display number from 93 on that no other server holds, and exports
-# DISPLAY. Fails (status 1, the server's log on stderr) when no display can start.
+# Starts Xvfb on a display number that the server itself picks free (-displayfd: it writes the
+# number once it listens, so two tests starting at the same moment never share a display), and
+# exports DISPLAY. Fails (status 1, the server's log on stderr) when no display can start.
 start_virtual_display() {
-  local number server
-  for number in $(seq 93 160); do
-    [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    server=$!
-    for _ in $(seq 1 50); do
-      kill -0 "$server" 2>/dev/null || break
-      DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    if kill -0 "$server" 2>/dev/null &&
-      DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
-      pids+=("$server")
-      export DISPLAY=":$number"
-      return 0
-    fi
-    kill "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
+  local server number=
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  server=$!
+  for _ in $(seq 1 100); do
+    number=$(head -n 1 "$work/display" 2>/dev/null)
+    [ -n "$number" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
   done
+  if [ -n "$number" ] && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    pids+=("$server")
+    export DISPLAY=":$number"
+    return 0
+  fi
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
   cat "$work/xvfb.log" >&2
   return 1
 }
