@@ -55,7 +55,7 @@ start_scene() {
   mkdir -p "$XDG_CONFIG_HOME/Palvex"
   printf '[Settings]\nInterface=%s\n' "$1" >"$XDG_CONFIG_HOME/Palvex/$title.conf"
   start_virtual_display || fail "no virtual display"
-  start_window_manager
+  start_window_manager || fail "the window manager did not start"
   trayer --edge bottom --align right --widthtype request --height 24 >/dev/null 2>&1 &
   pids+=($!)
   sleep 1

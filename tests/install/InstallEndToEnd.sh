@@ -125,7 +125,7 @@ start_display() {
     echo "SKIPPED: Xvfb cannot start a virtual display" >&2
     exit 77
   fi
-  start_window_manager
+  start_window_manager || fail "the window manager did not start"
 }
 
 case "$mode" in

@@ -20,7 +20,7 @@ if ! start_virtual_display; then
   echo "SKIPPED: Xvfb cannot start a virtual display" >&2
   exit 77
 fi
-start_window_manager
+start_window_manager || fail "the window manager did not start"
 setxkbmap de || fail "setxkbmap de"
 
 start_program "$stage"

@@ -100,19 +100,34 @@ start_program() {
   sleep 1
 }
 
-# Activates window $1; the window manager may still be starting and takes it once it runs.
+# Activates window $1 (20 s at most). The window manager may still be taking the window on, or
+# may turn an activation request down; then a click on the window's title bar, as a user would
+# do, brings it to the front. Says on stderr what stood in the way when nothing helps.
 activate_window() {
-  for _ in $(seq 1 100); do
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
+  local attempt
+  for attempt in $(seq 1 20); do
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    for _ in $(seq 1 5); do
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+      sleep 0.1
+    done
+    xdotool mousemove --window "$1" 60 -10 click 1 >/dev/null 2>&1
+    sleep 0.5
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
   done
+  {
+    echo "active window: $(xdotool getactivewindow 2>/dev/null), wanted $1"
+    xprop -id "$1" WM_STATE _NET_WM_STATE _NET_WM_DESKTOP 2>&1
+    pgrep -a openbox || echo "openbox is not running"
+    sed 's/^/openbox: /' "$work/openbox.log" 2>/dev/null
+  } >&2
   return 1
 }
 
 # Closes window $1 as a user does, through the window manager, and waits for process $2 to
 # end (20 s at most). Its exit status is the function's, 124 when it did not end.
 close_and_wait() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  activate_window "$1"
   xdotool key --clearmodifiers alt+F4
   for _ in $(seq 1 200); do
     kill -0 "$2" 2>/dev/null || break
