@@ -55,14 +55,24 @@ start_virtual_display() {
 }
 
 # Starts openbox and waits until it manages windows (it then names the current desktop): a
-# window mapped before that may stay unmanaged, and then it cannot be activated. Fails (status
-# 1) when the window manager does not come up within 10 s.
+# window mapped before that may stay unmanaged, and then it cannot be activated. Now and then,
+# in the middle of a test run, openbox does not come up; it is then ended and started again,
+# three times at most, its log on stderr. Fails (status 1) when it never comes up.
 start_window_manager() {
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 1 100); do
-    xdotool get_desktop >/dev/null 2>&1 && return 0
-    sleep 0.1
+  local attempt manager
+  for attempt in 1 2 3; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    manager=$!
+    pids+=("$manager")
+    for _ in $(seq 1 100); do
+      xdotool get_desktop >/dev/null 2>&1 && return 0
+      kill -0 "$manager" 2>/dev/null || break
+      sleep 0.1
+    done
+    echo "openbox did not come up (attempt $attempt):" >&2
+    sed 's/^/openbox: /' "$work/openbox.log" >&2
+    kill "$manager" 2>/dev/null
+    wait "$manager" 2>/dev/null
   done
   return 1
 }
