@@ -61,10 +61,7 @@ private:
 
 ToolBarAccessible::ToolBarAccessible(ToolBar* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
 
-ToolBarAccessible::~ToolBarAccessible() {
-    for (QAccessible::Id id : buttons_)
-        QAccessible::deleteAccessibleInterface(id);
-}
+ToolBarAccessible::~ToolBarAccessible() = default;
 
 ToolBar* ToolBarAccessible::bar() const {
     return static_cast<ToolBar*>(widget());
@@ -77,16 +74,11 @@ int ToolBarAccessible::childCount() const {
 QAccessibleInterface* ToolBarAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     auto* self = const_cast<ToolBarAccessible*>(this);
-    while (static_cast<int>(buttons_.size()) <= index)
-        buttons_.push_back(QAccessible::registerAccessibleInterface(
-            new ToolBarButtonAccessible(self, static_cast<int>(buttons_.size()))));
-    return QAccessible::accessibleInterface(buttons_[static_cast<size_t>(index)]);
+    return buttons_.At(index, [self](int i) { return new ToolBarButtonAccessible(self, i); });
 }
 
 int ToolBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    for (size_t i = 0; i < buttons_.size(); ++i)
-        if (QAccessible::accessibleInterface(buttons_[i]) == child) return static_cast<int>(i);
-    return -1;
+    return buttons_.IndexOf(child);
 }
 
 QAccessibleInterface* ToolBarAccessible::childAt(int x, int y) const {

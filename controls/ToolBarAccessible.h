@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "AccessibleChildren.h"
+
 namespace mondaro {
 
 class ToolBar;
@@ -28,7 +30,7 @@ public:
 
 private:
     // Made on first use, registered with the toolkit and withdrawn with the bar's interface.
-    mutable std::vector<QAccessible::Id> buttons_;
+    mutable AccessibleChildren buttons_;
 };
 
 }  // namespace mondaro

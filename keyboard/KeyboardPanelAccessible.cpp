@@ -67,10 +67,7 @@ private:
 KeyboardPanelAccessible::KeyboardPanelAccessible(KeyboardPanel* panel)
     : QAccessibleWidget(panel, QAccessible::Grouping, QStringLiteral("On-screen keyboard")) {}
 
-KeyboardPanelAccessible::~KeyboardPanelAccessible() {
-    for (QAccessible::Id id : keys_)
-        QAccessible::deleteAccessibleInterface(id);
-}
+KeyboardPanelAccessible::~KeyboardPanelAccessible() = default;
 
 KeyboardPanel* KeyboardPanelAccessible::panel() const {
     return static_cast<KeyboardPanel*>(widget());
@@ -82,19 +79,14 @@ int KeyboardPanelAccessible::childCount() const {
 
 QAccessibleInterface* KeyboardPanelAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    if (keys_.empty()) {
-        auto* self = const_cast<KeyboardPanelAccessible*>(this);
-        for (const PanelKeyPosition& key : Keys())
-            keys_.push_back(
-                QAccessible::registerAccessibleInterface(new PanelKeyAccessible(self, key)));
-    }
-    return QAccessible::accessibleInterface(keys_[static_cast<size_t>(index)]);
+    auto* self = const_cast<KeyboardPanelAccessible*>(this);
+    return keys_.At(index, [self](int i) {
+        return new PanelKeyAccessible(self, Keys()[static_cast<size_t>(i)]);
+    });
 }
 
 int KeyboardPanelAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (QAccessible::accessibleInterface(keys_[i]) == child) return static_cast<int>(i);
-    return -1;
+    return keys_.IndexOf(child);
 }
 
 QAccessibleInterface* KeyboardPanelAccessible::childAt(int x, int y) const {

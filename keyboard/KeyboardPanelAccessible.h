@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "AccessibleChildren.h"
+
 #include "PanelKeyTable.h"
 
 namespace mondaro {
@@ -29,7 +31,7 @@ public:
 
 private:
     // Made on first use, registered with the toolkit and withdrawn with the panel's interface.
-    mutable std::vector<QAccessible::Id> keys_;
+    mutable AccessibleChildren keys_;
 };
 
 }  // namespace mondaro
