@@ -49,9 +49,11 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-if ! "${run[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
-  "${run[@]}" apt-get update
-  "${run[@]}" apt-get install -y --no-install-recommends "${missing[@]}" || {
+# Another install running at the same time holds the lock: wait for it instead of failing.
+lock=(-o DPkg::Lock::Timeout=600)
+if ! "${run[@]}" apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}"; then
+  "${run[@]}" apt-get "${lock[@]}" update
+  "${run[@]}" apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}" || {
     echo "Installing failed. These packages are needed: ${missing[*]}" >&2
     exit 1
   }
