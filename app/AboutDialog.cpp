@@ -36,7 +36,7 @@ constexpr FixedText kTexts[] = {
     {kVersion, "Version 1.8.33"},
     {1103, "Program copyright \u00A9 Palvex"},
     {1104, "at"},
-    {1105, "All rights reserved."},
+    {1105, "Free software under the GNU GPL, version 3 or later."},
     {1106, "Dictionary data \u00A9 the FreeDict contributors"},
     {1107, "at"},
     {1108, "Free licences: GPL 2 or later, CC BY-SA 3.0"},

@@ -2,8 +2,10 @@
 
 namespace mondaro {
 
-ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasText) {
-    return {false, hasSelection, hasSelection, clipboardHasText, hasText};
+ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasText,
+                            FieldEditing editing) {
+    const bool editable = editing == FieldEditing::Editable;
+    return {false, editable && hasSelection, hasSelection, editable && clipboardHasText, hasText};
 }
 
 ContextItems WordListItems(bool hasSelectedRow) {

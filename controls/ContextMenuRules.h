@@ -12,9 +12,13 @@ struct ContextItems {
     bool operator==(const ContextItems&) const = default;
 };
 
+enum class FieldEditing { Editable, ReadOnly };
+
 // Text fields and the word entry: Cut and Copy need a selection, Paste text on the clipboard,
-// Select all some text; Add to Filtered serves the word lists only.
-ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasText);
+// Select all some text; a read-only field offers neither Cut nor Paste; Add to Filtered serves
+// the word lists only.
+ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasText,
+                            FieldEditing editing = FieldEditing::Editable);
 
 // The word lists: Add to Filtered and Copy take the selected headword.
 ContextItems WordListItems(bool hasSelectedRow);

@@ -21,6 +21,14 @@ inline bool TypesText(const QString& text, Qt::KeyboardModifiers modifiers) {
     return !text.isEmpty() && text.at(0).isPrint() && !(modifiers & commands);
 }
 
+// The keys that copy, as the menu's Copy does: Ctrl+C and Ctrl+Insert (Shift may be held, as
+// text fields allow).
+inline bool IsCopyKey(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers others = Qt::AltModifier | Qt::MetaModifier;
+    return (key == Qt::Key_C || key == Qt::Key_Insert) && (modifiers & Qt::ControlModifier) &&
+           !(modifiers & others);
+}
+
 // Captions of headers and tabs are read into a buffer of 40 characters, terminator included.
 inline constexpr int kMaxCaptionLength = 39;
 

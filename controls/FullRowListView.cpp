@@ -230,6 +230,12 @@ void FullRowListView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void FullRowListView::keyPressEvent(QKeyEvent* event) {
+    // The view's own copy would take the current cell, the label, as plain text only.
+    if (IsCopyKey(event->key(), event->modifiers())) {
+        RunCommand(OwnerDrawMenu::kCopy);
+        event->accept();
+        return;
+    }
     emit keyPressed(event->key());
     // Typed text goes on to the window, which types it into the word entry; the list view
     // would only search its rows for it.

@@ -106,6 +106,11 @@ void WordListBox::SetRowHeightFont(const QFont& dialogFont) {
 }
 
 void WordListBox::keyPressEvent(QKeyEvent* event) {
+    if (IsCopyKey(event->key(), event->modifiers())) {
+        RunCommand(OwnerDrawMenu::kCopy);
+        event->accept();
+        return;
+    }
     emit navigationKey(event->key());
     if (MoveSelectionForKey(event->key())) {
         emit selectionChangedByUser();

@@ -22,7 +22,7 @@ constexpr ControlTemplate kAboutControls[] = {
     {1103, K::Static, 7, 100, 131, 8, "the program's maker"},
     {1104, K::Static, 7, 108, 8, 8, "at"},
     {1110, K::Static, 15, 108, 148, 8, "hyperlink; the maker's web site"},
-    {1105, K::Static, 7, 116, 134, 19, "all rights reserved"},
+    {1105, K::Static, 7, 116, 134, 19, "the program's licence"},
     {1106, K::Static, 7, 135, 160, 8, "the makers of the dictionary data"},
     {1107, K::Static, 7, 143, 8, 8, "at"},
     {1111, K::Static, 16, 143, 100, 8, "hyperlink; the data's web site"},

@@ -35,7 +35,7 @@ void ContextEdit::ApplyDirection() {
 }
 
 void ContextEdit::PrepareContextMenu() {
-    PrepareTextFieldMenu(textCursor().hasSelection(), !document()->isEmpty());
+    PrepareTextFieldMenu(textCursor().hasSelection(), !document()->isEmpty(), isReadOnly());
 }
 
 void ContextEdit::RunCommand(int command) {

@@ -12,7 +12,7 @@ void ContextLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     const QPoint at = event->reason() == QContextMenuEvent::Keyboard
                           ? mapToGlobal(cursorRect().bottomLeft())
                           : event->globalPos();
-    PrepareTextFieldMenu(hasSelectedText(), !text().isEmpty());
+    PrepareTextFieldMenu(hasSelectedText(), !text().isEmpty(), isReadOnly());
     const int command = TheContextMenu.Track(at);
     RunTextFieldCommand(*this, command);
     if (command == OwnerDrawMenu::kCopy || command == OwnerDrawMenu::kCut) emit copiedToClipboard();

@@ -77,7 +77,8 @@ std::vector<std::string> SourceTextTokens(std::string text, const std::atomic<in
     std::string_view rest = text;
     while (!Stopped(stop)) {
         rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
-        size_t space = rest.find(' ');
+        // A tab parts words as a space does: text pasted from tables is tab-separated.
+        size_t space = rest.find_first_of(" \t");
         if (space == std::string_view::npos) {
             tokens.emplace_back(rest);
             break;

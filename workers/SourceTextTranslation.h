@@ -16,8 +16,8 @@ class Dictionary;
 // marks and line breaks become words of their own. Stops early when `stop` becomes 1.
 std::string PrepareSourceText(std::string text, const std::atomic<int32_t>& stop);
 
-// The words of a prepared text, split at single spaces after dropping leading spaces and tabs.
-// An empty text, or one that ends in two or more spaces, yields an empty last word.
+// The words of a prepared text, split at single spaces or tabs after dropping leading spaces and
+// tabs. An empty text, or one that ends in two or more blanks, yields an empty last word.
 std::vector<std::string> SourceTextTokens(std::string text, const std::atomic<int32_t>& stop);
 
 // Translates free text word by word, the longest headword of up to five words first, each match

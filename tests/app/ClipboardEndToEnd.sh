@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Copies out of the running program under a virtual display of its own: a Greek translation
 # from the translation view's context menu and an English headword with an accented letter from
-# the Filtered list's. Each copy must offer the plain text and the rich text (under text/rtf and
+# the Filtered list's, and the same through the copy keys (Ctrl+C, Ctrl+Insert) in the
+# translation view and the Main, Filtered and Query lists. Each copy must offer the plain text and the rich text (under text/rtf and
 # under "Rich Text Format"), and the rich text must give the same letters back when a word
 # processor (LibreOffice, headless) converts it to text.
 #
@@ -55,10 +56,17 @@ printf 'CAF\xc9\r\n' >"$run/lang1.sav"
 start_program "$run"
 
 # Positions in the main window's client area, from its dialog template (see the keyboard test):
-# the first row of the translation view, the Filtered tab and the Filtered list's first row.
+# the first row of the translation view and the label cell of its third row, the Filtered tab
+# and the Filtered list's first row (where the Main and the Query lists have theirs too), the
+# Main list's second row, the Main and the Query tab and the search button.
 translation_row=(372 123)
+third_label=(312 153)
 filtered_tab=(113 81)
 filtered_row=(60 106)
+main_second_row=(60 119)
+main_tab=(44 81)
+query_tab=(182 81)
+search_button=(20 55)
 
 # A click once the program has seen the pointer arrive (button 1 unless given).
 click_at() {
@@ -76,6 +84,14 @@ copy_from_menu_at() {
   sleep 0.5
   shot "menu-$1-$2"
   xdotool key Down Return
+  sleep 0.5
+}
+
+# Presses the copy key $3 after a click on the row at the point.
+copy_by_key_at() {
+  xclip -selection clipboard -i /dev/null
+  click_at "$1" "$2"
+  xdotool key "$3"
   sleep 0.5
 }
 
@@ -115,10 +131,33 @@ sleep 0.5
 copy_from_menu_at "${translation_row[@]}"
 expect_clipboard "$expected" 161 "Greek translation"
 
-# 2. The English headword with its accent, from the Filtered list.
+# 2. The same keys as the menu: Ctrl+C on the label cell of the third translation copies that
+# translation, not its label.
+third=$(cd "$stage" && ./mondaro-lookup --exact house | sed -n '4s/^[^\t]*\t//p')
+copy_by_key_at "${third_label[@]}" ctrl+c
+expect_clipboard "$third" 161 "Greek translation by Ctrl+C on its label"
+
+# 3. Ctrl+Insert on the Main list's selected row (HOUSE, below HOURS).
+copy_by_key_at "${main_second_row[@]}" ctrl+Insert
+expect_clipboard "HOUSE" 0 "Main list headword by Ctrl+Insert"
+
+# 4. The English headword with its accent, from the Filtered list, by its menu and by Ctrl+C.
 click_at "${filtered_tab[@]}"
 copy_from_menu_at "${filtered_row[@]}"
 expect_clipboard "CAFÉ" 0 "English headword with an accent"
+copy_by_key_at "${filtered_row[@]}" ctrl+c
+expect_clipboard "CAFÉ" 0 "Filtered list headword by Ctrl+C"
+
+# 5. A Query result: every headword found holds the text searched for.
+click_at "${main_tab[@]}"
+click_at "${search_button[@]}"
+click_at "${query_tab[@]}"
+sleep 1
+copy_by_key_at "${filtered_row[@]}" ctrl+c
+found=$(xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null)
+shot query-copy
+case "$found" in *HOUSE*) ;; *) fail "Ctrl+C in the Query list copied '$found', no headword with HOUSE" ;; esac
+expect_clipboard "$found" 0 "Query result by Ctrl+C"
 
 close_and_wait "$window" "$program"
 status=$?

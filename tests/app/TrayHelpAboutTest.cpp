@@ -253,6 +253,10 @@ private slots:
         QCOMPARE(box->ControlText(1102), QStringLiteral("Version 1.8.33"));
         QVERIFY(box->ControlText(1101).startsWith("Mondaro Dictionary English-Greek"));
         QVERIFY(box->ControlText(1108).contains("GPL") && box->ControlText(1108).contains("CC"));
+        // The program's licence as the package states it (GPL-3+), and no "all rights reserved".
+        QVERIFY(box->ControlText(1105).contains("GPL, version 3 or later"));
+        for (int id = 1101; id <= 1108; ++id)
+            QVERIFY(!box->ControlText(id).contains("rights reserved", Qt::CaseInsensitive));
         QCOMPARE(box->okButton()->text(), LocalText(InterfaceText::Ok, kEnglish));
         QCOMPARE(QApplication::focusWidget() == box->okButton() || !box->isActiveWindow(), true);
         QCOMPARE(box->picture()->pixmap().size(), box->picture()->size());

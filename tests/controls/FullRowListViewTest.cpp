@@ -431,6 +431,41 @@ private slots:
                     .endsWith("Arial Greek;}}{\\f4\\fs24 \\'F3\\'F4\\'E5\\'E3\\'DC\\'E6\\'F9}}"));
     }
 
+    // Ctrl+C and Ctrl+Insert copy what the menu's Copy does, whichever cell was clicked: not
+    // the view's own copy of the label cell as plain text.
+    void copyKeysCopyAsTheMenuDoes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+C")
+            << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void copyKeysCopyAsTheMenuDoes() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        ViewFixture fixture;
+        fixture.view->textLanguage = 17;
+        fixture.AddRows({{"N", "\xF3\xF0\xDF\xF4\xE9"}, {"V", "\xD3\xD4\xC5\xC3\xC1\xC6\xD9"}});
+        QApplication::clipboard()->clear();
+        const QPoint label(fixture.ColumnStart(0) + 4, fixture.RowRect(1).center().y());
+        QTest::mouseClick(fixture.view->viewport(), Qt::LeftButton, Qt::NoModifier, label);
+        QTest::keyClick(fixture.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr);
+        QCOMPARE(data->text(), QString::fromUtf8("ΣΤΕΓΑΖΩ"));
+        QVERIFY(data->data(kRichTextMime).endsWith("\\'D3\\'D4\\'C5\\'C3\\'C1\\'C6\\'D9}}"));
+    }
+
+    void withoutAFocusedRowTheCopyKeysLeaveTheClipboard() {
+        ViewFixture fixture;
+        fixture.AddRows({{"N", "a"}});
+        QApplication::clipboard()->setText("kept");
+        fixture.view->setFocus();
+        QTest::keyClick(fixture.view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+    }
+
     void aOneColumnListCopiesItsWord() {
         ContextMenuFixture menu;
         FullRowListView view(FullRowListView::Selection::Multiple,

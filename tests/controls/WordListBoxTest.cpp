@@ -83,6 +83,33 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8("σπιτικό του"));
     }
 
+    // The copy keys do what the menu's Copy does, and move nothing.
+    void copyKeysCopyTheSelectedWord_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << 0 << QString::fromUtf8("σπίτι");
+        QTest::newRow("Ctrl+Insert, a continuation row")
+            << int(Qt::Key_Insert) << 2 << QString::fromUtf8("σπιτικό του");
+    }
+    void copyKeysCopyTheSelectedWord() {
+        QFETCH(int, key);
+        QFETCH(int, row);
+        QFETCH(QString, copied);
+        ListFixture fixture;
+        fixture.list.selectedHeadword = "\xF3\xF0\xE9\xF4\xE9\xEA\xFC \xF4\xEF\xF5";
+        QTest::mouseClick(fixture.list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          fixture.RowCentre(row));
+        QSignalSpy keys(&fixture.list, &WordListBox::navigationKey);
+        QTest::keyClick(&fixture.list, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QVERIFY(RichTextOnTheClipboard().contains("Arial Greek"));
+        QCOMPARE(fixture.list.SelectedRow(), row);
+        // The page hears only of the Ctrl key itself, never of the copy key.
+        for (const QList<QVariant>& heard : keys)
+            QCOMPARE(heard.at(0).toInt(), int(Qt::Key_Control));
+    }
+
     void addToFilteredHandsOnTheSameWord() {
         ListFixture fixture;
         fixture.list.selectedHeadword = "HEAD";

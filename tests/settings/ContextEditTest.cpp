@@ -48,6 +48,26 @@ private slots:
         QVERIFY(!TheContextMenu.IsItemEnabled(OwnerDrawMenu::kAddToFiltered));
     }
 
+    // The Source Text result: Copy and Select all, but neither Cut nor Paste, whatever the
+    // clipboard holds.
+    void aReadOnlyFieldOffersNeitherCutNorPaste() {
+        ContextEdit edit;
+        edit.setReadOnly(true);
+        edit.setPlainText("to spiti");
+        edit.show();
+        QApplication::clipboard()->setText("pasted");
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.selectAll();
+        const auto shown = ContextMenuFixture::Request(edit.viewport(), QPoint(5, 5));
+        QVERIFY(shown.has_value());
+        QVERIFY(*shown == (ContextItems{false, false, true, false, true}));
+        edit.setReadOnly(false);
+        edit.selectAll();
+        const auto editable = ContextMenuFixture::Request(edit.viewport(), QPoint(5, 5));
+        QVERIFY(editable.has_value());
+        QVERIFY(*editable == (ContextItems{false, true, true, true, true}));
+    }
+
     void selectAllThenCutEmptiesTheField() {
         ContextEdit edit;
         edit.setPlainText("two words");

@@ -63,6 +63,7 @@ private slots:
         row("Hungarian OK", 8, InterfaceText::Ok, "Igen");
         row("Greek Copy", 17, InterfaceText::Copy, "Αντιγραφή");
         row("German Select all", 4, InterfaceText::SelectAll, "Alle markieren");
+        row("German Exit", 4, InterfaceText::ExitTip, "Beenden");
         row("Turkish Paste", 11, InterfaceText::Paste, "Yapıştır");
         row("not offered 5", 5, InterfaceText::Cut, "Cut");
         row("no entry 23", 23, InterfaceText::Copy, "Copy");

@@ -40,7 +40,10 @@ private slots:
             << QByteArray("a.\r\n\r\nb") << QByteArray("a|.|\r\n|\r\n|b");
         QTest::newRow("lone LF stays inside") << QByteArray("a\nb") << QByteArray("a\nb");
         QTest::newRow("leading blanks dropped") << QByteArray(" \t a  b") << QByteArray("a|b");
-        QTest::newRow("inner tab kept") << QByteArray("a\tb") << QByteArray("a\tb");
+        QTest::newRow("a tab parts words") << QByteArray("a\tb") << QByteArray("a|b");
+        QTest::newRow("tabs in a row part once")
+            << QByteArray("garden\t\thouse") << QByteArray("garden|house");
+        QTest::newRow("tab and space at the end") << QByteArray("a\t ") << QByteArray("a|");
         QTest::newRow("one trailing space") << QByteArray("a ") << QByteArray("a");
         QTest::newRow("two trailing spaces") << QByteArray("a  ") << QByteArray("a|");
         QTest::newRow("empty text") << QByteArray("") << QByteArray("");
@@ -78,6 +81,8 @@ private slots:
             << QByteArray("house, big!") << QByteArray("spiti , megalo thavmastiko ");
         QTest::newRow("line breaks kept")
             << QByteArray("the house.\r\nbig") << QByteArray("to spiti . \r\n megalo ");
+        QTest::newRow("tab-separated words each translated")
+            << QByteArray("the\t\thouse") << QByteArray("to spiti ");
         QTest::newRow("unknown copied as typed")
             << QByteArray("Unknown words") << QByteArray("Unknown words ");
         QTest::newRow("empty text") << QByteArray("") << QByteArray(" ");
