@@ -14,6 +14,7 @@
 #include "DictionaryData.h"
 #include "FreedictSource.h"
 #include "Language.h"
+#include "WordFrequency.h"
 
 using namespace mondaro;
 
@@ -35,7 +36,9 @@ uintmax_t SizeOf(const std::string& path) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: mondaro-dictbuild [--sources DIR] [--exceptions DIR] --out DIR\n");
+    std::fprintf(stderr,
+                 "usage: mondaro-dictbuild [--sources DIR] [--exceptions DIR] [--frequencies DIR] "
+                 "--out DIR\n");
     return 2;
 }
 
@@ -60,12 +63,15 @@ double Lap() {
 int main(int argc, char** argv) {
     std::string sources = "/usr/share/dictd";
     std::string exceptions = "/usr/share/wordnet";
+    std::string frequencies = "tools/dictbuild/frequency";
     std::string out;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc)
             sources = argv[++i];
         else if (std::strcmp(argv[i], "--exceptions") == 0 && i + 1 < argc)
             exceptions = argv[++i];
+        else if (std::strcmp(argv[i], "--frequencies") == 0 && i + 1 < argc)
+            frequencies = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
         else
@@ -77,9 +83,11 @@ int main(int argc, char** argv) {
     Source englishGreek = SourceNamed(sources, "freedict-eng-ell");
     Source greekEnglish = SourceNamed(sources, "freedict-ell-eng");
     std::vector<SourceEntry> english, greek;
+    WordFrequencies frequency;
     std::string error;
     if (!ReadFreedict(englishGreek.index, englishGreek.dict, kEnglish, english, error) ||
-        !ReadFreedict(greekEnglish.index, greekEnglish.dict, kGreek, greek, error)) {
+        !ReadFreedict(greekEnglish.index, greekEnglish.dict, kGreek, greek, error) ||
+        !LoadFrequencyTables(frequencies, frequency, error)) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
@@ -124,6 +132,8 @@ int main(int argc, char** argv) {
     for (const Source& source : {englishGreek, greekEnglish})
         read += SizeOf(source.index) + SizeOf(source.dict);
     std::printf("entries read: %zu English, %zu Greek\n", english.size(), greek.size());
+    std::printf("frequency tables: %zu English, %zu Greek words\n", frequency[0].size(),
+                frequency[1].size());
     std::printf("words: %zu English, %zu Greek (%d texts not storable)\n",
                 compiler.language(0).words.size(), compiler.language(1).words.size(),
                 compiler.droppedTexts());
