@@ -115,6 +115,16 @@ void SourceTextPanel::CentreOnScreen() {
     window_.move(CentredWindowOrigin(screen->availableGeometry(), outer));
 }
 
+int SourceTextPanel::KeepInsideScreen(int outerHeight) {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) return 0;
+    const QRect outer = window_.frameGeometry();
+    const int top = TopInside(screen->availableGeometry(), outer.top(), outerHeight);
+    if (top >= outer.top()) return 0;
+    window_.move(outer.left(), top);
+    return outer.top() - top;
+}
+
 void SourceTextPanel::FollowFrame() {
     if (!sizing_.layoutReady) return;
     const QMargins frame = FrameOf(window_);
@@ -126,7 +136,10 @@ void SourceTextPanel::FollowFrame() {
     window_.setFixedSize(sizing_.clientWidth, reframed.outerHeight - FrameHeight());
     LayOutControls();
     // The first frame comes right after the window was mapped, before the user could move it.
-    if (centreWhenFramed_) CentreOnScreen();
+    if (centreWhenFramed_)
+        CentreOnScreen();
+    else
+        KeepInsideScreen(reframed.outerHeight);
     centreWhenFramed_ = false;
 }
 
@@ -136,15 +149,17 @@ void SourceTextPanel::ApplyHeight(int proposed) {
     // The caption ends where the client area begins: a pointer over it never snaps.
     if (!SnapApplies(sizing_, windowHidden_, pointer.y(), window_.frameGeometry().top(),
                      frame_.top())) {
-        window_.setFixedSize(
-            sizing_.clientWidth,
-            LimitedSize(sizing_, {sizing_.windowWidth, proposed}).height() - FrameHeight());
+        const int height = LimitedSize(sizing_, {sizing_.windowWidth, proposed}).height();
+        window_.setFixedSize(sizing_.clientWidth, height - FrameHeight());
+        KeepInsideScreen(height);
         LayOutControls();
         return;
     }
     const SnapResult snap = sizing_.ProposeHeight(proposed);
     window_.setFixedSize(sizing_.clientWidth, snap.height - FrameHeight());
-    if (snap.pointerDy != 0) QCursor::setPos(pointer + QPoint(0, snap.pointerDy));
+    // The pointer stays on the grip: it moves by what the window moved up less.
+    const int movedUp = KeepInsideScreen(snap.height);
+    if (snap.pointerDy != 0) QCursor::setPos(pointer + QPoint(0, snap.pointerDy - movedUp));
     SetLabelsShown(snap.labelsShown);
     cornerButton_->setState(snap.cornerState);
     // A hidden window gets its resize event only when shown: lay out now.

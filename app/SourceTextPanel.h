@@ -83,6 +83,9 @@ protected:
 private:
     int FrameHeight() const;
     void CentreOnScreen();
+    // Moves the window up so that `outerHeight` of it ends inside the screen's available area
+    // (never above its top); returns how far it moved up.
+    int KeepInsideScreen(int outerHeight);
     // Takes a new frame of the window manager into the sizing numbers.
     void FollowFrame();
     void LayOutControls();

@@ -77,18 +77,27 @@ Reframing Reframe(const WindowSizing& sizing, int outerHeight, int tabsClientBot
     WindowSizing& framed = result.sizing;
     framed.layoutReady = sizing.layoutReady;
     framed.panelExpanded = sizing.panelExpanded;
-    const bool closed = outerHeight <= sizing.collapsedHeight;
-    result.outerHeight =
-        closed ? framed.collapsedHeight : std::max(outerHeight, framed.collapsedHeight);
-    framed.lastHeight = sizing.lastHeight <= sizing.collapsedHeight
-                            ? framed.collapsedHeight
-                            : std::max(sizing.lastHeight, framed.collapsedHeight);
+    // A closed window stays closed, one opened to the full open layout (at start, before the
+    // frame was known) takes the new frame's, so that the open panel has one height however it
+    // was opened; any other height stays as the user left it.
+    const auto carried = [&](int height) {
+        if (height <= sizing.collapsedHeight) return framed.collapsedHeight;
+        if (height == FullOpenHeight(sizing)) return FullOpenHeight(framed);
+        return std::max(height, framed.collapsedHeight);
+    };
+    result.outerHeight = carried(outerHeight);
+    framed.lastHeight = carried(sizing.lastHeight);
     return result;
 }
 
 QPoint CentredWindowOrigin(const QRect& available, QSize outer) {
     return QPoint(available.x() + std::max(0, (available.width() - outer.width()) / 2),
                   available.y() + std::max(0, (available.height() - outer.height()) / 2));
+}
+
+int TopInside(const QRect& available, int top, int outerHeight) {
+    const int lowestTop = available.top() + available.height() - outerHeight;
+    return std::max(available.top(), std::min(top, lowestTop));
 }
 
 bool SnapApplies(const WindowSizing& sizing, bool hiddenToTray, int pointerScreenY,
@@ -134,9 +143,13 @@ QRect CornerButtonRect(int clientBottom, int clientWidth) {
                  kCornerSize);
 }
 
+int FullOpenHeight(const WindowSizing& sizing) {
+    return sizing.collapsedClientHeight + sizing.extraHeight;
+}
+
 int OpeningHeight(const WindowSizing& sizing) {
     if (sizing.lastHeight < sizing.collapsedClientHeight + sizing.HalfExtra())
-        return sizing.collapsedClientHeight + sizing.extraHeight;
+        return FullOpenHeight(sizing);
     return sizing.lastHeight;
 }
 

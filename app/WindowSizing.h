@@ -75,6 +75,11 @@ Reframing Reframe(const WindowSizing& sizing, int outerHeight, int tabsClientBot
 // it keeps its top left corner (and its caption) inside.
 QPoint CentredWindowOrigin(const QRect& available, QSize outer);
 
+// The outer top of a window `outerHeight` high whose top is now at `top`, so that its bottom
+// edge (and with it the grip and the corner button) stays inside `available`: moved up as far
+// as that takes, never above the top of `available`.
+int TopInside(const QRect& available, int top, int outerHeight);
+
 // The snap rule on its own: how a proposed outer height moves between the closed and the
 // open layout, given the last accepted height and whether the panel is open.
 SnapResult SnapToLayout(int proposedHeight, int lastHeight, bool panelExpanded, int collapsedHeight,
@@ -99,6 +104,8 @@ QRect CornerButtonRect(int clientBottom, int clientWidth);
 // The outer height the corner button opens the window to: the last height left open, or the
 // full expanded layout when the window was last closed (or nearly so).
 int OpeningHeight(const WindowSizing& sizing);
+// The full open layout's outer height, where the corner button opens a window last closed.
+int FullOpenHeight(const WindowSizing& sizing);
 
 // The frame around the translation area, in client coordinates. `clientOriginScreenY` is the
 // screen y of the client area's top, `tabItemRect` the current tab's rectangle in the tab

@@ -26,6 +26,8 @@ packages=(
   # the tray end-to-end test: a tray, the windows' states and places, another window to put in
   # front
   trayer x11-utils x11-apps
+  # the end-to-end tests' screen captures, read as pixels
+  imagemagick
 )
 
 # Further packages a script needs for itself (a benchmark's peer, say) come as arguments.

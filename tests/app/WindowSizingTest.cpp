@@ -194,6 +194,17 @@ TEST(WindowSizingTest, FramingKeepsTheClientLayoutAndTheState) {
     EXPECT_EQ(reopened.sizing.lastHeight, 450);
     EXPECT_EQ(reopened.outerHeight, 450);
 
+    // Opened to the full open layout before the frame came (at start, with the panel saved
+    // open), it takes the framed full layout: the height the corner button opens to.
+    WindowSizing openAtStart = closed;
+    openAtStart.panelExpanded = true;
+    openAtStart.lastHeight = 480;
+    const Reframing framedOpen = Reframe(openAtStart, 480, 249, frame);
+    EXPECT_EQ(framedOpen.outerHeight, 457);
+    EXPECT_EQ(framedOpen.sizing.lastHeight, 457);
+    WindowSizing byButton = framed.sizing;
+    EXPECT_EQ(OpeningHeight(byButton), 457);
+
     // A frame that goes away again gives the first numbers back.
     const Reframing unframedAgain = Reframe(framed.sizing, 292, 249, QMargins());
     EXPECT_EQ(unframedAgain.sizing.collapsedHeight, 270);
@@ -205,6 +216,17 @@ TEST(WindowSizingTest, WindowIsCentredAndKeepsItsCaptionOnTheScreen) {
     EXPECT_EQ(CentredWindowOrigin(QRect(0, 0, 1280, 1024), QSize(571, 295)), QPoint(354, 364));
     EXPECT_EQ(CentredWindowOrigin(QRect(100, 30, 800, 600), QSize(400, 200)), QPoint(300, 230));
     EXPECT_EQ(CentredWindowOrigin(QRect(0, 30, 500, 400), QSize(600, 480)), QPoint(0, 30));
+}
+
+TEST(WindowSizingTest, AGrowingWindowMovesUpToEndInsideTheScreen) {
+    const QRect available(0, 0, 800, 600);
+    EXPECT_EQ(TopInside(available, 174, 295), 174);  // fits where it is
+    EXPECT_EQ(TopInside(available, 174, 457), 143);  // bottom edge on the last row
+    EXPECT_EQ(TopInside(available, 174, 426), 174);  // exactly to the bottom
+    EXPECT_EQ(TopInside(available, 100, 700), 0);    // taller than the screen: top kept in
+    // An area that begins lower (a panel above) and ends higher (a panel below).
+    EXPECT_EQ(TopInside(QRect(0, 30, 640, 452), 238, 456), 30);
+    EXPECT_EQ(TopInside(QRect(0, 30, 640, 452), 238, 300), 182);
 }
 
 TEST(WindowSizingTest, NothingSnapsBeforeTheSetUpIsDone) {

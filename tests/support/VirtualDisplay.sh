@@ -31,10 +31,11 @@ isolate_user_folders() {
 
 # Starts Xvfb on a display number that the server itself picks free (-displayfd: it writes the
 # number once it listens, so two tests starting at the same moment never share a display), and
-# exports DISPLAY. Fails (status 1, the server's log on stderr) when no display can start.
+# exports DISPLAY. The screen is $1 (WIDTHxHEIGHTxDEPTH; 1024x768x24 unless given). Fails
+# (status 1, the server's log on stderr) when no display can start.
 start_virtual_display() {
   local server number=
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   server=$!
   for _ in $(seq 1 100); do
