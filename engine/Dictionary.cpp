@@ -5,6 +5,9 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "CharacterRules.h"
 #include "CliticRules.h"
 #include "NearestWordVisitor.h"
@@ -19,6 +22,8 @@ constexpr int kMaxKeyLength = 63;
 constexpr char kNoWord[] = "<Error>";
 constexpr size_t kMaxStoredLabels = 1 << 20;
 constexpr int kMaxReservedWords = 1024;
+// The nice value of the thread that copies the word lists: the lowest priority there is.
+constexpr int kCopyNiceness = 19;
 
 TranslationRecord EmptyRecord() {
     TranslationRecord record = {};
@@ -116,6 +121,10 @@ void Dictionary::StartWordCaches(int firstIndex) {
 
 void Dictionary::BuildWordCaches(const std::stop_token& stop, int firstIndex, std::string folder,
                                  const int counts[2]) {
+    // The copy only speeds later reads up: it yields the processor to the interface thread,
+    // whose first lookup is under way when it starts. On Linux a thread has a nice value of its
+    // own.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kCopyNiceness);
     for (int index : {firstIndex, 1 - firstIndex}) {
         WordTrie reader;
         const std::string path = folder + "/" + dictdata::kWordFile[index];
@@ -166,6 +175,28 @@ int Dictionary::Words(int first, int count, int language, WordVisitor& visitor) 
     const int index = IndexFor(language);
     if (cached_[index]) return caches_[index].WordsFrom(first, count, visitor);
     return words_[index].WordsFrom(first, count, visitor);
+}
+
+int Dictionary::WordsContaining(int first, int count, int language, std::string_view key,
+                                WordVisitor& visitor) {
+    class Filter : public WordVisitor {
+    public:
+        Filter(std::string_view key, WordVisitor& visitor) : key_(key), visitor_(visitor) {}
+        WalkCommand OnWord(const char* word, int number) override {
+            if (std::string_view(word).find(key_) == std::string_view::npos)
+                return WalkCommand::Next;
+            return visitor_.OnWord(word, number);
+        }
+
+    private:
+        std::string_view key_;
+        WordVisitor& visitor_;
+    };
+    std::lock_guard<std::mutex> guard(lock_);
+    const int index = IndexFor(language);
+    if (cached_[index]) return caches_[index].WordsContaining(first, count, key, visitor);
+    Filter filter(key, visitor);
+    return words_[index].WordsFrom(first, count, filter);
 }
 
 std::vector<std::string> Dictionary::Words(int first, int count, int language) {

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     // one hold of the lock: at most `count` of them, fewer when the visitor answers Stop or the
     // list ends. Returns how many it handed out. The visitor must not call the dictionary.
     int Words(int first, int count, int language, WordVisitor& visitor);
+    // Of those words, the ones that contain `key`, each handed to the visitor with its number;
+    // returns how many words the range held. From the word-list copy, one pass over its block.
+    int WordsContaining(int first, int count, int language, std::string_view key,
+                        WordVisitor& visitor);
     // The same words as strings: what Word gives for each number that is in the list.
     std::vector<std::string> Words(int first, int count, int language);
     // The translations of entry `entry` of the direction whose source language is `source`.

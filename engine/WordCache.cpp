@@ -61,6 +61,29 @@ int WordCache::WordsFrom(int first, int count, WordVisitor& visitor) const {
     return last - first + 1;
 }
 
+int WordCache::WordsContaining(int first, int count, std::string_view key,
+                               WordVisitor& visitor) const {
+    if (key.empty()) return WordsFrom(first, count, visitor);
+    if (count < 1 || first < 1 || first > this->count()) return 0;
+    const int last = first - 1 + std::min(count, this->count() - first + 1);
+    // A word holds no NUL, so a key with one is in none; without one, a hit never spans two
+    // words.
+    if (key.find('\0') != std::string_view::npos) return last - first + 1;
+    const char* const begin = Word(first);
+    const char* const end = last < this->count() ? Word(last + 1) : text_.data() + text_.size();
+    for (const char* at = begin; at < end;) {
+        const void* hit = memmem(at, static_cast<size_t>(end - at), key.data(), key.size());
+        if (hit == nullptr) break;
+        // The word that holds the hit: the last one that starts at or before it.
+        const auto offset = static_cast<uint32_t>(static_cast<const char*>(hit) - text_.data());
+        const int n = static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), offset) -
+                                       starts_.begin());
+        if (visitor.OnWord(Word(n), n) == WalkCommand::Stop) return 0;
+        at = n < this->count() ? Word(n + 1) : end;
+    }
+    return last - first + 1;
+}
+
 void WordCache::VisitByDepth(WordVisitor& visitor) const {
     constexpr uint8_t kCommandBit = static_cast<uint8_t>(WalkCommand::Next);
     for (int n = 1; n <= count();) {

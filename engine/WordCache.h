@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stop_token>
+#include <string_view>
 #include <vector>
 
 #include "WordVisitor.h"
@@ -28,6 +29,11 @@ public:
     // As WordTrie::WordsFrom: the words first, first + 1, ... until `count` were handed out, the
     // visitor answers Stop or the list ends; returns how many were handed out.
     int WordsFrom(int first, int count, WordVisitor& visitor) const;
+    // The words of that range that contain `key`, in order, found in one pass over the block
+    // rather than by a test of each word; returns how many words the range held, as WordsFrom
+    // does (the visitor's Stop ends the pass early and returns 0). An empty key matches every
+    // word.
+    int WordsContaining(int first, int count, std::string_view key, WordVisitor& visitor) const;
     // The walk of WordTrie::Visit from the first word, for a visitor that answers a depth or
     // Stop (the nearest-word search): the same words in the same order, each with its number.
     // A depth d not deeper than the word passes over every word that shares its first d

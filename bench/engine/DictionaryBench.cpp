@@ -92,12 +92,13 @@ BENCHMARK(BM_QueryScanThroughDictionary)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
-// The scan as the Query does it: steps of 100 words, each one walk under one hold of the lock.
+// The scan as the Query does it: steps of 100 words, each one search under one hold of the lock
+// (from the word-list copy, one pass over its block).
 void BM_QueryScanInSteps(benchmark::State& state) {
     class Matcher : public WordVisitor {
     public:
-        WalkCommand OnWord(const char* word, int) override {
-            hits += std::string_view(word).find("OUSE") != std::string_view::npos;
+        WalkCommand OnWord(const char*, int) override {
+            ++hits;
             return WalkCommand::Next;
         }
         int hits = 0;
@@ -107,7 +108,7 @@ void BM_QueryScanInSteps(benchmark::State& state) {
     for (auto _ : state) {
         Matcher matcher;
         for (int n = 1; n <= dictionary->wordCount1; n += 100)
-            dictionary->Words(n, 100, kEnglish, matcher);
+            dictionary->WordsContaining(n, 100, kEnglish, "OUSE", matcher);
         benchmark::DoNotOptimize(matcher.hits);
     }
 }

@@ -59,6 +59,46 @@ TEST_F(WordCacheTest, HoldsEveryWordOfTheTree) {
 }
 
 // The same answers as the tree's own walk, whatever the window and wherever the visitor stops.
+// One pass over the block finds what a test of each word finds: every word holding the key once,
+// within the range only, and nothing for a key that no word can hold.
+TEST_F(WordCacheTest, WordsContainingFindsTheWordsThatHoldTheKey) {
+    WordCache cache;
+    ASSERT_TRUE(cache.Build(trie_, count(), std::stop_token{}));
+    struct Case {
+        int first, count;
+        std::string key;
+        std::set<std::string> found;
+        int covered;
+    };
+    const std::string zs(63, 'Z');
+    const Case cases[] = {
+        {1, 9, "OUSE", {"HOUSE", "HOUSE-BOAT", "HOUSES"}, 9},
+        {1, 9, "B", {"AB", "ABC", "B", "BA", "HOUSE-BOAT"}, 9},
+        {1, 9, "ZZ", {zs}, 9},
+        {1, 9, "Q", {}, 9},
+        {1, 3, "B", {"AB", "ABC"}, 3},
+        {3, 100, "A", {"ABC", "BA", "HOUSE-BOAT"}, 7},
+        {1, 9, std::string("A\0A", 3), {}, 9},
+        {1, 2, "", {"A", "AB"}, 2},
+        {10, 5, "A", {}, 0},
+        {1, 0, "A", {}, 0},
+    };
+    for (const Case& c : cases) {
+        Recorder recorder;
+        EXPECT_EQ(cache.WordsContaining(c.first, c.count, c.key, recorder), c.covered) << c.key;
+        std::set<std::string> found;
+        for (const auto& [word, number] : recorder.seen) {
+            EXPECT_EQ(word, cache.Word(number)) << c.key;
+            EXPECT_TRUE(found.insert(word).second) << word << " twice for " << c.key;
+        }
+        EXPECT_EQ(found, c.found) << c.key;
+    }
+    // The visitor's Stop ends the pass at the match it answered.
+    Recorder stopper(2);
+    EXPECT_EQ(cache.WordsContaining(1, 9, "B", stopper), 0);
+    EXPECT_EQ(stopper.seen.size(), 2u);
+}
+
 TEST_F(WordCacheTest, WordsFromAnswersAsTheTreeDoes) {
     WordCache cache;
     ASSERT_TRUE(cache.Build(trie_, count(), std::stop_token{}));

@@ -15,7 +15,15 @@ class QuerySearchTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(fixture_.Open(dictionary_)); }
+    void initTestCase() {
+        QVERIFY(fixture_.Open(dictionary_));
+        // The same data read from the word-list copies, as the program reads it.
+        cachedDictionary_.SetWordCaching(WordCaching::Lazy);
+        QVERIFY(fixture_.Open(cachedDictionary_));
+        std::string first = "a";
+        cachedDictionary_.FindEntry(first, kEnglish, EntryMatch::Nearest);
+        QVERIFY(cachedDictionary_.WaitForWordCaches());
+    }
 
     void FindsEveryHeadwordContainingTheQuery_data() {
         QTest::addColumn<int>("language");
@@ -43,13 +51,22 @@ private slots:
         QFETCH(QByteArray, query);
         QFETCH(QByteArray, matches);
         int count = language == kEnglish ? fixture_.EnglishCount() : fixture_.GreekCount();
-        std::string found;
-        std::atomic<int32_t> go{0};
-        SearchQuery(
-            query.toStdString(), dictionary_, language, count, go,
-            [&](const std::string& word) { found += (found.empty() ? "" : "|") + word; },
-            [](int) {});
-        QCOMPARE(QByteArray::fromStdString(found), matches);
+        for (Dictionary* dictionary : {&dictionary_, &cachedDictionary_}) {
+            std::string found;
+            std::atomic<int32_t> go{0};
+            SearchQuery(
+                query.toStdString(), *dictionary, language, count, go,
+                [&](const std::string& word) { found += (found.empty() ? "" : "|") + word; },
+                [](int) {});
+            QCOMPARE(QByteArray::fromStdString(found), matches);
+            // The one-pass listing of the command line finds the same.
+            std::string listed;
+            ListQueryMatches(query.toStdString(), *dictionary, language, count,
+                             [&](const char* word) {
+                                 listed += (listed.empty() ? "" : "|") + std::string(word);
+                             });
+            QCOMPARE(QByteArray::fromStdString(listed), matches);
+        }
     }
 
     void ReportsProgressEvery100Entries() {
@@ -78,6 +95,7 @@ private slots:
 private:
     WorkerDictionary fixture_;
     Dictionary dictionary_;
+    Dictionary cachedDictionary_;
 };
 
 int RunQuerySearchTest(int argc, char** argv) {

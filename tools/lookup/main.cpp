@@ -116,11 +116,9 @@ void PrintTranslation(const std::string& utf8, int from) {
 }
 
 void PrintQueryMatches(const std::string& utf8, int from) {
-    std::atomic<int32_t> go{0};
-    SearchQuery(
-        ToDictionaryText(utf8, from), TheDictionary, from, TheDictionary.entryCount, go,
-        [from](const std::string& word) { std::printf("%s\n", FromCodePage(word, from).c_str()); },
-        [](int) {});
+    ListQueryMatches(
+        ToDictionaryText(utf8, from), TheDictionary, from, TheDictionary.entryCount,
+        [from](const char* word) { std::printf("%s\n", FromCodePage(word, from).c_str()); });
 }
 
 }  // namespace
