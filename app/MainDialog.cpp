@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "BitmapStateButton.h"
 #include "ControlPainter.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
@@ -118,6 +119,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     translation_.CreateColumns();
     keyboard_.LoadLogo();
     CreateToolBars();
+    SetTabOrder();
     workers_.SetWindows({&panel_, queryPage_, topToolBar_, searchToolBar_});
     workers_.stopRequested = 1;
     workers_.idle = 1;
@@ -195,6 +197,26 @@ void MainDialog::CreatePages() {
     filteredPage_->hide();
     queryPage_->hide();
     wordListPage_->show();
+}
+
+void MainDialog::SetTabOrder() {
+    // Reading order: the tool bar, the entry box and its magnifier, the tabs, the shown page's
+    // list (and the Query page's stop button), the translation, the corner button and the
+    // Source Text fields. Hidden pages and a closed panel drop out of the chain by themselves.
+    QWidget* const chain[] = {topToolBar_,
+                              entryCombo_,
+                              searchToolBar_,
+                              pageTabs_,
+                              wordListPage_->listBox(),
+                              filteredPage_->filteredList(),
+                              queryPage_->resultList(),
+                              queryPage_->stopBar(),
+                              translationView_,
+                              panel_.cornerButton(),
+                              panel_.sourceTextEdit(),
+                              panel_.sourceResultEdit()};
+    for (size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void MainDialog::resizeEvent(QResizeEvent* event) {

@@ -139,6 +139,7 @@ private:
     void CreateControls();
     void CreateToolBars();
     void CreatePages();
+    void SetTabOrder();
     void ApplyDirectionFonts(int newSource);
     DirectionControls DirectionControlsOf();
     void ResetViewsForDirection();

@@ -1,8 +1,10 @@
 #include "BitmapStateButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ControlPainter.h"
 #include "PrivateMessage.h"
 #include "ToolBarPictures.h"
 
@@ -11,6 +13,10 @@ namespace mondaro {
 BitmapStateButton::BitmapStateButton(QWidget* parent) : QAbstractButton(parent) {
     // The picture covers the whole button: nothing to erase under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click, Space on the focused button and the accessibility Press action all end here.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (HasState()) SendPrivateMessage(mainWindow_, messages_[state_], 0, 0);
+    });
 }
 
 void BitmapStateButton::AddStatePair(int normalPictureId, int pressedPictureId, int message) {
@@ -58,6 +64,7 @@ void BitmapStateButton::paintEvent(QPaintEvent*) {
         return;
     }
     painter.drawPixmap(QPoint(0, 0), picture);
+    if (hasFocus()) ControlPainter::FocusFrame(painter, *this, rect().adjusted(1, 1, -1, -1));
 }
 
 void BitmapStateButton::mousePressEvent(QMouseEvent* event) {
@@ -74,15 +81,24 @@ void BitmapStateButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void BitmapStateButton::mouseReleaseEvent(QMouseEvent* event) {
+    // The release inside the button clicks it; the receiver may change the state at once, and
+    // the repaint shows the new one.
     if (event->button() == Qt::LeftButton && held_) {
         held_ = false;
-        const QPoint at = event->position().toPoint();
-        // The receiver may change the state at once; the repaint below shows the new one.
-        if (rect().contains(at) && HasState())
-            SendPrivateMessage(mainWindow_, messages_[state_], 0, 0);
         update();
     }
     QAbstractButton::mouseReleaseEvent(event);
+}
+
+void BitmapStateButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 bool BitmapStateButton::event(QEvent* event) {

@@ -10,8 +10,9 @@ class QObject;
 namespace mondaro {
 
 // A small button showing one of two picture pairs (normal, pressed) according to a state that
-// its owner sets. A click sends the current state's private message to the main window, not
-// to the button's parent.
+// its owner sets. A click, Space or Enter while it has the focus, or the accessibility Press
+// action sends the current state's private message to the main window, not to the button's
+// parent.
 class BitmapStateButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -46,6 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
 
 namespace mondaro {
 
@@ -54,6 +57,21 @@ QColor ControlPainter::RowText(bool selected) {
 void ControlPainter::BeginRow(QPainter& painter, const QRect& row, bool selected) {
     painter.fillRect(row, RowBackground(selected));
     painter.setPen(RowText(selected));
+}
+
+void ControlPainter::FocusFrame(QPainter& painter, const QWidget& widget, const QRect& frame,
+                                const QColor& background) {
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.rect = frame;
+    option.backgroundColor = background;
+    painter.save();
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+    painter.restore();
+}
+
+void ControlPainter::FocusFrame(QPainter& painter, const QWidget& widget, const QRect& frame) {
+    FocusFrame(painter, widget, frame, SystemColorOf(SystemColor::ButtonFace));
 }
 
 }  // namespace mondaro

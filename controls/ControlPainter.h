@@ -6,6 +6,7 @@
 
 class QPainter;
 class QRect;
+class QWidget;
 
 namespace mondaro {
 
@@ -27,6 +28,12 @@ public:
     static void EtchedFrame(QPainter& painter, const QRect& frame);
     // A push button's face and frame, raised or pushed in.
     static void PushButtonFrame(QPainter& painter, const QRect& frame, bool pushed);
+
+    // The system style's focus frame of `widget` around `frame`, over `background`: the mark
+    // every owner-drawn control shows where the keyboard is.
+    static void FocusFrame(QPainter& painter, const QWidget& widget, const QRect& frame,
+                           const QColor& background);
+    static void FocusFrame(QPainter& painter, const QWidget& widget, const QRect& frame);
 
     // A list row's background and text colour, selected (highlighted) or not.
     static QColor RowBackground(bool selected);

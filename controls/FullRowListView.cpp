@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -203,13 +202,9 @@ void FullRowListView::drawRow(QPainter* painter, const QStyleOptionViewItem& opt
     }
     painter->restore();
 
-    if (row == FocusedRow() && hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = layout.highlight;
-        focus.backgroundColor = ControlPainter::RowBackground(highlighted);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
-    }
+    if (row == FocusedRow() && hasFocus())
+        ControlPainter::FocusFrame(*painter, *this, layout.highlight,
+                                   ControlPainter::RowBackground(highlighted));
     painter->restore();
 }
 
@@ -316,7 +311,19 @@ QRect FullRowListView::HighlightRectOf(int row) const {
 
 void FullRowListView::RepaintFocusedRow() {
     const int row = FocusedRow();
-    if (row >= 0) viewport()->update(HighlightRectOf(row));
+    // Without a focused row the focus frame goes round the whole view.
+    if (row >= 0)
+        viewport()->update(HighlightRectOf(row));
+    else
+        viewport()->update();
+}
+
+void FullRowListView::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (!hasFocus() || FocusedRow() >= 0) return;
+    QPainter painter(viewport());
+    ControlPainter::FocusFrame(painter, *this, viewport()->rect().adjusted(1, 1, -1, -1),
+                               ControlPainter::RowBackground(false));
 }
 
 }  // namespace mondaro

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionTab>
 
+#include "ControlPainter.h"
 #include "ControlText.h"
 #include "SystemColors.h"
 #include "TabCaptionLayout.h"
@@ -71,8 +72,11 @@ void PageTabBar::paintEvent(QPaintEvent*) {
         painter.setClipRect(area);
         painter.fillRect(area, SystemColorOf(SystemColor::ButtonFace));
         painter.setPen(SystemColorOf(SystemColor::WindowText));
-        painter.drawText(QRect(CentredCaptionOrigin(area, size), size),
-                         Qt::TextSingleLine | Qt::TextDontClip, caption);
+        const QRect text(CentredCaptionOrigin(area, size), size);
+        painter.drawText(text, Qt::TextSingleLine | Qt::TextDontClip, caption);
+        // The current tab carries the focus frame round its caption while the bar has the focus.
+        if (hasFocus() && i == currentIndex())
+            ControlPainter::FocusFrame(painter, *this, text.adjusted(-2, 0, 2, 0) & area);
         painter.restore();
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,6 +40,8 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
     (void)accessible;
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches the bar; a click on a button leaves the focus where it was (in the entry box).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ToolBar::AddButton(const EdgeRect& rect, int iconWidth, int iconHeight, int normalId,
@@ -55,6 +59,7 @@ void ToolBar::AddButton(const EdgeRect& rect, int iconWidth, int iconHeight, int
         buttons_.push_back(std::move(button));
     }
     update(rect.ToQRect());
+    FollowEnabledButtons();
 }
 
 void ToolBar::AddTwoStateButton(const EdgeRect& rect, int iconWidth, int iconHeight, int firstId,
@@ -128,6 +133,11 @@ void ToolBar::SetRaisedButtons(bool raised) {
     RepaintButtonFromAnyThread(-1);
 }
 
+std::vector<ToolBarButton> ToolBar::Buttons() const {
+    std::lock_guard lock(mutex_);
+    return buttons_;
+}
+
 int ToolBar::ButtonCount() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(buttons_.size());
@@ -160,6 +170,7 @@ void ToolBar::RepaintButtonFromAnyThread(int index) {
             update();
         else
             RepaintButtons({index});
+        FollowEnabledButtons();
     };
     if (QThread::currentThread() == thread())
         repaint();
@@ -181,6 +192,9 @@ void ToolBar::paintEvent(QPaintEvent* event) {
             ControlPainter::EdgeFrame(painter, Inset(button.rect, frame.inset).ToQRect(),
                                       frame.topLeft, frame.bottomRight);
     }
+    if (hasFocus() && IsValidIndex(focusedButton_))
+        ControlPainter::FocusFrame(
+            painter, *this, Inset(buttons_[static_cast<size_t>(focusedButton_)].rect, 3).ToQRect());
     if (sunkenBorder_) ControlPainter::SunkenDoubleFrame(painter, rect());
 }
 
@@ -235,6 +249,87 @@ void ToolBar::mouseReleaseEvent(QMouseEvent* event) {
         if (alive.isNull()) return;
     }
     HandleMove(event->position().toPoint());
+}
+
+bool ToolBar::PressButton(int index) {
+    const ToolBarButton button = Button(index);
+    if (button.message == 0 || button.disabled || parentWidget() == nullptr) return false;
+    SendPrivateMessage(parentWidget(), button.message, static_cast<uintptr_t>(button.message), 0);
+    return true;
+}
+
+void ToolBar::FocusButton(int index) {
+    const int previous = focusedButton_;
+    focusedButton_ = index;
+    RepaintButtons({previous, index});
+    if (index < 0 || !hasFocus()) return;
+    // A screen reader follows the chosen button as it follows a focused widget.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ToolBar::keyPressEvent(QKeyEvent* event) {
+    const std::vector<ToolBarButton> buttons = Buttons();
+    const int count = static_cast<int>(buttons.size());
+    int next = -2;
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            next = NextEnabledButton(buttons, focusedButton_, -1);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            next = NextEnabledButton(buttons, focusedButton_, +1);
+            break;
+        case Qt::Key_Home:
+            next = NextEnabledButton(buttons, -1, +1);
+            break;
+        case Qt::Key_End:
+            next = NextEnabledButton(buttons, count, -1);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+            event->accept();
+            PressButton(focusedButton_);
+            return;
+        default:
+            break;
+    }
+    if (next == -2) {
+        QWidget::keyPressEvent(event);  // the parent may take it
+        return;
+    }
+    event->accept();
+    if (next >= 0) FocusButton(next);
+}
+
+void ToolBar::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    const std::vector<ToolBarButton> buttons = Buttons();
+    const bool usable = focusedButton_ >= 0 && focusedButton_ < static_cast<int>(buttons.size()) &&
+                        !buttons[static_cast<size_t>(focusedButton_)].disabled;
+    FocusButton(usable ? focusedButton_ : NextEnabledButton(buttons, -1, +1));
+}
+
+void ToolBar::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    RepaintButtons({focusedButton_});
+}
+
+void ToolBar::FollowEnabledButtons() {
+    const std::vector<ToolBarButton> buttons = Buttons();
+    const bool anyEnabled = NextEnabledButton(buttons, -1, +1) >= 0;
+    setFocusPolicy(anyEnabled ? Qt::TabFocus : Qt::NoFocus);
+    if (!anyEnabled && hasFocus()) {
+        focusNextChild();
+        return;
+    }
+    if (focusedButton_ >= 0 && focusedButton_ < static_cast<int>(buttons.size()) &&
+        buttons[static_cast<size_t>(focusedButton_)].disabled && hasFocus())
+        FocusButton(NextEnabledButton(buttons, -1, +1));
 }
 
 }  // namespace mondaro

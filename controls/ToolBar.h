@@ -13,7 +13,9 @@ namespace mondaro {
 // A row of picture buttons at fixed rectangles, painted by the bar itself. A released button
 // sends its message synchronously to the bar's parent widget as
 // SendPrivateMessage(parent, message, message, 0). The setters may be called from any thread;
-// painting and the mouse stay on the bar's own thread.
+// painting, the mouse and the keyboard stay on the bar's own thread. From the keyboard the bar
+// is one Tab stop: the arrow keys choose among its enabled buttons, which shows the focus
+// frame, and Space or Enter presses the chosen one; a bar without an enabled button is no stop.
 class ToolBar : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,12 @@ public:
     int ButtonCount() const;
     ToolBarButton Button(int index) const;  // a copy; a default button for an invalid index
     bool HoldsMouse() const;                // the bar follows the pointer until it leaves
+    // The button the keyboard has chosen, -1 for none; it shows the focus frame while the bar
+    // has the focus.
+    int FocusedButton() const { return focusedButton_; }
+    // What a click on an enabled button does: its message to the bar's parent. False, sending
+    // nothing, for a disabled button or an invalid index.
+    bool PressButton(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,18 +54,26 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool IsValidIndex(int index) const;  // call with mutex_ held
+    std::vector<ToolBarButton> Buttons() const;
     void RepaintButtons(const std::vector<int>& indexes);
     void RepaintButtonFromAnyThread(int index);
     void HandleMove(QPoint point);
+    void FocusButton(int index);
+    // After a change of the buttons, on the bar's thread: a stop only while a button is enabled.
+    void FollowEnabledButtons();
 
     mutable std::mutex mutex_;  // guards buttons_ and the flags below
     std::vector<ToolBarButton> buttons_;
     bool sunkenBorder_ = false;
     bool flat_ = true;
     bool holdsMouse_ = false;
+    int focusedButton_ = -1;  // the bar's thread only
 };
 
 }  // namespace mondaro

@@ -3,7 +3,6 @@
 #include <QAccessibleActionInterface>
 
 #include "AccessibleButton.h"
-#include "PrivateMessage.h"
 #include "ToolBar.h"
 
 namespace mondaro {
@@ -35,6 +34,8 @@ public:
         state.invisible = !parent_->bar()->isVisible();
         state.checkable = button.latched;
         state.checked = button.latched;
+        state.focusable = !button.disabled;
+        state.focused = parent_->bar()->hasFocus() && parent_->bar()->FocusedButton() == index_;
         return state;
     }
 
@@ -42,11 +43,7 @@ public:
         return Button().disabled ? QStringList() : QStringList{pressAction()};
     }
     void doAction(const QString& action) override {
-        const ToolBarButton button = Button();
-        // What a click does: the button's message, synchronously, to the bar's parent.
-        if (action == pressAction() && !button.disabled && parent_->bar()->parentWidget())
-            SendPrivateMessage(parent_->bar()->parentWidget(), button.message,
-                               static_cast<uintptr_t>(button.message), 0);
+        if (action == pressAction()) parent_->bar()->PressButton(index_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -79,6 +76,11 @@ QAccessibleInterface* ToolBarAccessible::child(int index) const {
 
 int ToolBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
     return buttons_.IndexOf(child);
+}
+
+QAccessibleInterface* ToolBarAccessible::focusChild() const {
+    return bar()->hasFocus() && bar()->FocusedButton() >= 0 ? child(bar()->FocusedButton())
+                                                            : nullptr;
 }
 
 QAccessibleInterface* ToolBarAccessible::childAt(int x, int y) const {

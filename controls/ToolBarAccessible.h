@@ -22,6 +22,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The button the keyboard has chosen while the bar has the focus.
+    QAccessibleInterface* focusChild() const override;
 
     ToolBar* bar() const;
 

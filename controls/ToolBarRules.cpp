@@ -88,4 +88,11 @@ MouseOutcome LeftReleased(std::vector<ToolBarButton>& buttons) {
     return outcome;
 }
 
+int NextEnabledButton(const std::vector<ToolBarButton>& buttons, int from, int step) {
+    const int count = static_cast<int>(buttons.size());
+    for (int index = from + step; index >= 0 && index < count; index += step)
+        if (!buttons[static_cast<size_t>(index)].disabled) return index;
+    return -1;
+}
+
 }  // namespace mondaro

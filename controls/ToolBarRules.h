@@ -44,4 +44,9 @@ MouseOutcome LeftPressed(std::vector<ToolBarButton>& buttons, QPoint point);
 // handles the release point as a movement, so that a receiver's changes are seen by it.
 MouseOutcome LeftReleased(std::vector<ToolBarButton>& buttons);
 
+// The keyboard's way along the bar: the nearest enabled button from `from` in `step`'s
+// direction (+1 right, -1 left), not wrapping; -1 when there is none. From -1 forwards it is the
+// first enabled button, from the button count backwards the last.
+int NextEnabledButton(const std::vector<ToolBarButton>& buttons, int from, int step);
+
 }  // namespace mondaro

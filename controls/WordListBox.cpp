@@ -1,12 +1,12 @@
 #include "WordListBox.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -207,18 +207,27 @@ void WordListBox::paintEvent(QPaintEvent* event) {
         if (rect.top() > event->rect().bottom()) break;
         if (rect.intersects(event->rect())) DrawRow(painter, row, rect);
     }
+    // An empty list, or one without a current row, shows the focus frame round its inside.
+    if (hasFocus() && (currentRow() < 0 || currentRow() >= count()))
+        ControlPainter::FocusFrame(painter, *this, viewport()->rect().adjusted(1, 1, -1, -1),
+                                   ControlPainter::RowBackground(false));
+}
+
+void WordListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void WordListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void WordListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
     bool selected = item(row)->isSelected();
     painter.fillRect(rect, ControlPainter::RowBackground(selected));
-    if (row == currentRow() && hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect;
-        option.backgroundColor = ControlPainter::RowBackground(selected);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (row == currentRow() && hasFocus())
+        ControlPainter::FocusFrame(painter, *this, rect, ControlPainter::RowBackground(selected));
     QRect textRect = rect.adjusted(kRowTextInsetLeft, 0, -kRowTextInsetRight, 0);
     const Qt::Alignment alignment = LineAlignmentFor(textLanguage);
     painter.save();

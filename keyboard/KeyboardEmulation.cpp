@@ -3,6 +3,7 @@
 #include "KeyTranslators.h"
 #include "KeyboardMessages.h"
 #include "Language.h"
+#include "VirtualKeys.h"
 
 namespace mondaro {
 
@@ -56,8 +57,27 @@ EmulatedLayout KeyboardEmulation::LayoutFor(const std::string& activeLayout) con
     return EmulatedLayout::None;
 }
 
+bool LeftToToolkit(const KeyStroke& stroke, const KeyStates& states) {
+    switch (stroke.virtualKey) {
+        case vk::kTab:
+        case vk::kReturn:
+        case vk::kEscape:
+            return true;
+        // The modifiers' own strokes: the translators follow the Alt key for the AltGr layer.
+        case vk::kShift:
+        case vk::kControl:
+        case vk::kMenu:
+            return false;
+        default:
+            break;
+    }
+    const bool altGr = states.rightAlt || (states.ctrl && states.alt);
+    return !altGr && (states.ctrl || states.alt);
+}
+
 Translation KeyboardEmulation::Translate(const KeyStroke& stroke, const KeyStates& states,
                                          const std::string& activeLayout) {
+    if (LeftToToolkit(stroke, states)) return {};
     switch (LayoutFor(activeLayout)) {
         case EmulatedLayout::None:
             return {};

@@ -21,7 +21,8 @@ public:
     // as it always does).
     EmulatedLayout LayoutFor(const std::string& activeLayout) const;
 
-    // The stroke through the translator in charge; not consumed when there is none.
+    // The stroke through the translator in charge; not consumed when there is none, or when
+    // the stroke is one the emulation leaves to the toolkit (LeftToToolkit).
     Translation Translate(const KeyStroke& stroke, const KeyStates& states,
                           const std::string& activeLayout);
 
@@ -30,6 +31,12 @@ public:
     int internationalVariant = 0;
     TranslatorState translator;
 };
+
+// Keys that work the program, not type into it: Tab and Shift+Tab move the focus, Enter presses
+// the default button, Escape closes what is on top, and Ctrl or (left) Alt with a key is a
+// shortcut. The emulation never translates them, so a keyboard-only user can move and act under
+// every layout. Ctrl+Alt and the right Alt are the AltGr layer, which stays the translators'.
+bool LeftToToolkit(const KeyStroke& stroke, const KeyStates& states);
 
 // Makes the first installed layout of `language` (1 or 17) the active one; when there is none,
 // the active layout stays.

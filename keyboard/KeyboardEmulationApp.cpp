@@ -119,10 +119,7 @@ void KeyboardEmulationApp::Deliver(QObject* receiver, const QKeyEvent& event,
         switch (output.message) {
             case KeyMessage::KeyDown:
             case KeyMessage::SysKeyDown:
-                // The toolkit's Tab key moves the focus; under an emulation Tab types its
-                // character instead, which follows.
-                if (event.key() != Qt::Key_Tab && event.key() != Qt::Key_Backtab)
-                    KeyDelivery::SendWithoutText(receiver, event);
+                KeyDelivery::SendWithoutText(receiver, event);
                 break;
             case KeyMessage::Char:
             case KeyMessage::SysChar:

@@ -28,6 +28,9 @@ packages=(
   trayer x11-utils x11-apps
   # the end-to-end tests' screen captures, read as pixels
   imagemagick
+  # the accessibility end-to-end test: a session bus, the accessibility bus and its registry,
+  # and the screen readers' client library that reads the running program
+  dbus at-spi2-core python3-pyatspi
 )
 
 # Further packages a script needs for itself (a benchmark's peer, say) come as arguments.

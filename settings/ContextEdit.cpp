@@ -1,6 +1,7 @@
 #include "ContextEdit.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QTextOption>
 
 #include "ControlText.h"
@@ -41,6 +42,18 @@ void ContextEdit::PrepareContextMenu() {
 void ContextEdit::RunCommand(int command) {
     RunTextFieldCommand(*this, command);
     if (command == OwnerDrawMenu::kSelectAll) ensureCursorVisible();
+}
+
+void ContextEdit::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void ContextEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -6,6 +6,7 @@ namespace mondaro {
 
 // A free-text field with the program's shared context menu (TheContextMenu) and the reading
 // direction of its text's language: a right-to-left language makes it a right-aligned field.
+// Tab types a tab into an editable field; Ctrl+Tab and Ctrl+Shift+Tab leave it.
 class ContextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ApplyDirection();

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QPixmap>
 #include <QTest>
 
@@ -119,6 +121,35 @@ private slots:
         QCOMPARE(CentreOf(button), kOpenNormal.rgb());
         QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(6, 6));
         QVERIFY(sink.received.empty());
+    }
+
+    void keysAndThePressActionSendTheMessageOfTheState_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Press action") << 0;
+    }
+    void keysAndThePressActionSendTheMessageOfTheState() {
+        QFETCH(int, key);
+        BitmapStateButton button;
+        MessageSink sink;
+        sink.onMessage = [&button](int message) { button.setState(message == kOpen ? 1 : 0); };
+        SetUp(button, sink);
+        button.setFocus();
+        const int expected[] = {kOpen, kClose};
+        for (size_t press = 0; press < 2; ++press) {
+            if (key != 0) {
+                QTest::keyClick(&button, Qt::Key(key));
+            } else {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+                QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+                accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            // The toolkit's press action clicks after a short show of the pressed state.
+            QTRY_COMPARE(sink.received.size(), press + 1);
+            QCOMPARE(sink.received.back().message, expected[press]);
+        }
     }
 
     void resourcePicturesOfTheCornerButtonAreTwelveSquare() {

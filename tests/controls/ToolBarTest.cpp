@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -195,6 +197,77 @@ private slots:
         press->doAction(QAccessibleActionInterface::pressAction());
         second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(two.window.Messages(), (std::vector<int>{kFirstMessage}));
+    }
+
+    // The bar is one Tab stop between two fields: the arrows choose among its enabled buttons,
+    // Space and Enter press the chosen one, and a bar without an enabled button is no stop.
+    void keyboardChoosesAndPressesTheEnabledButtons() {
+        TwoButtonBar two;
+        two.bar->AddButton({66, 0, 99, 33}, 32, 32, kPictureAbout, kPictureAbout + 1, kPictureAbout,
+                           kSecondMessage + 1);
+        auto* before = new QLineEdit(&two.window);
+        auto* after = new QLineEdit(&two.window);
+        before->move(0, 40);
+        after->move(0, 80);
+        QWidget::setTabOrder(before, two.bar);
+        QWidget::setTabOrder(two.bar, after);
+        two.bar->SetButtonDisabled(1, true);
+        two.window.show();
+        QApplication::setActiveWindow(&two.window);
+        QVERIFY(QTest::qWaitForWindowActive(&two.window));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(two.bar->hasFocus());
+        QCOMPARE(two.bar->FocusedButton(), 0);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(two.bar);
+        QCOMPARE(bar->focusChild(), bar->child(0));
+        QVERIFY(bar->child(0)->state().focused);
+        QTest::keyClick(two.bar, Qt::Key_Right);  // over the disabled button
+        QCOMPARE(two.bar->FocusedButton(), 2);
+        QTest::keyClick(two.bar, Qt::Key_Right);  // no further, no wrap
+        QCOMPARE(two.bar->FocusedButton(), 2);
+        QTest::keyClick(two.bar, Qt::Key_Return);
+        QTest::keyClick(two.bar, Qt::Key_Home);
+        QTest::keyClick(two.bar, Qt::Key_Space);
+        QCOMPARE(two.window.Messages(), (std::vector<int>{kSecondMessage + 1, kFirstMessage}));
+        QTest::keyClick(two.bar, Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+
+        // Without an enabled button Tab goes past the bar, and the focus leaves one whose last
+        // button goes off under it.
+        two.bar->SetButtonDisabled(0, true);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), two.bar);
+        QCOMPARE(two.bar->FocusedButton(), 2);
+        two.bar->SetButtonDisabled(2, true);
+        QVERIFY(!two.bar->hasFocus());
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+    }
+
+    void nextEnabledButton_data() {
+        QTest::addColumn<QString>("disabled");  // one letter a button: d disabled, e enabled
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("next");
+        QTest::newRow("first from none") << "dee" << -1 << 1 << 1;
+        QTest::newRow("last from the end") << "eed" << 3 << -1 << 1;
+        QTest::newRow("over a disabled one") << "ede" << 0 << 1 << 2;
+        QTest::newRow("none to the right") << "eed" << 1 << 1 << -1;
+        QTest::newRow("none to the left") << "dee" << 1 << -1 << -1;
+        QTest::newRow("all disabled") << "ddd" << -1 << 1 << -1;
+        QTest::newRow("no buttons") << "" << -1 << 1 << -1;
+    }
+    void nextEnabledButton() {
+        QFETCH(QString, disabled);
+        QFETCH(int, from);
+        QFETCH(int, step);
+        QFETCH(int, next);
+        std::vector<ToolBarButton> buttons(static_cast<size_t>(disabled.size()));
+        for (int i = 0; i < disabled.size(); ++i)
+            buttons[static_cast<size_t>(i)].disabled = disabled[i] == 'd';
+        QCOMPARE(NextEnabledButton(buttons, from, step), next);
     }
 
     void settersRefuseInvalidIndexesAndStates() {

@@ -247,3 +247,45 @@ TEST(KeyboardEmulation, AModeMessageKeepsAPendingDeadKey) {
         emulation.Translate({KeyMessage::KeyDown, 'A', 0x1E}, kPlain, "00000407");
     EXPECT_EQ(alpha.sent.back(), (KeyOutput{KeyMessage::Char, 0xDC}));
 }
+
+TEST(KeyboardEmulation, LeavesFocusDialogKeysAndShortcutsToTheToolkit) {
+    constexpr KeyStates kAlt{.alt = true};
+    constexpr KeyStates kCtrlAlt{.ctrl = true, .alt = true};
+    constexpr KeyStates kAltGrLetter{.alt = true, .rightAlt = true};
+    struct Row {
+        const char* name;
+        Press press;
+        bool left;
+    };
+    const Row rows[] = {
+        {"Tab", {vk::kTab, 0x0F}, true},
+        {"Shift+Tab", {vk::kTab, 0x0F, kShift}, true},
+        {"Ctrl+Tab", {vk::kTab, 0x0F, kCtrl}, true},
+        {"Enter", {vk::kReturn, 0x1C}, true},
+        {"Escape", {vk::kEscape, 0x01}, true},
+        {"Ctrl+D", Letter('D', kCtrl), true},
+        {"Alt+D", Letter('D', kAlt), true},
+        {"Ctrl+comma", {vk::kOemComma, 0x33, kCtrl}, true},
+        {"a letter", Letter('D'), false},
+        {"Shift and a letter", Letter('D', kShift), false},
+        {"AltGr and a letter", Letter('E', kAltGrLetter), false},
+        {"Ctrl+Alt and a letter (AltGr)", Letter('E', kCtrlAlt), false},
+        {"the Alt key itself", kLeftAlt, false},
+        {"the AltGr key itself", kAltGr, false},
+        {"Backspace", {vk::kBack, 0x0E}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const KeyStroke stroke{row.press.message, row.press.virtualKey, row.press.scanCode};
+        EXPECT_EQ(LeftToToolkit(stroke, row.press.states), row.left);
+        // Under every emulated layout: nothing typed, the toolkit has the key.
+        KeyboardEmulation emulation;
+        for (int mode :
+             {UM_KEYBOARD_ENGLISH_US, UM_KEYBOARD_ENGLISH_INTERNATIONAL, UM_KEYBOARD_GREEK}) {
+            emulation.OnModeMessage(mode);
+            if (row.left) {
+                EXPECT_FALSE(emulation.Translate(stroke, row.press.states, "00000407").consumed);
+            }
+        }
+    }
+}

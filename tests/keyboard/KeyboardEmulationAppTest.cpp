@@ -29,6 +29,8 @@ const SystemKey kGermanOUmlaut{Qt::Key_Odiaeresis, 0x27, "ö"};
 const SystemKey kA{Qt::Key_A, 0x1E, "a"};
 const SystemKey kBackspace{Qt::Key_Backspace, 0x0E, "\b"};
 const SystemKey kTab{Qt::Key_Tab, 0x0F, "\t"};
+const SystemKey kBacktab{Qt::Key_Backtab, 0x0F, "", Qt::ShiftModifier};
+const SystemKey kAltA{Qt::Key_A, 0x1E, "a", Qt::AltModifier};
 const SystemKey kCtrlA{Qt::Key_A, 0x1E, "\x01", Qt::ControlModifier};
 
 QKeyEvent* Stroke(const SystemKey& key, QEvent::Type type = QEvent::KeyPress) {
@@ -105,10 +107,19 @@ private slots:
         f.Post(kCtrlA);
         QCOMPARE(f.Typed(), QString("ab"));
         QCOMPARE(f.typing.edit->selectedText(), QString("ab"));
-        // Tab types its character (which a line field drops) instead of moving the focus.
+        // Tab and Shift+Tab move the focus under the emulation as without it.
         f.Post(kTab);
         QCOMPARE(f.Typed(), QString("ab"));
+        QCOMPARE(QApplication::focusWidget(), second);
+        f.Post(kBacktab);
+        QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), f.typing.edit);
+        // A shortcut is the toolkit's: under the Greek emulation Alt+A reaches the field as
+        // the toolkit's own key, not as an alpha.
+        f.PostMode(UM_KEYBOARD_GREEK);
+        f.Post(kAltA);
+        QVERIFY(!f.Typed().contains(QChar(0x3B1)));
+        QCOMPARE(f.typing.edit->pressedKeys.last(), int(Qt::Key_A));
     }
 
     void noInputMethodTakesTheStrokesWhileATranslatorIsInCharge() {
