@@ -10,8 +10,9 @@ packages=(
   build-essential cmake clang-format libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xxd
   # data compiler: the dictionary sources and the reader of their compressed text; the
-  # sources of the base-form index (English exception lists, the Greek stemmer)
-  zlib1g-dev dict-freedict-eng-ell dict-freedict-ell-eng wordnet-base libstemmer-dev
+  # sources of the base-form index (English exception lists, the Greek spelling dictionary's
+  # forms, the Greek stemmer)
+  zlib1g-dev dict-freedict-eng-ell dict-freedict-ell-eng wordnet-base hunspell-el libstemmer-dev
   # windowed program: toolkit, the template fonts' metric twins, the sources of the own faces
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core
   python3-fonttools

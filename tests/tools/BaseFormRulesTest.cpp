@@ -101,6 +101,11 @@ TEST(GreekBaseForms, VerbsFindTheirPastAoristAndPassiveStems) {
         {Greek("ανοίγω"), {kV}},
         {Greek("δουλεύω"), {kV}},
         {Greek("αγοράζω"), {kV}},
+        {Greek("χτίζω"), {kV}},
+        {Greek("δίνω"), {kV}},
+        {Greek("σκοτώνω"), {kV}},
+        {Greek("θεωρώ"), {kV}},
+        {Greek("φτιάχνω"), {kV}},
         // Their classes make λες and θες too; the longer shared start decides.
         {Greek("λα"), {kN}},
         {Greek("θα"), {kN}}};
@@ -133,6 +138,22 @@ TEST(GreekBaseForms, VerbsFindTheirPastAoristAndPassiveStems) {
         {"άνοιξε", "ανοίγω"},
         {"δούλεψα", "δουλεύω"},
         {"αγόρασες", "αγοράζω"},
+        // The passive of the active verbs: aorist, subjunctive, present, participle.
+        {"γράφτηκε", "γράφω"},
+        {"γραφτεί", "γράφω"},
+        {"γράφεται", "γράφω"},
+        {"γράφονταν", "γράφω"},
+        {"χτίστηκε", "χτίζω"},
+        {"χτισμένο", "χτίζω"},
+        {"δόθηκε", "δίνω"},
+        {"λέγεται", "λέω"},
+        {"ειπώθηκε", "λέω"},
+        {"σκοτώθηκαν", "σκοτώνω"},
+        {"σκοτωμένους", "σκοτώνω"},
+        {"θεωρείται", "θεωρώ"},
+        {"θεωρήθηκε", "θεωρώ"},
+        {"φτιάχτηκε", "φτιάχνω"},
+        {"φτιάχθηκε", "φτιάχνω"},  // the learned spelling of a made form
     };
     for (const auto& [form, best] : cases) {
         std::vector<std::string> bases = BasesOf(forms, Greek(form));
@@ -168,6 +189,41 @@ TEST(GreekBaseForms, TheWordWhoseClassMadeTheFormComesFirst) {
     EXPECT_EQ(BasesOf(spelled, Greek("χθες")), std::vector<std::string>{Greek("χτες")});
     // The other words of the stem follow: καλή may still be read as a form of καλώ or καλά.
     EXPECT_EQ(BasesOf(forms, Greek("καλή")).size(), 3u);
+}
+
+TEST(GreekBaseForms, TheSpellingDictionaryKeepsRealFormsAndAddsThoseOfTheStem) {
+    GreekStemmer stemmer;
+    ASSERT_TRUE(stemmer.isReady());
+    const LabelledWords words = {{Greek("σπίτι"), {kN}},
+                                 {Greek("προϊόν"), {kN}},
+                                 {Greek("ευρωπαϊκός"), {kA}},
+                                 {Greek("μαϊμού"), {kN}},
+                                 {Greek("καλός"), {kA}}};
+    std::set<std::string> spelled;
+    for (const char* word : {"σπίτια", "σπιτιού", "προϊόντα", "προϊόντων", "ευρωπαϊκή", "μαϊμούδες",
+                             "καλής", "καλύτερος"})
+        spelled.insert(Greek(word));
+    const BaseFormList forms = GreekBaseForms(words, stemmer, spelled);
+    const std::pair<const char*, const char*> cases[] = {
+        {"σπίτια", "σπίτι"},
+        {"καλής", "καλός"},
+        {"σπιτιών", ""},  // made by the class, but no form of the spelling dictionary
+        {"προϊόντων", "προϊόν"},
+        {"ευρωπαϊκή", "ευρωπαϊκός"},
+        {"μαϊμούδες", "μαϊμού"},  // no ending of its class: found by its stem
+        // Typed without the diaeresis: the headword and its forms.
+        {"προιόν", "προϊόν"},
+        {"προιόντων", "προϊόν"},
+        {"ευρωπαική", "ευρωπαϊκός"},
+        {"μαιμούδες", "μαϊμού"},
+    };
+    for (const auto& [form, best] : cases) {
+        std::vector<std::string> bases = BasesOf(forms, Greek(form));
+        if (*best == '\0')
+            EXPECT_TRUE(bases.empty()) << form;
+        else
+            EXPECT_TRUE(!bases.empty() && bases.front() == Greek(best)) << form;
+    }
 }
 
 TEST(GreekBaseForms, ArticlesPronounsAndContractionsComeFromTheGrammar) {

@@ -222,8 +222,14 @@ TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
     ASSERT_TRUE(compiler_.WriteFiles(dir.File(""), error)) << error;
     for (const char* list : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"})
         dir.Write(list, {});
+    // The Greek spelling dictionary: σπίτια, σπιτιού in ISO 8859-7.
+    const std::string affixes = "SET ISO8859-7\n";
+    const std::string spelled = "2\n\xF3\xF0\xDF\xF4\xE9\xE1\n\xF3\xF0\xE9\xF4\xE9\xFC\xF5/A\n";
+    dir.Write("el.aff", {affixes.begin(), affixes.end()});
+    dir.Write("el.dic", {spelled.begin(), spelled.end()});
     BaseFormIndex baseForms;
-    ASSERT_TRUE(baseForms.Build(compiler_, dir.File(""), error)) << error;
+    ASSERT_TRUE(baseForms.Build(compiler_, dir.File(""), dir.File("el.dic"), error)) << error;
+    EXPECT_TRUE(baseForms.forms(1).count("\xD3\xD0\xC9\xD4\xC9\xC1"));  // ΣΠΙΤΙΑ
     ASSERT_TRUE(baseForms.Write(compiler_, dir.File(""), error)) << error;
     DataVerifier verifier;
     EXPECT_TRUE(verifier.Verify(dir.File(""), compiler_, baseForms)) << verifier.failures().front();

@@ -7,6 +7,8 @@
 #include "BaseFormTableWriter.h"
 #include "DictionaryData.h"
 #include "GreekStemmer.h"
+#include "Language.h"
+#include "SpellingDictionary.h"
 
 namespace mondaro {
 
@@ -43,7 +45,7 @@ LabelledWords BaseFormIndex::WordsOf(const DictionaryCompiler::Language& languag
 }
 
 bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string& exceptionFolder,
-                          std::string& error) {
+                          const std::string& greekSpelling, std::string& error) {
     std::vector<std::string> lists;
     for (const char* name : kExceptionLists) {
         const std::string path = exceptionFolder + "/" + name;
@@ -59,10 +61,17 @@ bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string&
         error = "the Greek stemmer does not start";
         return false;
     }
+    SpellingDictionary spelling;
+    if (!spelling.ReadGreek(greekSpelling, error)) return false;
+    std::set<std::string> spelled;
+    for (const std::string& word : spelling.words()) {
+        std::string stored = DictionaryCompiler::StoredForm(word, kGreek);
+        if (!stored.empty()) spelled.insert(std::move(stored));
+    }
     const DictionaryCompiler::Language& english = compiler.language(0);
     const DictionaryCompiler::Language& greek = compiler.language(1);
     forms_[0] = Numbered(EnglishBaseForms(WordsOf(english), lists), english);
-    forms_[1] = Numbered(GreekBaseForms(WordsOf(greek), stemmer), greek);
+    forms_[1] = Numbered(GreekBaseForms(WordsOf(greek), stemmer, spelled), greek);
     return true;
 }
 

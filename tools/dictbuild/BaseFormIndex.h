@@ -16,10 +16,10 @@ class BaseFormIndex {
 public:
     using Forms = std::map<std::string, std::vector<int>>;
 
-    // False, with `error` saying why, when the exception lists cannot be read or the stemmer
-    // does not start.
+    // False, with `error` saying why, when the exception lists or the Greek spelling dictionary
+    // (a hunspell .dic file) cannot be read or the stemmer does not start.
     bool Build(const DictionaryCompiler& compiler, const std::string& exceptionFolder,
-               std::string& error);
+               const std::string& greekSpelling, std::string& error);
     // The words of the compiled languages name the entries.
     bool Write(const DictionaryCompiler& compiler, const std::string& folder,
                std::string& error) const;

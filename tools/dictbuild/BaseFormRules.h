@@ -37,6 +37,11 @@ std::string StoredGreek(std::string_view utf8);
 // their stems, those whose part of speech fits the ending first within each group. Then the
 // articles, personal pronouns, the contractions of σε with the article, the elided forms and the
 // forms of είμαι, from the grammar, and the learned spelling χθ, φθ of a χτ, φτ.
-BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer);
+// `spelled`, the stored forms of a spelling dictionary, keeps only the made forms it lists, and
+// its forms that no rule makes are filed under the headwords of their stem. Last, each word and
+// form with a diaeresis is filed as typed without it too.
+// (Empty `spelled`: every made form is kept.)
+BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
+                            const std::set<std::string>& spelled = {});
 
 }  // namespace mondaro

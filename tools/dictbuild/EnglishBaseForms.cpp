@@ -69,6 +69,12 @@ std::vector<std::string> VerbForms(const std::string& word) {
         forms = {word + "ES"};
     else
         forms = {word + "S"};
+    if (DoublesLastConsonant(word)) {
+        // Only the doubled spelling: hoped and hoping are forms of hope, not of hop.
+        forms.push_back(word + word.back() + "ED");
+        forms.push_back(word + word.back() + "ING");
+        return forms;
+    }
     if (word.ends_with('E')) {
         forms.push_back(word + "D");
         if (!word.ends_with("EE")) forms.push_back(stem + "ING");
@@ -76,10 +82,6 @@ std::vector<std::string> VerbForms(const std::string& word) {
         forms.push_back(word + "ED");
     }
     if (!word.ends_with('E') || word.ends_with("EE")) forms.push_back(word + "ING");
-    if (DoublesLastConsonant(word)) {
-        forms.push_back(word + word.back() + "ED");
-        forms.push_back(word + word.back() + "ING");
-    }
     return forms;
 }
 

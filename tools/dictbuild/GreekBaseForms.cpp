@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -44,6 +45,8 @@ const std::vector<InflectionClass>& Classes() {
         {"α", false, {"ας", "ες", "ων", "αδες"}},
         {"μα", false, {"ματος", "ματα", "ματων"}},
         {"ο", false, {"ου", "α", "ων"}},
+        // The neuters in -όν of the participles: προϊόν, προϊόντος; ενδιαφέρον, ενδιαφέροντα.
+        {"ον", false, {"οντος", "οντα", "οντων"}},
         {"ι", false, {"ιου", "ια", "ιων"}},
         {"υ", false, {"υου", "υα", "υων"}},
         {"ου", false, {"ουδες", "ουδων"}},
@@ -165,13 +168,43 @@ const std::vector<GrammarForm>& GrammarForms() {
     return forms;
 }
 
-// A single word of Greek capitals (stored bytes 0xC1 to 0xD9).
+constexpr unsigned char kIotaDiaeresis = 0xDA;
+constexpr unsigned char kUpsilonDiaeresis = 0xDB;
+
+// A single word of Greek capitals (stored bytes 0xC1 to 0xD9, and Ϊ, Ϋ).
 bool IsGreekWord(const std::string& word) {
     for (char ch : word) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c < 0xC1 || c > 0xD9) return false;
+        if (c < 0xC1 || c > kUpsilonDiaeresis) return false;
     }
     return word.size() >= 2;
+}
+
+// The word as typed without its diaeresis (ΠΡΟΙΟΝ for ΠΡΟΪΟΝ); the word itself when it has none.
+std::string WithoutDiaeresis(std::string word) {
+    static const char iota = StoredGreek("ι")[0];
+    static const char upsilon = StoredGreek("υ")[0];
+    for (char& c : word) {
+        if (static_cast<unsigned char>(c) == kIotaDiaeresis) c = iota;
+        if (static_cast<unsigned char>(c) == kUpsilonDiaeresis) c = upsilon;
+    }
+    return word;
+}
+
+// Χθες, σκέφθηκα, φτιάχθηκε: the learned spelling of the last χτ or φτ, where the passive's
+// ending has it; the word itself when it has none.
+std::string LearnedSpelling(std::string word) {
+    static const char tau = StoredGreek("τ")[0];
+    static const char theta = StoredGreek("θ")[0];
+    static const char chi = StoredGreek("χ")[0];
+    static const char phi = StoredGreek("φ")[0];
+    for (size_t i = word.size(); i-- > 1;) {
+        if (word[i] == tau && (word[i - 1] == chi || word[i - 1] == phi)) {
+            word[i] = theta;
+            break;
+        }
+    }
+    return word;
 }
 
 struct StoredClass {
@@ -222,7 +255,8 @@ std::string StoredGreek(std::string_view utf8) {
     return stored;
 }
 
-BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
+BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
+                            const std::set<std::string>& spelled) {
     const std::vector<StoredClass> classes = StoredClasses();
     std::map<std::string, std::vector<std::string>> wordsOfStem;
     std::map<std::string, std::string> stemOf;
@@ -237,8 +271,9 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
     // form -> the words whose class or verb rules made it, each with whether its part of speech
     // fits the rule that made it
     std::map<std::string, std::vector<Candidate>> made;
-    auto note = [&made, &words](const std::string& form, const std::string& word, bool verbal) {
-        if (words.count(form) != 0) return;
+    auto note = [&made, &words, &spelled](const std::string& form, const std::string& word,
+                                          bool verbal) {
+        if (words.count(form) != 0 || (!spelled.empty() && spelled.count(form) == 0)) return;
         std::vector<Candidate>& by = made[form];
         for (const Candidate& c : by) {
             if (c.word == word) return;
@@ -253,8 +288,10 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
                 note(root + ending, word, c.verbal);
             break;  // only the longest ending's class
         }
-        for (const std::string& form : GreekVerbForms(word))
+        for (const std::string& form : GreekVerbForms(word)) {
             note(form, word, true);
+            note(LearnedSpelling(form), word, true);
+        }
     }
 
     BaseFormList forms;
@@ -283,18 +320,29 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
         }
     }
 
-    // Χθες, σκέφθηκα: the learned spelling of a χτ or φτ.
-    const std::string tau = StoredGreek("τ");
-    const std::string theta = StoredGreek("θ");
-    const std::string chi = StoredGreek("χ");
-    const std::string phi = StoredGreek("φ");
+    // The forms of the spelling dictionary that no ending of a headword's class makes (its
+    // words of other classes, derived words the rules do not know): the words of their stem,
+    // those that share the longest start with the form first.
+    for (const std::string& form : spelled) {
+        if (words.count(form) != 0 || forms.count(form) != 0 || !IsGreekWord(form)) continue;
+        auto stemWords = wordsOfStem.find(stemmer.Stem(form));
+        if (stemWords == wordsOfStem.end()) continue;
+        std::vector<std::string> candidates = stemWords->second;
+        auto distance = [&form](const std::string& word) {
+            const size_t shared = dictdata::SharedStart(form, word);
+            return std::pair(-static_cast<long>(shared), std::labs(static_cast<long>(word.size()) -
+                                                                   static_cast<long>(form.size())));
+        };
+        std::stable_sort(
+            candidates.begin(), candidates.end(),
+            [&distance](const auto& a, const auto& b) { return distance(a) < distance(b); });
+        if (candidates.size() > kMostWordsPerForm) candidates.resize(kMostWordsPerForm);
+        forms[form] = std::move(candidates);
+    }
+
     for (const auto& entry : words) {
         if (!IsGreekWord(entry.first)) continue;
-        std::string variant = entry.first;
-        for (size_t i = 1; i < variant.size(); ++i) {
-            if (variant[i] == tau[0] && (variant[i - 1] == chi[0] || variant[i - 1] == phi[0]))
-                variant[i] = theta[0];
-        }
+        const std::string variant = LearnedSpelling(entry.first);
         if (variant == entry.first || words.count(variant) != 0) continue;
         std::vector<std::string>& bases = forms[variant];
         if (std::find(bases.begin(), bases.end(), entry.first) == bases.end())
@@ -313,6 +361,20 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer) {
         }
         // The grammar knows these forms better than an ending does.
         if (!bases.empty()) forms[form] = bases;
+    }
+
+    // Προιόν, προιόντων: a word typed without its diaeresis, where that spelling is no other word.
+    BaseFormList undotted;
+    for (const auto& entry : words) {
+        const std::string variant = WithoutDiaeresis(entry.first);
+        if (variant != entry.first && IsGreekWord(entry.first)) undotted[variant] = {entry.first};
+    }
+    for (const auto& [form, bases] : forms) {
+        const std::string variant = WithoutDiaeresis(form);
+        if (variant != form) undotted[variant] = bases;
+    }
+    for (auto& [form, bases] : undotted) {
+        if (words.count(form) == 0 && forms.count(form) == 0) forms[form] = std::move(bases);
     }
     return forms;
 }

@@ -23,11 +23,13 @@ constexpr Rule kAoristStems[] = {
     {"ζ", "σ"},    {"ζ", "ξ"},   {"ν", "σ"},   {"θ", "σ"},  {"δ", "σ"},
 };
 
-// Passive aorist of the verbs in -ομαι: σκέφτ-ομαι, σκέφτ-ηκα; παντρεύ-ομαι, παντρεύτ-ηκα;
-// δέχ-ομαι, δέχτ-ηκα; χάν-ομαι, χάθ-ηκα; ετοιμάζ-ομαι, ετοιμάστ-ηκα.
+// Passive aorist stems of the verbs in -ομαι and of the active verbs: σκέφτ-ομαι, σκέφτ-ηκα;
+// παντρεύ-ομαι, παντρεύτ-ηκα; δέχ-ομαι, δέχτ-ηκα; χάν-ομαι, χάθ-ηκα; ετοιμάζ-ομαι, ετοιμάστ-ηκα;
+// γράφ-ω, γράφτ-ηκα; φτιάχν-ω, φτιάχτ-ηκα; ανακαλύπτ-ω, ανακαλύφτ-ηκα.
 constexpr Rule kPassiveStems[] = {
-    {"φτ", "φτ"}, {"χτ", "χτ"}, {"στ", "στ"}, {"ευ", "ευτ"}, {"π", "φτ"}, {"β", "φτ"}, {"φ", "φτ"},
-    {"κ", "χτ"},  {"γ", "χτ"},  {"χ", "χτ"},  {"ν", "θ"},    {"ζ", "στ"}, {"ζ", "χτ"}, {"θ", "στ"},
+    {"χν", "χτ"}, {"πτ", "φτ"}, {"φτ", "φτ"}, {"χτ", "χτ"}, {"στ", "στ"}, {"ευ", "ευτ"},
+    {"π", "φτ"},  {"β", "φτ"},  {"φ", "φτ"},  {"κ", "χτ"},  {"γ", "χτ"},  {"χ", "χτ"},
+    {"ν", "θ"},   {"ζ", "στ"},  {"ζ", "χτ"},  {"θ", "στ"},
 };
 
 constexpr std::string_view kPastEndings[] = {"α", "ες", "ε", "αμε", "ατε", "αν", "ανε"};
@@ -38,6 +40,25 @@ constexpr std::string_view kSubjunctiveEndings[] = {"ω",   "εις",  "ει",  
 constexpr std::string_view kImperativeEndings[] = {"ε", "τε"};
 constexpr std::string_view kPassivePastEndings[] = {"ηκα",   "ηκες", "ηκε",  "ηκαμε",
                                                     "ηκατε", "ηκαν", "ηκανε"};
+// The passive aorist's subjunctive (γραφτ-ώ, γραφτ-εί) and imperative (γράψ-ου is the active
+// stem's; γραφτ-είτε).
+constexpr std::string_view kPassiveSubjunctiveEndings[] = {"ω",    "εις", "ει",  "ουμε",
+                                                           "ειτε", "ουν", "ουνε"};
+// The passive present and imperfect of the verbs in -ω (γράφ-εται, γράφ-ονταν) and in -ώ of
+// the second conjugation (θεωρ-είται, θεωρ-ούνταν).
+constexpr std::string_view kPassivePresentEndings[] = {
+    "ομαι",  "εσαι", "εται",  "ομαστε",  "εστε",    "ονται", "ομουν",   "ομουνα",
+    "οσουν", "οταν", "οτανε", "ομασταν", "οσασταν", "ονταν", "οντουσαν"};
+constexpr std::string_view kContractedPassiveEndings[] = {
+    "ουμαι", "εισαι", "ειται", "ουμαστε", "ειστε", "ουνται",  "ουμουν", "ουσουν", "ουνταν",
+    "ιεμαι", "ιεσαι", "ιεται", "ιομαστε", "ιεστε", "ιουνται", "ιοταν",  "ιονταν"};
+// The passive participle from the passive aorist stem's end: γραφτ-, γραμμ-ένος; ανοιχτ-,
+// ανοιγμ-ένος; χτιστ-, χτισμ-ένος; σκοτωθ-, σκοτωμ-ένος; παντρευτ-, παντρεμ-ένος.
+constexpr Rule kParticipleStems[] = {
+    {"ευτ", "εμ"}, {"φτ", "μμ"}, {"χτ", "γμ"}, {"στ", "σμ"}, {"θ", "μ"},
+};
+constexpr std::string_view kParticipleEndings[] = {"ενος",  "ενου", "ενο",  "ενε",  "ενοι", "ενων",
+                                                   "ενους", "ενη",  "ενης", "ενες", "ενα"};
 
 // The irregular verbs of the grammar, whose past or aorist stem no rule makes from the present:
 // each with its past stems (augment included) and its aorist subjunctive stems, and the few
@@ -75,6 +96,42 @@ const std::vector<IrregularVerb>& IrregularVerbs() {
         {"συμβαινω", {"συνεβ"}, {"συμβ"}, {"συνεβη", "συνεβησαν"}},
         {"τρωω", {"εφαγ", "φαγ"}, {"φα", "φαγ"}, {"τρως", "τρωει", "τρωμε", "τρωτε", "τρωνε"}},
         {"φευγω", {"εφυγ", "φυγ"}, {"φυγ"}, {}},
+    };
+    return verbs;
+}
+
+// The passive stems that no rule makes from the present (δίνω, δόθηκε; λέω, λέγεται and
+// ειπώθηκε; κόβω, κόπηκε), with the stems of their passive present.
+struct IrregularPassive {
+    std::string_view verb;
+    std::vector<std::string_view> aoristStems;
+    std::vector<std::string_view> presentStems;
+};
+
+const std::vector<IrregularPassive>& IrregularPassives() {
+    static const std::vector<IrregularPassive> verbs = {
+        {"δινω", {"δοθ"}, {"διν"}},
+        {"λεω", {"ειπωθ", "λεχθ"}, {"λεγ"}},
+        {"ακουω", {"ακουστ"}, {"ακουγ"}},
+        {"στελνω", {"σταλθ", "σταλ"}, {}},
+        {"πλενω", {"πλυθ"}, {}},
+        {"βρισκω", {"βρεθ"}, {}},
+        {"κοβω", {"κοπ"}, {}},
+        {"βλεπω", {"ειδωθ", "φαν"}, {}},
+        {"παιρνω", {"παρθ", "ληφθ"}, {}},
+        {"βαζω", {"βαλθ"}, {}},
+        {"τρωω", {"φαγωθ"}, {"τρωγ"}},
+        {"πινω", {"πιωθ"}, {}},
+        {"φερνω", {"φερθ"}, {}},
+        {"σπερνω", {"σπαρθ", "σπαρ"}, {}},
+        {"δερνω", {"δαρθ", "δαρ"}, {}},
+        {"γερνω", {"γειρ"}, {}},
+        {"βρεχω", {"βραχ", "βρεχτ"}, {}},
+        {"στρεφω", {"στραφ", "στρεφτ"}, {}},
+        {"τρεφω", {"τραφ"}, {}},
+        {"κλεβω", {"κλαπ", "κλεφτ"}, {}},
+        {"θαβω", {"ταφ", "θαφτ"}, {}},
+        {"πλεκω", {"πλεχτ", "πλακ"}, {}},
     };
     return verbs;
 }
@@ -155,6 +212,24 @@ void AddIrregular(std::vector<std::string>& forms, const std::string& verb) {
     }
 }
 
+// The passive aorist of a passive stem (γραφτ-ηκα, γραφτ-ώ) and its participle (γραμμένος).
+void AddPassiveAorist(std::vector<std::string>& forms, const std::string& passiveStem) {
+    AddEndings(forms, passiveStem, kPassivePastEndings);
+    AddEndings(forms, passiveStem, kPassiveSubjunctiveEndings);
+    for (const std::string& participle : NewStems(passiveStem, kParticipleStems))
+        AddEndings(forms, participle, kParticipleEndings);
+}
+
+void AddIrregularPassive(std::vector<std::string>& forms, const std::string& verb) {
+    for (const IrregularPassive& irregular : IrregularPassives()) {
+        if (StoredGreek(irregular.verb) != verb) continue;
+        for (std::string_view stem : irregular.aoristStems)
+            AddPassiveAorist(forms, StoredGreek(stem));
+        for (std::string_view stem : irregular.presentStems)
+            AddEndings(forms, StoredGreek(stem), kPassivePresentEndings);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> GreekVerbForms(const std::string& verb) {
@@ -164,21 +239,18 @@ std::vector<std::string> GreekVerbForms(const std::string& verb) {
     static const std::string eta = StoredGreek("η");
     std::vector<std::string> forms;
     AddIrregular(forms, verb);
+    AddIrregularPassive(forms, verb);
     if (verb.ends_with(passive) && verb.size() > passive.size()) {
         const std::string stem = verb.substr(0, verb.size() - passive.size());
-        for (const std::string& passiveStem : NewStems(stem, kPassiveStems)) {
-            AddEndings(forms, passiveStem, kPassivePastEndings);
-            AddEndings(forms, passiveStem, kSubjunctiveEndings);
-        }
+        for (const std::string& passiveStem : NewStems(stem, kPassiveStems))
+            AddPassiveAorist(forms, passiveStem);
         return forms;
     }
     for (const std::string& ending : contractedPassive) {
         // Κοιμάμαι, κοιμήθηκα; αρνούμαι, αρνήθηκα.
         if (!verb.ends_with(ending) || verb.size() <= ending.size()) continue;
-        const std::string stem =
-            verb.substr(0, verb.size() - ending.size()) + eta + StoredGreek("θ");
-        AddEndings(forms, stem, kPassivePastEndings);
-        AddEndings(forms, stem, kSubjunctiveEndings);
+        AddPassiveAorist(forms,
+                         verb.substr(0, verb.size() - ending.size()) + eta + StoredGreek("θ"));
         return forms;
     }
     if (!verb.ends_with(active) || verb.size() <= active.size()) return forms;
@@ -193,6 +265,17 @@ std::vector<std::string> GreekVerbForms(const std::string& verb) {
         AddEndings(forms, aorist, kSubjunctiveEndings);
         AddEndings(forms, aorist, kImperativeEndings);
     }
+    // The passive: γράφ-εται, γράφ-τηκε, γραφτ-εί, γραμμ-ένος; of a contracted verb θεωρ-είται,
+    // αγαπ-ιέται, δημιουργ-ήθηκε. A verb in -νω takes -θ- or -στ- (χάθηκε, κλείστηκε), which
+    // the stored form cannot tell: both are made.
+    AddEndings(forms, stem, kPassivePresentEndings);
+    AddEndings(forms, stem, kContractedPassiveEndings);
+    std::vector<std::string> passives = NewStems(stem, kPassiveStems);
+    if (stem.ends_with(StoredGreek("ν")))
+        passives.push_back(stem.substr(0, stem.size() - 1) + StoredGreek("στ"));
+    passives.push_back(stem + eta + StoredGreek("θ"));
+    for (const std::string& passive : passives)
+        AddPassiveAorist(forms, passive);
     return forms;
 }
 

@@ -38,7 +38,7 @@ uintmax_t SizeOf(const std::string& path) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: mondaro-dictbuild [--sources DIR] [--exceptions DIR] [--frequencies DIR] "
-                 "--out DIR\n");
+                 "[--greek-spelling FILE.dic] --out DIR\n");
     return 2;
 }
 
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     std::string sources = "/usr/share/dictd";
     std::string exceptions = "/usr/share/wordnet";
     std::string frequencies = "tools/dictbuild/frequency";
+    std::string greekSpelling = "/usr/share/hunspell/el_GR.dic";
     std::string out;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc)
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
             exceptions = argv[++i];
         else if (std::strcmp(argv[i], "--frequencies") == 0 && i + 1 < argc)
             frequencies = argv[++i];
+        else if (std::strcmp(argv[i], "--greek-spelling") == 0 && i + 1 < argc)
+            greekSpelling = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
         else
@@ -99,7 +102,7 @@ int main(int argc, char** argv) {
     std::error_code made;
     std::filesystem::create_directories(out, made);
     BaseFormIndex baseForms;
-    if (!baseForms.Build(compiler, exceptions, error)) {
+    if (!baseForms.Build(compiler, exceptions, greekSpelling, error)) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
