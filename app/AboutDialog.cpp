@@ -75,7 +75,7 @@ void AboutDialog::CreateControls(DesktopShell& shell) {
     place(okButton_, kOk);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(DialogToPixels(QRect(0, 0, dialog.width, dialog.height), base).size());
+    setFixedSize(TemplateSize(dialog, base));
 }
 
 void AboutDialog::SetLanguage(int language, const QFont* font) {

@@ -175,7 +175,7 @@ void MainDialog::CreateControls() {
             &MainDialog::StartSourceTextTranslation);
 
     // The template's full size until the sizing set-up collapses the window.
-    setFixedSize(DialogToPixels(QRect(0, 0, dialog->width, dialog->height), base).size());
+    setFixedSize(TemplateSize(*dialog, base));
 }
 
 void MainDialog::CreateToolBars() {

@@ -95,7 +95,6 @@ public:
     WorkerBridge& workers() { return workers_; }
     KeyboardInput& keyboard() { return keyboard_; }
     PropertiesDialog* properties() const { return properties_.dialog(); }
-    int propertiesShown() const { return properties_.shown(); }
     TrayPresence& tray() { return tray_; }
     int hiddenToTray() const { return tray_.hiddenToTray(); }
     AboutBox& about() { return about_; }

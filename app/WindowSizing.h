@@ -118,8 +118,7 @@ QRect TranslationFrameRect(int clientWidth, int clientOriginScreenY, const QRect
 // translate.
 bool SourceTextCountdownTick(int32_t& ticks);
 
-// The interval of the countdown timer and its id among the main window's timers.
-inline constexpr int kSourceTextTimerId = 2;
+// The interval of the countdown timer.
 inline constexpr int kSourceTextTimerMs = 1000;
 // The tick count at set-up: nothing to translate until the text changes.
 inline constexpr int32_t kSourceTextTicksAtStart = 5;

@@ -6,6 +6,7 @@
 #include "ControlPainter.h"
 #include "ControlText.h"
 #include "EntryComboBox.h"
+#include "RowTextRect.h"
 
 namespace mondaro {
 
@@ -13,7 +14,7 @@ EntryItemDelegate::EntryItemDelegate(EntryComboBox* combo)
     : QStyledItemDelegate(combo), combo_(combo) {}
 
 QRect EntryItemTextRect(const QRect& item) {
-    return item.adjusted(2, 0, -5, 0);
+    return RowTextRect(item);
 }
 
 void EntryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -53,7 +53,6 @@ public:
     // The font rows are drawn in; nullptr for the view's own font. Not owned: the caller keeps
     // it alive while the view uses it. Does not repaint by itself.
     void SetRowFont(const QFont* font) { rowFont_ = font; }
-    const QFont* RowFont() const { return rowFont_; }
 
     // The last column takes the rest of the client width (after a row insert and on a left
     // button release over the header).

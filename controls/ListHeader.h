@@ -17,11 +17,9 @@ public:
     // alive while the header uses it. The header is as high as the font needs, so a taller
     // face (the Arabic one) is not cut at the top.
     void SetHeaderFont(const QFont* font);
-    const QFont* HeaderFont() const { return headerFont_; }
 
     // Right-aligned captions for the right-to-left interface languages.
     void SetCaptionAlignment(CaptionAlignment alignment);
-    CaptionAlignment captionAlignment() const { return captionAlignment_; }
 
     // The width item `logicalIndex` needs to show its whole caption.
     int CaptionWidth(int logicalIndex) const;

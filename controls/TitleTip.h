@@ -31,7 +31,6 @@ public:
 
     QString Text() const { return text_; }
     // The row the tip covers, in screen coordinates.
-    QRect RowOnScreen() const { return rowOnScreen_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,11 +6,6 @@
 
 namespace mondaro {
 
-// A word list's row draws its text from this far inside its left edge to this far before its
-// right edge, and cuts what goes further.
-inline constexpr int kRowTextInsetLeft = 2;
-inline constexpr int kRowTextInsetRight = 5;
-
 // Whether a row of `rowWidth` gets a title tip for a text of `textWidth`: when the text and 4
 // pixels do not fit in the row. The row already cuts texts a little narrower (94 to 96 pixels of
 // a 100-pixel row); those stay without a tip, as the list has always shown them.

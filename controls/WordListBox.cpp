@@ -17,9 +17,9 @@
 #include "ControlPainter.h"
 #include "ControlText.h"
 #include "OwnerDrawMenu.h"
+#include "RowTextRect.h"
 #include "SystemColors.h"
 #include "TitleTip.h"
-#include "TitleTipRules.h"
 #include "WordListItem.h"
 
 namespace mondaro {
@@ -35,7 +35,6 @@ WordListBox::WordListBox(QWidget* parent)
     : QListWidget(parent),
       rowHeight_(std::max(1, fontMetrics().height())),
       titleTip_(new TitleTip(viewport())) {
-    setObjectName("1000");
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -228,7 +227,7 @@ void WordListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
     painter.fillRect(rect, ControlPainter::RowBackground(selected));
     if (row == currentRow() && hasFocus())
         ControlPainter::FocusFrame(painter, *this, rect, ControlPainter::RowBackground(selected));
-    QRect textRect = rect.adjusted(kRowTextInsetLeft, 0, -kRowTextInsetRight, 0);
+    QRect textRect = RowTextRect(rect);
     const Qt::Alignment alignment = LineAlignmentFor(textLanguage);
     painter.save();
     painter.setClipRect(textRect);

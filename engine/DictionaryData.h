@@ -25,7 +25,6 @@ inline constexpr char kBaseFormFile[] = "baseform.bin";
 // Columns of a direction table. Row n belongs to word n of the source language; column 1 only
 // numbers the rows, 2 holds the labels and 3 the translations as word numbers of the target
 // language, both as lists ended by 0.
-inline constexpr int kEntryColumn = 1;
 inline constexpr int kLabelColumn = 2;
 inline constexpr int kTranslationColumn = 3;
 inline constexpr int kColumnCount = 3;

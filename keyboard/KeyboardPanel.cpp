@@ -141,7 +141,7 @@ void KeyboardPanel::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton) return;
     if (mode_ == kLogo) {
-        QDesktopServices::openUrl(siteAddress_);
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDefaultSiteAddress)));
         return;
     }
     if (mode_ != kKeyboard) {

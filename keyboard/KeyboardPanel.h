@@ -43,8 +43,6 @@ public:
     // periods since its last tick, so ticks that queued up while the window was busy count.
     void Tick(int ticks);
 
-    void SetSiteAddress(const QUrl& address) { siteAddress_ = address; }
-
     // Lets go of a key held with the mouse, as when the mouse capture is lost.
     void CancelPress() { ReleasePressedKey(); }
 
@@ -90,7 +88,6 @@ private:
     int remaining_ = 0;  // the transition counter t, in pixels
     QBasicTimer timer_;
     QElapsedTimer sinceTick_;
-    QUrl siteAddress_{QString::fromLatin1(kDefaultSiteAddress)};
 };
 
 }  // namespace mondaro

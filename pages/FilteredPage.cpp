@@ -12,15 +12,6 @@
 
 namespace mondaro {
 
-namespace {
-
-// The page's layout: its template's size, and a control's rectangle, in the template's font.
-QSize TemplateSize(const DialogTemplate& page, const QFont& font) {
-    return DialogToPixels(QRect(0, 0, page.width, page.height), DialogBaseUnits(font)).size();
-}
-
-}  // namespace
-
 FilteredPage::FilteredPage(PageHost& host, QWidget* parent)
     : FilteredPage(host, TheDictionary, parent) {}
 
@@ -34,8 +25,9 @@ FilteredPage::FilteredPage(PageHost& host, Dictionary& dictionary, QWidget* pare
     filteredList_->setObjectName(QString::number(kListId));
     if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) {
         setFont(DialogFont(*page));
-        resize(TemplateSize(*page, font()));
-        filteredList_->setGeometry(ControlRect(*page, kListId, DialogBaseUnits(font())));
+        const QSize base = DialogBaseUnits(font());
+        resize(TemplateSize(*page, base));
+        filteredList_->setGeometry(ControlRect(*page, kListId, base));
     }
     // One column as wide as the client area less a scroll-bar arrow; the view then fits its
     // last column to the rest of its width after every insert.

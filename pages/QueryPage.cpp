@@ -42,7 +42,7 @@ QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filte
         setFont(DialogFont(*page));
         resultList_->SetRowHeightFont(font());
         const QSize base = DialogBaseUnits(font());
-        resize(DialogToPixels(QRect(0, 0, page->width, page->height), base).size());
+        resize(TemplateSize(*page, base));
         progressBar_->setGeometry(ControlRect(*page, kProgressBarId, base));
         stopBar_->setGeometry(ControlRect(*page, kStopBarId, base));
         // The last visible row is a whole one: the list ends on a row's edge, above the bar.

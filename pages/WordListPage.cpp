@@ -78,6 +78,7 @@ WordListPage::WordListPage(WordListHost& host, Dictionary& dictionary, QWidget* 
       scrollBar_(new QScrollBar(Qt::Vertical, this)) {
     setObjectName(QString::number(kTemplateId));
     if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) setFont(DialogFont(*page));
+    listBox_->setObjectName(QString::number(kListBoxId));
     listBox_->SetRowHeightFont(font());
     scrollBar_->setObjectName(QString::number(kScrollBarId));
     scrollBar_->setRange(0, 0);

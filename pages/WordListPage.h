@@ -23,7 +23,6 @@ public:
     static constexpr int kTemplateId = 130;
     static constexpr int kListBoxId = 1000;
     static constexpr int kScrollBarId = 1011;
-    static constexpr int kHistoryTimerId = 3;
     static constexpr int kHistoryTimerMs = 1000;
 
     // Reads the dictionary `dictionary` (the program's TheDictionary unless a test gives another).

@@ -37,6 +37,10 @@ QRect DialogToPixels(const QRect& dialogUnits, QSize base) {
     return {left, top, right - left, bottom - top};
 }
 
+QSize TemplateSize(const DialogTemplate& dialog, QSize base) {
+    return DialogToPixels(QRect(0, 0, dialog.width, dialog.height), base).size();
+}
+
 QFont DialogFont(const DialogTemplate& dialog) {
     QFont font(QString::fromLatin1(dialog.fontFamily));
     font.setPixelSize(MulDiv(dialog.pointSize, kScreenDpi, kPointsPerInch));

@@ -46,6 +46,9 @@ QSize DialogBaseUnits(const QFont& font);
 // to the nearest pixel. The corners are mapped, so adjacent controls stay adjacent.
 QRect DialogToPixels(const QRect& dialogUnits, QSize base);
 
+// The template's whole size in pixels for the base units.
+QSize TemplateSize(const DialogTemplate& dialog, QSize base);
+
 // The template's font: its family at the pixel height a 96 dpi screen gives its point size.
 QFont DialogFont(const DialogTemplate& dialog);
 

@@ -33,8 +33,6 @@ public:
         entries_.emplace_back(message, handler);
     }
 
-    bool Handles(int message) const { return Find(message) != nullptr; }
-
     // Calls the handler of a private message in the table and stores its answer as the message's
     // result. False (the event untouched) for other events and for messages without a handler.
     bool Dispatch(QEvent* event) const {

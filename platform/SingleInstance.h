@@ -27,7 +27,6 @@ public:
     bool SendShowRequest(int timeoutMs);
 
     bool IsListening() const { return server_.isListening(); }
-    QString ServerName() const { return serverName_; }
 
 signals:
     // The first instance got a show request (the main window shows and activates itself).

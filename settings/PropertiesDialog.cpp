@@ -83,7 +83,7 @@ void PropertiesDialog::CreateControls() {
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &PropertiesDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &PropertiesDialog::reject);
-    setFixedSize(DialogToPixels(QRect(0, 0, dialog.width, dialog.height), base).size());
+    setFixedSize(TemplateSize(dialog, base));
 }
 
 void PropertiesDialog::LoadSettings(const QString& path, int language1, int language2,
