@@ -20,6 +20,9 @@
 #include "ListViewItem.h"
 #include "OwnerDrawMenu.h"
 #include "RowHeightDelegate.h"
+#include "RowTextRect.h"
+#include "TitleTip.h"
+#include "TitleTipRules.h"
 
 namespace mondaro {
 
@@ -35,7 +38,8 @@ FullRowListView::FullRowListView(Selection selection, HeaderVisibility header, Q
     : QTreeView(parent),
       model_(new QStandardItemModel(0, 0, this)),
       header_(new ListHeader(this)),
-      selection_(selection) {
+      selection_(selection),
+      titleTip_(new TitleTip(viewport())) {
     setHeader(header_);
     setModel(model_);
     setItemDelegate(new RowHeightDelegate(this));
@@ -51,6 +55,8 @@ FullRowListView::FullRowListView(Selection selection, HeaderVisibility header, Q
                                                     : QAbstractItemView::ExtendedSelection);
     setTextElideMode(Qt::ElideNone);
     setHeaderHidden(header == HeaderVisibility::Hidden);
+    // Movement with no button held shows the title tips of cut texts.
+    viewport()->setMouseTracking(true);
     connect(header_, &ListHeader::leftButtonReleased, this, &FullRowListView::FitLastColumn);
 }
 
@@ -175,10 +181,7 @@ void FullRowListView::drawRow(QPainter* painter, const QStyleOptionViewItem& opt
     const int row = index.row();
     painter->save();
     if (rowFont_ != nullptr) painter->setFont(*rowFont_);
-    const int offset = 2 * painter->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    const QRect bounds = RowBounds(option.rect);
-    const QRect label(bounds.x(), bounds.y(), widths[0], bounds.height());
-    const FullRowLayout layout = LayOutFullRow(bounds, label, widths, offset);
+    const FullRowLayout layout = LayoutOf(option.rect);
 
     const bool highlighted =
         IsRowHighlighted(false, selectionModel()->isSelected(model_->index(row, 0)), hasFocus(),
@@ -216,6 +219,32 @@ void FullRowListView::mousePressEvent(QMouseEvent* event) {
     const int row = RowAtHeight(event->position().toPoint().y());
     if (row >= 0) SetRowState(row, true, true);
     emit rowClicked(row);
+}
+
+void FullRowListView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        ShowTitleTipAt(event->position().toPoint());
+    QTreeView::mouseMoveEvent(event);
+}
+
+void FullRowListView::ShowTitleTipAt(QPoint point) {
+    const int row = RowAtHeight(point.y());
+    if (row < 0) return;
+    const FullRowLayout layout = LayoutOf(visualRect(model_->index(row, 0)));
+    // The columns after the label: the translations, cut at their column's edge.
+    for (size_t c = 0; c < layout.columnTexts.size(); ++c) {
+        const QRect& text = layout.columnTexts[c];
+        if (point.x() < text.left() || point.x() > text.right()) continue;
+        const std::string bytes = ItemText(row, static_cast<int>(c) + 1);
+        if (bytes.empty()) return;
+        // Laid out as a word list's row, so that the tip's text covers the cell's and a text
+        // that the column cuts, by a pixel or more, gets the tip.
+        const QRect cell(text.left() - kRowTextInsetLeft, text.top(),
+                         text.width() + kTitleTipMargin, text.height());
+        titleTip_->Show(cell, CodePage::ToUnicode(bytes, textLanguage), RowFontOrOwn());
+        return;
+    }
 }
 
 void FullRowListView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -274,6 +303,7 @@ void FullRowListView::RunCommand(int command) {
 }
 
 void FullRowListView::contextMenuEvent(QContextMenuEvent* event) {
+    titleTip_->Hide();
     // From the keyboard the menu opens below the focused row, not where the pointer happens to be.
     QPoint at = event->globalPos();
     const QRect focused = HighlightRectOf(FocusedRow());
@@ -301,6 +331,19 @@ QRect FullRowListView::RowBounds(const QRect& rowRect) const {
     for (int w : ColumnWidths())
         width += w;
     return QRect(header_->sectionViewportPosition(0), rowRect.y(), width, rowRect.height());
+}
+
+const QFont& FullRowListView::RowFontOrOwn() const {
+    return rowFont_ != nullptr ? *rowFont_ : font();
+}
+
+FullRowLayout FullRowListView::LayoutOf(const QRect& rowRect) const {
+    const std::vector<int> widths = ColumnWidths();
+    const QFontMetrics metrics(RowFontOrOwn());
+    const int offset = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    const QRect bounds = RowBounds(rowRect);
+    const QRect label(bounds.x(), bounds.y(), widths.empty() ? 0 : widths[0], bounds.height());
+    return LayOutFullRow(bounds, label, widths, offset);
 }
 
 QRect FullRowListView::HighlightRectOf(int row) const {

@@ -10,6 +10,8 @@ class QStandardItemModel;
 namespace mondaro {
 
 class ListHeader;
+class TitleTip;
+struct FullRowLayout;
 
 // A report-mode list whose rows are drawn by the view itself: a selected row is highlighted
 // across all its columns, and a press anywhere on a row's height selects that row. Rows hold
@@ -32,6 +34,9 @@ public:
     void SetColumnCaption(int column, const QString& caption);
     QString ColumnCaption(int column) const;
     ListHeader* listHeader() const { return header_; }
+    // Shows a translation that its column cuts whole while the pointer rests on it, as the word
+    // lists do. Owned by the view (Qt parent).
+    TitleTip* titleTip() const { return titleTip_; }
 
     // Rows. An index past the end appends; returns the new row, or -1.
     int InsertRow(int row, const std::string& column0);
@@ -76,6 +81,7 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -86,6 +92,9 @@ protected:
 
 private:
     int RowAtHeight(int y) const;
+    const QFont& RowFontOrOwn() const;
+    FullRowLayout LayoutOf(const QRect& rowRect) const;
+    void ShowTitleTipAt(QPoint point);
     std::vector<int> ColumnWidths() const;
     QRect RowBounds(const QRect& rowRect) const;
     QRect HighlightRectOf(int row) const;
@@ -95,6 +104,7 @@ private:
     ListHeader* header_;
     Selection selection_;
     const QFont* rowFont_ = nullptr;
+    TitleTip* titleTip_;
 };
 
 }  // namespace mondaro

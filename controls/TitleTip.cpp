@@ -36,13 +36,17 @@ TitleTip::~TitleTip() {
 }
 
 void TitleTip::Show(const QRect& row, const QString& text) {
+    Show(row, text, list_->font());
+}
+
+void TitleTip::Show(const QRect& row, const QString& text, const QFont& font) {
     if (isVisible() || QApplication::focusWidget() == nullptr) return;
-    const QFontMetrics metrics(list_->font());
+    const QFontMetrics metrics(font);
     const QSize textSize(metrics.horizontalAdvance(text), metrics.height());
     if (!NeedsTitleTip(row.width(), textSize.width())) return;
     text_ = text;
     rowOnScreen_ = QRect(list_->mapToGlobal(row.topLeft()), row.size());
-    setFont(list_->font());
+    setFont(font);
     setGeometry(TitleTipRect(rowOnScreen_, textSize));
     // Every movement of the pointer anywhere in the program comes here first.
     QApplication::instance()->installEventFilter(this);

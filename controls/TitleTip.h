@@ -27,6 +27,8 @@ public:
     // Shows `text` over the row `row` (in the list's coordinates) if the row cuts it; nothing
     // happens while the tip shows already or while no window of the program has the focus.
     void Show(const QRect& row, const QString& text);
+    // The same for a text drawn in `font` rather than the list's own.
+    void Show(const QRect& row, const QString& text, const QFont& font);
     void Hide();
 
     QString Text() const { return text_; }

@@ -7,13 +7,11 @@ namespace {
 // The tip's one-pixel border and the pixel of room the text keeps inside it.
 constexpr int kTipPaddingX = 2;
 constexpr int kTipPaddingY = 1;
-// Room a text must leave in its row to count as fitting.
-constexpr int kTipFitMargin = 4;
 
 }  // namespace
 
 bool NeedsTitleTip(int rowWidth, int textWidth) {
-    return textWidth + kTipFitMargin > rowWidth;
+    return textWidth + kTitleTipMargin > rowWidth;
 }
 
 QRect TitleTipRect(const QRect& rowOnScreen, QSize textSize) {

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "ControlsTests.h"
+#include "FullRowListView.h"
 #include "TitleTip.h"
 #include "TitleTipRules.h"
 #include "WordListBox.h"
@@ -200,6 +201,55 @@ private slots:
         fixture.list->clearFocus();
         fixture.tip()->Show(fixture.list->visualItemRect(fixture.list->item(1)), "LONG TEXT");
         QVERIFY(!fixture.tip()->isVisible());
+    }
+
+    // The translation view: a translation its column cuts shows whole under the pointer, by
+    // the word lists' rules; the label column and a translation that fits show none.
+    void theTranslationViewShowsACutTranslationWhole() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* view = new FullRowListView;
+        view->setFixedSize(220, 90);
+        layout->addWidget(view);
+        view->InsertColumn(0, "POFS", 40);
+        view->InsertColumn(1, "Translation", 170);
+        const char* longText = "A BIRD IN THE HAND IS WORTH TWO IN THE BUSH";
+        for (const char* text : {"HOUSE", longText}) {
+            const int row = view->InsertRow(view->RowCount(), "N");
+            view->SetItemText(row, 1, text);
+        }
+        window.show();
+        window.activateWindow();
+        view->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* viewport = view->viewport();
+        auto moveTo = [&](QPoint point) {
+            const QPoint global = viewport->mapToGlobal(point);
+            QMouseEvent move(QEvent::MouseMove, window.windowHandle()->mapFromGlobal(global),
+                             global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(window.windowHandle(), &move);
+        };
+        auto rowY = [&](int row) {
+            return view->visualRect(view->model()->index(row, 1)).center().y();
+        };
+        TitleTip* tip = view->titleTip();
+        moveTo({100, rowY(0)});
+        QVERIFY(!tip->isVisible());  // HOUSE fits
+        moveTo({10, rowY(1)});
+        QVERIFY(!tip->isVisible());  // the label
+        moveTo({100, rowY(1)});
+        QVERIFY(tip->isVisible());
+        QCOMPARE(tip->Text(), QString(longText));
+        // Over the row, from the translation's column on, and wider than the view.
+        const QRect cell = view->visualRect(view->model()->index(1, 1));
+        const QPoint cellOnScreen = viewport->mapToGlobal(cell.topLeft());
+        QVERIFY(tip->geometry().left() >= cellOnScreen.x());
+        QVERIFY(tip->geometry().left() < cellOnScreen.x() + 20);
+        QCOMPARE(tip->geometry().top(), cellOnScreen.y() - 1);
+        QVERIFY(tip->geometry().right() > viewport->mapToGlobal(viewport->rect().topRight()).x());
+        QCOMPARE(QApplication::focusWidget(), view);
+        moveTo({100, rowY(0)});
+        QVERIFY(!tip->isVisible());
     }
 
 private:
