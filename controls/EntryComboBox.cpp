@@ -1,13 +1,22 @@
 #include "EntryComboBox.h"
 
+#include <QAbstractItemView>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 #include "Clipboard.h"
 #include "CodePage.h"
 #include "ContextMenuRules.h"
 #include "EntryItemDelegate.h"
+#include "RowTextRect.h"
 #include "OwnerDrawMenu.h"
 
 namespace mondaro {
@@ -22,6 +31,56 @@ EntryComboBox::EntryComboBox(Kind kind, QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new EntryItemDelegate(this));
     connect(this, &QComboBox::editTextChanged, this, &EntryComboBox::OnEditTextChanged);
     connect(this, qOverload<int>(&QComboBox::activated), this, &EntryComboBox::OnItemChosen);
+}
+
+QRect EntryComboBox::ClosedTextRect() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The style draws the label a pixel in from either side of the edit field.
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+QString EntryComboBox::ClosedText() const {
+    if (isEditable()) return currentText();
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, ClosedTextRect().width());
+}
+
+int EntryComboBox::DropListWidth() const {
+    int longest = 0;
+    for (int i = 0; i < count(); ++i)
+        longest = std::max(longest, fontMetrics().horizontalAdvance(itemText(i)));
+    const QAbstractItemView* list = view();
+    const bool scrolls = count() > maxVisibleItems();
+    const int scrollBar = scrolls ? list->verticalScrollBar()->sizeHint().width() : 0;
+    return RowWidthFor(longest) + 2 * list->frameWidth() + scrollBar;
+}
+
+void EntryComboBox::showPopup() {
+    // The list is at least as wide as the box; wider when an item needs it.
+    if (!isEditable()) view()->setMinimumWidth(DropListWidth());
+    QComboBox::showPopup();
+}
+
+void EntryComboBox::paintEvent(QPaintEvent* event) {
+    if (isEditable()) return QComboBox::paintEvent(event);
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ClosedText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool EntryComboBox::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || isEditable()) return QComboBox::event(event);
+    // A cut text shows whole as the tip; a whole one needs none.
+    if (ClosedTextIsCut())
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 std::string EntryComboBox::GetEntryText() const {

@@ -49,6 +49,15 @@ public:
     // 1: context-menu requests are served; 0: they are consumed.
     int contextMenuEnabled = 0;
 
+    // A drop-down list without an edit: its list opens as wide as its longest item, and the
+    // closed box cuts a text too long for it with an ellipsis and shows it whole as its tip.
+    // The text the closed box shows, and whether that is less than the whole.
+    QString ClosedText() const;
+    bool ClosedTextIsCut() const { return ClosedText() != currentText(); }
+    // The width the dropped list takes: its longest item's, with the list's frame and scroll bar.
+    int DropListWidth() const;
+    void showPopup() override;
+
 signals:
     void entryTextChanged();
 
@@ -57,6 +66,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void hidePopup() override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void OnEditTextChanged();
@@ -64,6 +75,7 @@ private:
     void TurnOffOwnCompletion();
     void WatchEdit();
     bool RunClipboardKey(const QKeyEvent& key);
+    QRect ClosedTextRect() const;
 
     // Set while the combo box rewrites its edit for its own bookkeeping.
     bool quiet_ = false;

@@ -1,5 +1,8 @@
 // The Properties dialog: live choices, Cancel, the keyboard modes and the mirrored rows.
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "EntryComboBox.h"
 #include "FlatButton.h"
@@ -107,6 +110,58 @@ private slots:
         QVERIFY(f.dialog.keyboardLabel(2)->isHidden());
         QCOMPARE(f.dialog.keyboardRows().choice[2], 0);
         QCOMPARE(f.dialog.okButton()->text(), QString("OK"));
+    }
+
+    // The keyboard layouts' names are longer than their box in several languages: the dropped
+    // list is as wide as its longest name, and the closed box ends a cut name with an ellipsis
+    // and shows it whole as its tip.
+    void longLayoutNamesShowWhole_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("English") << 1 << false;
+        QTest::newRow("French") << 2 << true;
+        QTest::newRow("Russian") << 3 << true;
+        QTest::newRow("Turkish") << 11 << true;
+        QTest::newRow("Italian") << 13 << true;
+        QTest::newRow("Spanish") << 15 << true;
+    }
+    void longLayoutNamesShowWhole() {
+        QFETCH(int, language);
+        QFETCH(bool, cut);
+        Fixture f;
+        // The face the program's own Latin, Cyrillic and Turkish fonts are made from, at
+        // their size.
+        QFont face(QStringLiteral("DejaVu Sans"));
+        face.setPixelSize(11);
+        for (int script : {1, 2, 4})
+            f.fonts.SetScript(script, &face, &face);
+        f.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        f.dialog.ApplyInterfaceLanguage(language);
+        EntryComboBox* combo = f.dialog.keyboardCombo(0);
+        const QString whole = LocalText(InterfaceText::UsInternational, language);
+        QVERIFY(combo->findText(whole) >= 0);
+        combo->setCurrentIndex(combo->findText(whole));
+        QCOMPARE(combo->ClosedTextIsCut(), cut);
+        if (cut) QVERIFY(combo->ClosedText().endsWith(QChar(0x2026)));
+
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), combo->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(combo, &tip);
+        QCOMPARE(QToolTip::text(), cut ? whole : QString());
+        QToolTip::hideText();
+
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QWidget* list = combo->view()->window();
+        QTRY_VERIFY(list->isVisible());
+        int longest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            longest = std::max(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        QVERIFY2(
+            combo->view()->viewport()->width() >= longest + 7,
+            qPrintable(QString("%1 < %2").arg(combo->view()->viewport()->width()).arg(longest)));
+        QVERIFY(list->width() >= combo->width());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
     }
 
     void aChoiceAppliesAtOnceAndCancelRestores() {
