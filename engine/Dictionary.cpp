@@ -50,6 +50,7 @@ void Dictionary::Close() {
         cached_[i] = false;
     }
     baseForms_.Close();
+    pronunciations_.Close();
     cachingStarted_ = false;
 }
 
@@ -78,6 +79,8 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     }
     if (error_.empty() && !baseForms_.Open(inFolder(dictdata::kBaseFormFile)))
         error_ = baseForms_.error();
+    if (error_.empty() && !pronunciations_.Open(inFolder(dictdata::kPronunciationFile)))
+        error_ = pronunciations_.error();
     // Entry n of a direction is word n of its source language and row n of its table.
     for (int i = 0; i < 2 && error_.empty(); ++i) {
         int count = words_[i].WordCount();
@@ -88,6 +91,10 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
             error_ = wordFile + " holds " + std::to_string(count) + " words but " +
                      inFolder(dictdata::kTableFile[i]) + " has " +
                      std::to_string(tables_[i].RowCount()) + " rows";
+        else if (uint32_t(count) != pronunciations_.Count(i))
+            error_ = wordFile + " holds " + std::to_string(count) + " words but " +
+                     inFolder(dictdata::kPronunciationFile) + " has " +
+                     std::to_string(pronunciations_.Count(i)) + " pronunciations for them";
     }
     if (!error_.empty()) {
         Close();
@@ -324,6 +331,11 @@ std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
     const int entry = words_[index].IndexOf(host.c_str(), WordTrie::Counting::On);
     if (entry > 0) return entry <= count ? std::vector<int>{entry} : std::vector<int>{};
     return baseForms_.Entries(host, index, count, wordOf);
+}
+
+std::string Dictionary::Pronunciation(int entry, int language) {
+    std::lock_guard<std::mutex> guard(lock_);
+    return std::string(pronunciations_.Pronunciation(entry, IndexFor(language)));
 }
 
 }  // namespace mondaro

@@ -9,6 +9,7 @@
 #include "BaseFormTable.h"
 #include "DictionaryData.h"
 #include "PackedTable.h"
+#include "PronunciationTable.h"
 #include "SearchContext.h"
 #include "TranslationRecord.h"
 #include "WordCache.h"
@@ -27,14 +28,14 @@ enum class TranslationTexts { All, FirstOnly };
 enum class WordCaching { Off, Lazy };
 
 // The one place where the program touches the dictionary data: the two word files, their
-// companions, the two direction tables and the base-form index. One lock serialises every use of
-// the readers, which keep their read state in themselves, so the interface thread and a worker can
-// share them.
+// companions, the two direction tables, the base-form index and the pronunciations. One lock
+// serialises every use of the readers, which keep their read state in themselves, so the interface
+// thread and a worker can share them.
 class Dictionary {
 public:
     virtual ~Dictionary();
 
-    // Opens the seven files below `folder`; false, with error() naming the file and the reason,
+    // Opens the eight files below `folder`; false, with error() naming the file and the reason,
     // when any of them cannot be used.
     bool Open(int language1, int language2, const std::string& folder = dictdata::kFolder);
 
@@ -60,6 +61,10 @@ public:
     // does not know has those of its host. Empty for a headword or a form the index does not
     // know.
     std::vector<int> BaseForms(const std::string& word, int language);
+
+    // The headword's pronunciation in IPA (UTF-8, without slashes); empty when the sources give
+    // none or the entry is outside the language's list.
+    std::string Pronunciation(int entry, int language);
 
     const std::string& error() const { return error_; }
 
@@ -99,6 +104,7 @@ private:
     std::jthread cacheBuilder_;
     PackedTable tables_[2];
     BaseFormTable baseForms_;
+    PronunciationTable pronunciations_;
     SearchContext search_ = {};
     std::string error_;
 };

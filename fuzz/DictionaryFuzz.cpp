@@ -8,6 +8,7 @@
 #include "DictionaryData.h"
 #include "FuzzFiles.h"
 #include "Language.h"
+#include "PronunciationFormat.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ namespace dictdata = mondaro::dictdata;
 const char* const kFiles[] = {dictdata::kWordFile[0],  dictdata::kCompanionFile[0],
                               dictdata::kWordFile[1],  dictdata::kCompanionFile[1],
                               dictdata::kTableFile[0], dictdata::kTableFile[1],
-                              dictdata::kBaseFormFile};
+                              dictdata::kBaseFormFile, dictdata::kPronunciationFile};
 constexpr size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
 
 void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count) {
@@ -32,6 +33,9 @@ void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count
         Require(std::memchr(record.texts, '\0', sizeof record.texts) != nullptr,
                 "the record's texts end");
         dictionary.Translation(entry, source, target, TranslationTexts::FirstOnly);
+        Require(
+            dictionary.Pronunciation(entry, source).size() <= mondaro::pronunciation::kMaxTextBytes,
+            "a pronunciation is no longer than the file allows");
         std::string word = dictionary.Word(entry, source);
         for (EntryMatch match : {EntryMatch::Nearest, EntryMatch::Exact}) {
             std::string key = word;

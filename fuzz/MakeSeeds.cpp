@@ -1,6 +1,7 @@
 // Writes the fuzz targets' seed corpus with the project's own writers: small sound tables,
 // word files and data folders, saved lists and articles. Usage: mondaro-fuzz-seeds FOLDER
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "FuzzFiles.h"
 #include "Language.h"
 #include "PackedTableWriter.h"
+#include "PronunciationTableWriter.h"
 #include "WordTrieWriter.h"
 
 using namespace mondaro;
@@ -128,8 +130,20 @@ int main(int argc, char** argv) {
     baseForms.Add(1, "\xD3\xD0\xC9\xD4\xC9\xC1", {2});
     const std::string baseFormPath = scratch.folder() + "/b.bin";
     if (!baseForms.Write(baseFormPath)) return 1;
+    // HOUSE and ΣΠΙΤΙ with their pronunciations, the other words without.
+    std::array<std::vector<std::string>, 2> sounds = {std::vector<std::string>(english.size()),
+                                                      std::vector<std::string>(greek.size())};
+    sounds[0][size_t(number("HOUSE") - 1)] = "h\u02C8a\u028As";
+    sounds[1][1] = "\u02C8spi.ti";
+    const std::string soundPath = scratch.folder() + "/p.bin";
+    if (!PronunciationTableWriter().Write(soundPath, sounds)) return 1;
+    const std::string soundBytes = ReadWhole(soundPath);
+    Save(out + "/pronunciation", "seed-folder", soundBytes);
     Save(out + "/dictionary", "seed-folder",
-         JoinParts({trie1, tab1, trie2, tab2, table12, table21, ReadWhole(baseFormPath)}));
+         JoinParts(
+             {trie1, tab1, trie2, tab2, table12, table21, ReadWhole(baseFormPath), soundBytes}));
+    if (!PronunciationTableWriter().Write(soundPath, {})) return 1;
+    Save(out + "/pronunciation", "seed-empty", ReadWhole(soundPath));
 
     Save(out + "/saved_list", "seed-crlf", "HOUSE\r\nA.D.\r\n\xD3\xD0\xC9\xD4\xC9\r\n");
     Save(out + "/saved_list", "seed-lf", "BIG\nLOVE\nlast line without an end");

@@ -25,6 +25,7 @@ const std::string kHouse = "\xD3\xD0\xC9\xD4\xC9";    // ΣΠΙΤΙ
 const std::string kBig = "\xCC\xC5\xC3\xC1\xCB\xCF";  // ΜΕΓΑΛΟ
 const std::string kZeta = "\xC6\xD9\xC7";             // ΖΩΗ
 const std::string kLast = "\xD9\xD1\xC1";             // ΩΡΑ
+const std::string kHousePronunciation = "h\u02C8a\u028As";
 
 class DictionaryTest : public testing::Test {
 protected:
@@ -47,6 +48,9 @@ protected:
         ASSERT_TRUE(WriteBaseFormFile(
             dir_, english_, greek_, {{"LIVES", {En("LIFE"), int(english_.size()) + 1, En("LOVE")}}},
             {{kHouse + "\xC1", {El(kHouse)}}}));
+        ASSERT_TRUE(WritePronunciationFile(dir_, english_.size(), greek_.size(),
+                                           {{En("HOUSE"), kHousePronunciation}},
+                                           {{El(kHouse), "\u02C8spi.ti"}}));
     }
 
     int En(const std::string& word) const { return Number(english_, word); }
@@ -203,8 +207,12 @@ TEST_F(DictionaryTest, FindEntryUpperCasesFoldsAndHandsBackTheKey) {
 }
 
 TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
-    const char* files[] = {"l1out.bin", "l2out.tab", "l1l2data.bin", "l2l1data.bin",
-                           dictdata::kBaseFormFile};
+    const char* files[] = {"l1out.bin",
+                           "l2out.tab",
+                           "l1l2data.bin",
+                           "l2l1data.bin",
+                           dictdata::kBaseFormFile,
+                           dictdata::kPronunciationFile};
     for (const char* file : files) {
         std::vector<uint8_t> saved = TempDir::Read(dir_.File(file));
         std::filesystem::remove(dir_.File(file));
@@ -280,6 +288,27 @@ TEST_F(DictionaryTest, AFormIsStoredByWhatItDoesNotShareWithItsFirstHeadword) {
         EXPECT_EQ(dictionary.BaseForms(word, kEnglish), entries) << word;
 }
 
+TEST_F(DictionaryTest, GivesEachHeadwordsPronunciationInItsLanguage) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    EXPECT_EQ(dictionary.Pronunciation(En("HOUSE"), kEnglish), kHousePronunciation);
+    EXPECT_EQ(dictionary.Pronunciation(El(kHouse), kGreek), "\u02C8spi.ti");
+    EXPECT_EQ(dictionary.Pronunciation(En("BIG"), kEnglish), "");
+    EXPECT_EQ(dictionary.Pronunciation(0, kEnglish), "");
+    EXPECT_EQ(dictionary.Pronunciation(int(english_.size()) + 1, kEnglish), "");
+}
+
+// A pronunciation file of another build numbers other words: refused, not read against them.
+TEST_F(DictionaryTest, OpenRefusesPronunciationsForAnotherWordList) {
+    ASSERT_TRUE(WritePronunciationFile(dir_, english_.size() - 1, greek_.size()));
+    Dictionary dictionary;
+    EXPECT_FALSE(Open(dictionary));
+    EXPECT_NE(dictionary.error().find(std::string(dictdata::kPronunciationFile) + " has " +
+                                      std::to_string(english_.size() - 1)),
+              std::string::npos)
+        << dictionary.error();
+}
+
 TEST_F(DictionaryTest, OpenRefusesABaseFormFileThatIsNoIndex) {
     // A sound packed table, but a direction table's three columns, not the index's four.
     ASSERT_TRUE(WriteDirectionTable(dir_, dictdata::kBaseFormFile, {}));
@@ -311,6 +340,7 @@ TEST_F(DictionaryTest, WrongSubtreeCountsGiveNoEntryPastTheList) {
     const int shortCount = damaged.WordCount();
     ASSERT_LT(shortCount, int(english_.size()));
     ASSERT_TRUE(WriteDirectionTable(dir_, "l1l2data.bin", std::vector<Row>(size_t(shortCount))));
+    ASSERT_TRUE(WritePronunciationFile(dir_, size_t(shortCount), greek_.size()));
 
     Dictionary dictionary;
     ASSERT_TRUE(Open(dictionary)) << dictionary.error();
@@ -372,6 +402,7 @@ TranslationRecord ManyTranslations(const TempDir& dir, size_t textLength,
     EXPECT_TRUE(
         WriteDirectionTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}})));
     EXPECT_TRUE(WriteBaseFormFile(dir, {}, {}));
+    EXPECT_TRUE(WritePronunciationFile(dir, 1, greek.size()));
     Dictionary dictionary;
     EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
     return dictionary.Translation(1, kEnglish, kGreek, TranslationTexts::All);

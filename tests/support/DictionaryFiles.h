@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "CharacterRules.h"
 #include "DictionaryData.h"
 #include "PackedTableWriter.h"
+#include "PronunciationTableWriter.h"
 #include "TempDir.h"
 #include "WordTrieWriter.h"
 
@@ -75,4 +77,23 @@ inline bool WriteBaseFormFile(const TempDir& dir, const std::vector<std::string>
     for (const auto& [form, entries] : greek)
         writer.Add(1, form, entries);
     return writer.Write(dir.File(mondaro::dictdata::kBaseFormFile));
+}
+
+// Pronunciations by entry number: the text of entry n of a language at n - 1.
+using Pronunciations = std::vector<std::pair<int, std::string>>;
+
+// The pronunciation file of a data folder with word lists of these sizes; entries not listed have
+// none. A folder without pronunciations still needs the file.
+inline bool WritePronunciationFile(const TempDir& dir, size_t englishWords, size_t greekWords,
+                                   const Pronunciations& english = {},
+                                   const Pronunciations& greek = {}) {
+    std::array<std::vector<std::string>, 2> texts;
+    texts[0].resize(englishWords);
+    texts[1].resize(greekWords);
+    for (const auto& [entry, text] : english)
+        texts[0].at(size_t(entry - 1)) = text;
+    for (const auto& [entry, text] : greek)
+        texts[1].at(size_t(entry - 1)) = text;
+    mondaro::PronunciationTableWriter writer;
+    return writer.Write(dir.File(mondaro::dictdata::kPronunciationFile), texts);
 }

@@ -52,6 +52,7 @@ ListDictionary::ListDictionary() : english_(EnglishWords()), greek_(GreekWords()
     WriteDirectionTable(dir_, "l1l2data.bin", OneToOne(kWordCount));
     WriteDirectionTable(dir_, "l2l1data.bin", OneToOne(kWordCount));
     WriteBaseFormFile(dir_, english_, greek_);
+    WritePronunciationFile(dir_, english_.size(), greek_.size());
 }
 
 bool ListDictionary::Open(Dictionary& dictionary) const {

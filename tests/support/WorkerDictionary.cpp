@@ -78,6 +78,8 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
                       {{"HOUSES", {int(NumberOf(english_, "HOUSE"))}},
                        {"BIGGER", {int(NumberOf(english_, "BIG"))}}},
                       {{"\xD3\xD0\xC9\xD4\xC9\xC1", {int(NumberOf(greek_, kGreekHeadwords[0]))}}});
+    WritePronunciationFile(dir_, english_.size(), greek_.size(),
+                           {{int(NumberOf(english_, "HOUSE")), "h\u02C8a\u028As"}});
 }
 
 bool WorkerDictionary::Open(Dictionary& dictionary) const {

@@ -5,8 +5,10 @@
 #include "BaseFormIndex.h"
 #include "ContentCheck.h"
 #include "DataVerifier.h"
+#include "IpaText.h"
 #include "Language.h"
 #include "PosLabels.h"
+#include "PronunciationIndex.h"
 #include "TempDir.h"
 
 using namespace mondaro;
@@ -231,6 +233,9 @@ TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
     ASSERT_TRUE(baseForms.Build(compiler_, dir.File(""), dir.File("el.dic"), error)) << error;
     EXPECT_TRUE(baseForms.forms(1).count("\xD3\xD0\xC9\xD4\xC9\xC1"));  // ΣΠΙΤΙΑ
     ASSERT_TRUE(baseForms.Write(compiler_, dir.File(""), error)) << error;
+    PronunciationIndex pronunciations;
+    pronunciations.Build(compiler_, {}, {});
+    ASSERT_TRUE(pronunciations.Write(dir.File(""), error)) << error;
     DataVerifier verifier;
     EXPECT_TRUE(verifier.Verify(dir.File(""), compiler_, baseForms)) << verifier.failures().front();
 
@@ -239,6 +244,72 @@ TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
     other.Compile({{"house", kN, {{kSpiti, -1}}}}, {});
     EXPECT_FALSE(verifier.Verify(dir.File(""), other, baseForms));
     EXPECT_FALSE(verifier.failures().empty());
+}
+
+// Each headword takes the pronunciation of its own dictionary's article; of two articles that fold
+// to one headword, the one that gives its first translation.
+TEST(PronunciationIndexTest, EachHeadwordTakesItsOwnArticlesPronunciation) {
+    const std::string laos = "\xEB\xE1\xFC\xF2";  // λαός
+    const std::string Laos = "\xCB\xDC\xEF\xF2";  // Λάος
+    const std::vector<SourceEntry> englishGreek = {
+        {"house", kN, {{kSpiti, -1}}, "h\u02C8a\u028As"},
+        {"people", kN, {{laos, -1}}},  // no pronunciation given
+    };
+    const std::vector<SourceEntry> greekEnglish = {
+        {Laos, kN, {{"Laos", -1}}, "\u02C8laos"},
+        {laos, kN, {{"people", -1}}, "la\u02C8os"},
+        {kSpiti, kN, {{"house", -1}}, "\u02C8spi.ti"},
+    };
+    DictionaryCompiler compiler;
+    compiler.Compile(englishGreek, greekEnglish);
+    PronunciationIndex index;
+    index.Build(compiler, englishGreek, greekEnglish);
+    auto of = [&](int language, const std::string& word) {
+        const auto& words = compiler.language(language).words;
+        const auto at = std::find(words.begin(), words.end(), word);
+        return at == words.end() ? std::string("<none>")
+                                 : index.texts(language)[size_t(at - words.begin())];
+    };
+    EXPECT_EQ(of(0, "HOUSE"), "h\u02C8a\u028As");
+    EXPECT_EQ(of(0, "PEOPLE"), "");
+    EXPECT_EQ(of(0, "LAOS"), "");  // only a translation: the Greek article speaks for ΛΑΟΣ
+    EXPECT_EQ(of(1, kSPITI), "\u02C8spi.ti");
+    // PEOPLE, which the English-Greek source gives back, comes first under ΛΑΟΣ: the sound of
+    // λαός, the article that gives it, not that of Λάος.
+    EXPECT_EQ(of(1, "\xCB\xC1\xCF\xD3"), "la\u02C8os");
+    EXPECT_EQ(index.count(0), 1u);
+    EXPECT_EQ(index.count(1), 2u);
+
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(index.Write(dir.File(""), error)) << error;
+    std::vector<std::string> failures;
+    EXPECT_TRUE(index.Verify(dir.File(""), failures)) << failures.front();
+}
+
+TEST(IpaTextTest, KeepsIpaAndRefusesMarkupDigitsAndOtherScripts) {
+    const struct {
+        const char* text;
+        bool ipa;
+    } cases[] = {
+        {"h\u02C8a\u028As", true},                // hˈaʊs
+        {"\u02C8spi.ti", true},                   // ˈspi.ti
+        {"h\u02C8\u0254\u02D0ld \u028Cp", true},  // hˈɔːld ʌp: two words
+        {"\u02C8\u03B8e.ma", true},               // ˈθe.ma: θ is an IPA letter
+        {"ka\u0361i", true},                      // a tie bar
+        {"(h)w\u025Bn", true},                    // an optional sound
+        {"\u02C8\u03B3a.la", false},              // Greek γ for ɣ
+        {"m\u00F3s", false},                      // an accented vowel for a stress mark
+        {"a&#860;b", false},                      // markup
+        {"ab8", false},
+        {"a, b", false},
+        {"'ab", false},
+        {"\u02C8", false},  // a mark alone
+        {"", false},
+        {"\xFF\xFE", false},  // not UTF-8
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsIpaText(c.text), c.ipa) << c.text;
 }
 
 TEST(DictionaryCompilerStoredForm, UpperCasesFoldsAndLimitsLength) {

@@ -162,6 +162,23 @@ TEST(FreedictEntryParserTest, SenseNotesNamingAPartOfSpeechLabelTheLineAbove) {
         EXPECT_EQ(FreedictEntryParser::PartOfSpeechNote(c.line, c.headword), c.label) << c.line;
 }
 
+TEST(FreedictEntryParserTest, KeepsTheFirstPronunciationOfTheHeadwordLine) {
+    const struct {
+        const char* body;
+        const char* pronunciation;
+    } cases[] = {
+        {"house /hˈaʊs/\n\nσπίτι\n", "hˈaʊs"},
+        {"σπίτι /ˈspi.ti/ <n>\nhouse\n", "ˈspi.ti"},
+        {"autumn, fall /ˈɔːtʌm/ /fˈɔːl/\n\n φθινόπωρο\n", "ˈɔːtʌm"},
+        {"συγγενής /siŋ.ɟeˈnis/ ή /si.ɟeˈnis/ <n>\nrelative\n", "siŋ.ɟeˈnis"},
+        {"βασικό σύστημα εισόδου/εξόδου /b/\nBIOS\n", "b"},
+        {"word <adv>\nsomehow\n", ""},
+        {"half /open <n>\nx\n", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FreedictEntryParser::Parse(c.body).pronunciation, c.pronunciation) << c.body;
+}
+
 // Damaged articles (random bytes, cut UTF-8, stray brackets and digits) still give only trimmed,
 // non-empty texts, and every text goes through the language filter without harm.
 TEST(FreedictEntryParserTest, DamagedArticlesGiveOnlyCleanTexts) {

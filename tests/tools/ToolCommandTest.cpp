@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -131,11 +132,14 @@ protected:
 TEST_F(LookupTool, FindsTranslationsInBothDirections) {
     Result house = Lookup("house");
     EXPECT_EQ(house.out.rfind("entry ", 0), 0u);
-    EXPECT_NE(house.out.find("\tHOUSE\n"), std::string::npos);
+    // The entry line ends with the headword's pronunciation where the source gives one.
+    EXPECT_NE(house.out.find("\tHOUSE\t/h\u02C8a\u028As/\n"), std::string::npos) << house.out;
+    EXPECT_NE(Lookup("--from el " + Quoted("σπίτι")).out.find("\tΣΠΙΤΙ\t/\u02C8spi.ti/\n"),
+              std::string::npos);
     EXPECT_NE(house.out.find("\tΣΠΙΤΙ\n"), std::string::npos) << house.out;
     EXPECT_NE(Lookup("--from el " + Quoted("σπίτι")).out.find("\tHOUSE\n"), std::string::npos);
     Result love = Lookup("--from el --exact " + Quoted("αγάπη"));
-    EXPECT_NE(love.out.find("\tΑΓΑΠΗ\n"), std::string::npos) << love.out;
+    EXPECT_NE(love.out.find("\tΑΓΑΠΗ\t/a\u02C8\u0263a.pi/\n"), std::string::npos) << love.out;
     EXPECT_EQ(love.status, 0);
     EXPECT_EQ(Lookup("--count").out.rfind("words1 ", 0), 0u);
 }
@@ -154,8 +158,13 @@ TEST_F(LookupTool, TypedWordsLandOnTheirEntries) {
     for (const Case& c : cases) {
         Result result = Lookup(c.args);
         EXPECT_EQ(result.out.rfind("entry ", 0), 0u) << c.args;
-        EXPECT_EQ(result.out.find(c.headword), result.out.find('\t'))
-            << c.args << ": " << result.out;
+        // The headword, then the line's end or the pronunciation.
+        const std::string line = result.out.substr(0, result.out.find('\n') + 1);
+        const std::string headword(c.headword, std::strlen(c.headword) - 1);
+        EXPECT_EQ(line.find(headword), line.find('\t')) << c.args << ": " << result.out;
+        EXPECT_TRUE(line.find(headword + "\n") != std::string::npos ||
+                    line.find(headword + "\t/") != std::string::npos)
+            << c.args << ": " << line;
     }
 }
 
@@ -166,7 +175,7 @@ TEST_F(LookupTool, AnExactWordThatIsNoHeadwordIsAnError) {
     EXPECT_EQ(missing.status, 1);
     // One missing word among found ones still fails, and the found ones are printed.
     Result mixed = Lookup("--exact house housx");
-    EXPECT_NE(mixed.out.find("\tHOUSE\n"), std::string::npos);
+    EXPECT_NE(mixed.out.find("\tHOUSE\t"), std::string::npos);
     EXPECT_EQ(mixed.out.find("entry 0"), std::string::npos);
     EXPECT_EQ(mixed.status, 1);
 }

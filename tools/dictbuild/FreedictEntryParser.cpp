@@ -211,6 +211,7 @@ void AddPiece(std::string_view piece, std::vector<std::string>& out) {
 struct HeadwordLine {
     std::string headword;
     std::string tag;
+    std::string pronunciation;
 };
 
 // "headword /IPA/ /IPA/ <tag>", the IPA groups and the tag optional. The headword ends where
@@ -226,7 +227,9 @@ HeadwordLine ParseHeadwordLine(std::string_view line) {
         }
     }
     const size_t ipa = line.find(" /");
-    if (ipa != std::string_view::npos && line.find('/', ipa + 2) != std::string_view::npos) {
+    if (const size_t close = ipa == std::string_view::npos ? ipa : line.find('/', ipa + 2);
+        close != std::string_view::npos) {
+        result.pronunciation = std::string(Trim(line.substr(ipa + 2, close - ipa - 2)));
         line = Trim(line.substr(0, ipa));
     }
     result.headword = NormalizeSpaces(line);
@@ -381,6 +384,7 @@ ParsedEntry FreedictEntryParser::Parse(std::string_view body) {
         const HeadwordLine headwordLine = ParseHeadwordLine(line);
         entry.headwordForms = HeadwordForms(headwordLine.headword);
         entry.label = LabelForTag(headwordLine.tag);
+        entry.pronunciation = headwordLine.pronunciation;
         break;
     }
     const std::string_view headword =

@@ -17,6 +17,8 @@ struct ParsedEntry {
     // then, when it lists several forms ("autumn, fall"), each of them.
     std::vector<std::string> headwordForms;
     int label = -1;
+    // The first IPA group of the headword line, UTF-8 without its slashes; empty when none.
+    std::string pronunciation;
     std::vector<ParsedTranslation> translations;
 };
 

@@ -7,6 +7,7 @@
 
 #include "DictdReader.h"
 #include "FreedictEntryParser.h"
+#include "IpaText.h"
 #include "Language.h"
 #include "SourceText.h"
 #include "Utf8.h"
@@ -135,6 +136,12 @@ bool ReadFreedict(const std::string& indexPath, const std::string& dictPath, int
                 continue;
             case TextVerdict::Kept:
                 break;
+        }
+        if (IsIpaText(parsed.pronunciation)) {
+            entry.pronunciation = parsed.pronunciation;
+            ++counts.pronunciations;
+        } else if (!parsed.pronunciation.empty()) {
+            ++counts.pronunciationNotIpa;
         }
         AddTranslations(parsed, targetLanguage, entry, counts);
         if (entry.translations.empty()) {

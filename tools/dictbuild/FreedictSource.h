@@ -15,6 +15,7 @@ struct SourceEntry {
     std::string headword;  // code-page bytes of the source language
     int label;             // label number of the headword's article, -1 when none
     std::vector<SourceTranslation> translations;
+    std::string pronunciation = {};  // IPA in UTF-8 without slashes; empty when none or not IPA
 };
 
 // What a read kept and what it left out, and why.
@@ -29,6 +30,8 @@ struct FreedictStats {
     size_t translationNotEncodable = 0;  // a character the code page cannot hold
     size_t translationDuplicate = 0;     // the same text twice in one entry
     size_t translationFragment = 0;      // a lone function word of a phrase the source split
+    size_t pronunciations = 0;           // kept pronunciations
+    size_t pronunciationNotIpa = 0;      // dropped: markup, letters of a script, digits
 };
 
 // Reads a free dictionary in dictd form. sourceLanguage 1: English headwords with Greek

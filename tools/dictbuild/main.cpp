@@ -14,6 +14,7 @@
 #include "DictionaryData.h"
 #include "FreedictSource.h"
 #include "Language.h"
+#include "PronunciationIndex.h"
 #include "WordFrequency.h"
 
 using namespace mondaro;
@@ -107,7 +108,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double inflecting = Lap();
-    if (!compiler.WriteFiles(out, error) || !baseForms.Write(compiler, out, error)) {
+    PronunciationIndex pronunciations;
+    pronunciations.Build(compiler, english, greek);
+    if (!compiler.WriteFiles(out, error) || !baseForms.Write(compiler, out, error) ||
+        !pronunciations.Write(out, error)) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
@@ -121,7 +125,11 @@ int main(int argc, char** argv) {
     const bool contentKept = content.Check(compiler, baseForms);
     for (const std::string& failure : content.failures())
         std::fprintf(stderr, "mondaro-dictbuild: content check failed: %s\n", failure.c_str());
-    verified = verified && contentKept;
+    std::vector<std::string> pronunciationFailures;
+    const bool pronunciationsKept = pronunciations.Verify(out, pronunciationFailures);
+    for (const std::string& failure : pronunciationFailures)
+        std::fprintf(stderr, "mondaro-dictbuild: check failed: %s\n", failure.c_str());
+    verified = verified && contentKept && pronunciationsKept;
     const double checking = Lap();
 
     uintmax_t written = 0, read = 0;
@@ -131,7 +139,8 @@ int main(int argc, char** argv) {
             written += SizeOf(out + "/" + name);
     }
     const uintmax_t baseFormBytes = SizeOf(out + "/" + dictdata::kBaseFormFile);
-    written += baseFormBytes;
+    const uintmax_t pronunciationBytes = SizeOf(out + "/" + dictdata::kPronunciationFile);
+    written += baseFormBytes + pronunciationBytes;
     for (const Source& source : {englishGreek, greekEnglish})
         read += SizeOf(source.index) + SizeOf(source.dict);
     std::printf("entries read: %zu English, %zu Greek\n", english.size(), greek.size());
@@ -152,6 +161,13 @@ int main(int argc, char** argv) {
         labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0, labels.Total());
     std::printf("base forms: %zu English, %zu Greek forms in %ju bytes\n",
                 baseForms.forms(0).size(), baseForms.forms(1).size(), baseFormBytes);
+    for (int index = 0; index < 2; ++index) {
+        const size_t words = compiler.language(index).words.size();
+        std::printf("pronunciations: %zu of %zu %s headwords (%.1f%%)\n",
+                    pronunciations.count(index), words, index == 0 ? "English" : "Greek",
+                    words ? 100.0 * double(pronunciations.count(index)) / double(words) : 0.0);
+    }
+    std::printf("pronunciation file: %ju bytes\n", pronunciationBytes);
     std::printf("size: %ju bytes of data files from %ju bytes of sources (%.0f%%)\n", written, read,
                 read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
     std::printf("verification: %s (%ld nearest-word searches of every word and its beginnings)\n",

@@ -82,8 +82,12 @@ std::string ToDictionaryText(std::string_view utf8, int language) {
 
 void PrintEntry(int entry, int from) {
     int to = from == kEnglish ? kGreek : kEnglish;
-    std::printf("entry %d\t%s\n", entry,
-                FromCodePage(TheDictionary.Word(entry, from), from).c_str());
+    // The pronunciation, where the sources give one, after a tab: "entry 20500\tHOUSE\t/hˈaʊs/".
+    const std::string pronunciation = TheDictionary.Pronunciation(entry, from);
+    std::printf("entry %d\t%s%s%s%s\n", entry,
+                FromCodePage(TheDictionary.Word(entry, from), from).c_str(),
+                pronunciation.empty() ? "" : "\t/", pronunciation.c_str(),
+                pronunciation.empty() ? "" : "/");
     TranslationRecord record = TheDictionary.Translation(entry, from, to, TranslationTexts::All);
     const char* text = record.texts;
     const char* end = record.texts + sizeof record.texts;
