@@ -16,8 +16,8 @@
 #include "CodePage.h"
 #include "ContextMenuRules.h"
 #include "EntryItemDelegate.h"
-#include "RowTextRect.h"
 #include "OwnerDrawMenu.h"
+#include "RowTextRect.h"
 
 namespace mondaro {
 
