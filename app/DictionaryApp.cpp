@@ -49,10 +49,22 @@ QString DictionaryApp::UserFolderErrorText(const std::string& error, const QStri
 }
 
 QString DictionaryApp::SaveErrorText(const char* what, const std::string& error) {
-    return QStringLiteral(
-               "The %1 could not be saved.\n\n%2\n\nThe %1 saved before are kept as "
-               "they were.")
+    return QStringLiteral("The %1 could not be saved.\n\n%2")
         .arg(QString::fromLatin1(what), QString::fromLocal8Bit(error.c_str()));
+}
+
+QString DictionaryApp::UnreadFileText(const std::string& problem) {
+    return QStringLiteral(
+               "A file of yours cannot be read.\n\n%1\n\nIt is kept as it is and is not "
+               "written in this run: what it holds, and what changes in it now, is not saved.")
+        .arg(QString::fromLocal8Bit(problem.c_str()));
+}
+
+QString DictionaryApp::SettingsFolderErrorText(const std::string& why) {
+    return QStringLiteral(
+               "The folder of your settings cannot be used.\n\n%1\n\nSomeone else could "
+               "choose what the program reads and writes there.")
+        .arg(QString::fromLocal8Bit(why.c_str()));
 }
 
 int DictionaryApp::Run(int argc, char** argv) {
@@ -75,6 +87,7 @@ int DictionaryApp::Run(int argc, char** argv) {
     // Started from a folder without data, the program moves into the user's own folder. After
     // the claim: a second start changes nothing in the folder of the first.
     const RunFolderResult place = EnterRunFolder();
+    if (!place.notice.empty()) std::fprintf(stderr, "%s\n", place.notice.c_str());
     if (place.status != RunFolderResult::Status::Entered) {
         const QString folder = QString::fromLocal8Bit(place.folder.c_str());
         TellUser(place.status == RunFolderResult::Status::NoData
@@ -84,19 +97,29 @@ int DictionaryApp::Run(int argc, char** argv) {
         return 1;
     }
 
+    const QString settingsPath = SettingsFile::DefaultPath();
+    std::string notOwn;
+    if (!SettingsFile::FolderIsUsable(settingsPath, notOwn)) {
+        TellUser(SettingsFolderErrorText(notOwn), termination);
+        return 1;
+    }
+
     ScriptFonts fonts;
     fonts.Create(QDir::currentPath());
 
     int status = 0;
     {
         MainDialog dialog(TheDictionary, fonts);
-        if (!dialog.Setup(kDataFolder, ".", SettingsFile::DefaultPath())) {
+        if (!dialog.Setup(kDataFolder, ".", settingsPath)) {
             // The key filter and the window's handlers are not there yet: Enter and Escape
             // reach the box, a termination request closes it, and the window never shows.
             TellUser(DataErrorText(dialog.error(), QDir::current().absoluteFilePath(kDataFolder)),
                      termination);
             status = 1;
         } else {
+            // Once, before the window shows; the files stay as they are.
+            for (const std::string& unread : dialog.unreadFiles())
+                TellUser(UnreadFileText(unread), termination);
             // The filter installed last runs first: Escape and Enter, then the emulation.
             application.installEventFilter(&dialog.keyboard().emulation());
             KeyFilter keys(&dialog);
@@ -124,7 +147,10 @@ int DictionaryApp::Run(int argc, char** argv) {
             if (!dialog.listsSaveError().empty())
                 TellUser(SaveErrorText("Filtered lists", dialog.listsSaveError()), termination);
             if (!dialog.settingsSaveError().empty())
-                TellUser(SaveErrorText("settings", dialog.settingsSaveError()), termination);
+                TellUser(SaveErrorText("settings", dialog.settingsSaveError() +
+                                                       "\n\nThe settings saved before are kept "
+                                                       "as they were."),
+                         termination);
         }
     }
     fonts.Release();

@@ -18,6 +18,10 @@ public:
     static QString UserFolderErrorText(const std::string& error, const QString& folder);
     // The message after a run whose Filtered lists or settings (`what`) could not be saved.
     static QString SaveErrorText(const char* what, const std::string& error);
+    // The message for a saved list or the settings file that is there but cannot be read.
+    static QString UnreadFileText(const std::string& problem);
+    // The message that the settings' folder is not the user's own, and why.
+    static QString SettingsFolderErrorText(const std::string& why);
 };
 
 }  // namespace mondaro

@@ -113,7 +113,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
         error_ = dictionary_.error();
         return false;
     }
-    LoadFilteredLists(listFolder_);
+    unreadLists_ = LoadFilteredLists(listFolder_);
     translation_.lines.clear();
     panel_.SetUpSizing(pageTabs_->geometry().bottom() + 1);
     translation_.CreateColumns();
@@ -144,6 +144,11 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     translationView_->show();
     entryCombo_->setFocus();
     tray_.Create({&panel_, &properties_, &about_, &workers_.idle});
+    listSaveTimer_.setSingleShot(true);
+    listSaveTimer_.setInterval(kListSaveDelayMs);
+    connect(&listSaveTimer_, &QTimer::timeout, this, &MainDialog::SaveListsNow);
+    connect(filteredPage_, &FilteredPage::rowsChanged, &listSaveTimer_,
+            qOverload<>(&QTimer::start));
     setupDone_ = true;
     return true;
 }
@@ -443,14 +448,32 @@ void MainDialog::SaveOnDestroy() {
     setupDone_ = false;
     keyboard_.KeepGreekLayer(mondaro::SourceLanguage);
     properties_.Save(settingsSaveError_);
+    listSaveTimer_.stop();
+    listsSaveError_.clear();
     if (!SaveFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_,
-                           &listsSaveError_) &&
+                           &listsSaveError_, unreadLists_) &&
         listsSaveError_.empty())
         listsSaveError_ = "the Filtered lists could not be written";
     translation_.lines.clear();
     filteredPage_->filteredList()->DeleteAllRows();
     translationView_->DeleteAllRows();
     panel_.StopCountdown();
+}
+
+void MainDialog::SaveListsNow() {
+    if (!setupDone_) return;
+    // A failure is told when the window closes, after the last attempt.
+    listsSaveError_.clear();
+    WriteFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_, unreadLists_,
+                       &listsSaveError_);
+}
+
+std::vector<std::string> MainDialog::unreadFiles() const {
+    std::vector<std::string> files;
+    for (const std::string& list : unreadLists_)
+        if (!list.empty()) files.push_back(list);
+    if (!properties_.unreadFile().empty()) files.push_back(properties_.unreadFile());
+    return files;
 }
 
 void MainDialog::changeEvent(QEvent* event) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "AboutBox.h"
 #include "DirectionControls.h"
@@ -11,6 +13,7 @@
 #include "MessageTable.h"
 #include "PageHost.h"
 #include "PropertiesBridge.h"
+#include "SavedLists.h"
 #include "SourceTextPanel.h"
 #include "SystemDesktopShell.h"
 #include "TranslationPane.h"
@@ -59,6 +62,12 @@ public:
     const std::string& listsSaveError() const { return listsSaveError_; }
     // Why the settings could not be saved when the window closed; empty when they were.
     const std::string& settingsSaveError() const { return settingsSaveError_; }
+    // The saved lists and the settings file that were there at set-up but could not be read
+    // ("path: why" each): they are kept as they are and not written in this run.
+    std::vector<std::string> unreadFiles() const;
+    // How long after a change of the Filtered list the lists are saved: a run that ends
+    // abnormally (the display gone) keeps what was added.
+    static constexpr int kListSaveDelayMs = 2000;
 
     void OnEntryTextChanged();
     void LookUpText(const std::string& text);
@@ -143,6 +152,7 @@ private:
     DirectionControls DirectionControlsOf();
     void ResetViewsForDirection();
     void SaveOnDestroy();
+    void SaveListsNow();
 
     Dictionary& dictionary_;
     const ScriptFonts& fonts_;
@@ -150,6 +160,8 @@ private:
     std::string listsSaveError_;
     std::string settingsSaveError_;
     std::string listFolder_ = ".";
+    UnreadLists unreadLists_;
+    QTimer listSaveTimer_;
     bool setupDone_ = false;
     MessageTable<MainDialog> messages_;
 

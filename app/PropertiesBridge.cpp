@@ -44,6 +44,10 @@ void PropertiesBridge::Toggle() {
     shown_ = shown_ == 1 ? 0 : 1;
 }
 
+std::string PropertiesBridge::unreadFile() const {
+    return dialog_ ? dialog_->unreadFile() : std::string();
+}
+
 bool PropertiesBridge::Save(std::string& error) {
     if (dialog_->SaveSettings(&error)) return true;
     if (error.empty()) error = "the settings could not be written";

@@ -47,6 +47,9 @@ public:
     // Saves the settings; false with `error` saying why when the file could not be replaced.
     bool Save(std::string& error);
 
+    // The settings file when it was there but could not be read ("path: why"); empty otherwise.
+    std::string unreadFile() const;
+
     PropertiesDialog* dialog() const { return dialog_; }
     const InterfaceFonts& fonts() const { return fonts_; }
     int shown() const { return shown_; }

@@ -35,7 +35,8 @@ void MappedFile::Swap(MappedFile& other) noexcept {
 
 bool MappedFile::Open(const std::string& path) {
     Close();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe in the file's place would otherwise hold the open until a writer came.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         status_ = errno == ENOENT ? Status::Missing : Status::NotReadable;
         return false;

@@ -46,6 +46,7 @@ void FilteredPage::AddWord(const std::string& word) {
     const int count = filteredList_->RowCount();
     if (count > 0 && filteredList_->ItemText(count - 1, 0) == word) return;
     filteredList_->InsertRow(count, word);
+    emit rowsChanged();
 }
 
 void FilteredPage::ShowItemTranslation(int index) {
@@ -89,6 +90,7 @@ void FilteredPage::OnDoubleClick() {
     const int focused = filteredList_->FocusedRow();
     if (focused >= 0) {
         filteredList_->DeleteRow(focused);
+        emit rowsChanged();
         const int count = filteredList_->RowCount();
         if (count > 0) {
             // The focus stays at its place: on the item that moved up into it, or on the new
@@ -122,6 +124,7 @@ void FilteredPage::OnKeyDown(int key) {
 void FilteredPage::DeleteSelectedItems() {
     for (int row = FirstSelectedRow(); row >= 0; row = FirstSelectedRow())
         filteredList_->DeleteRow(row);
+    emit rowsChanged();
     if (filteredList_->RowCount() > 0) {
         int top = filteredList_->TopRow();
         if (top < 0) top = 0;  // a list not laid out yet shows its first row at the top

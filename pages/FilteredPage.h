@@ -45,6 +45,10 @@ public:
 
     FullRowListView* filteredList() const { return filteredList_; }
 
+signals:
+    // The user added or removed items (not a direction change or SetRows).
+    void rowsChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,13 +1,9 @@
 #include "SavedLists.h"
 
-#include <QSaveFile>
-#include <QString>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "Language.h"
+#include "UserFile.h"
 
 namespace mondaro {
 
@@ -26,38 +22,11 @@ std::string WithoutLineEnd(std::string_view line) {
     return std::string(line);
 }
 
-// Starts a replacement of the file; false when it cannot be created.
-bool OpenForReplacing(QSaveFile& file) {
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
-
-// The whole content in one write, then flushed here: the toolkit's commit would otherwise flush
-// its buffer itself and miss that the disk was full, and rename a short file over the old one.
-bool WriteEntries(QSaveFile& file, const std::vector<std::string>& entries) {
+std::string SavedListBytes(const std::vector<std::string>& entries) {
     std::string content;
     for (const std::string& entry : entries)
         content.append(entry).append("\r\n");
-    return file.write(content.data(), qint64(content.size())) == qint64(content.size()) &&
-           file.flush();
-}
-
-// "lang1.sav: No space left on device".
-std::string FailureOf(const QSaveFile& file) {
-    return file.fileName().toStdString() + ": " + file.errorString().toStdString();
-}
-
-// Writes and commits an opened replacement; on any failure the old file stays. The commit
-// flushes, syncs and renames, so a disk that fills up at the last bytes is seen there.
-bool FinishReplacing(QSaveFile& file, const std::vector<std::string>& entries, std::string* error) {
-    if (!WriteEntries(file, entries)) {
-        if (error) *error = FailureOf(file);
-        file.cancelWriting();
-        file.commit();  // discards the temporary file
-        return false;
-    }
-    if (file.commit()) return true;
-    if (error) *error = FailureOf(file);
-    return false;
+    return content;
 }
 
 }  // namespace
@@ -83,51 +52,56 @@ std::vector<std::string> ParseSavedList(std::string_view bytes) {
     return entries;
 }
 
-std::vector<std::string> ReadSavedList(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ParseSavedList(text);
+std::vector<std::string> ReadSavedList(const std::string& path, std::string* problem) {
+    const userfile::ReadResult file = userfile::Read(path, kMaxSavedListBytes);
+    if (file.status == userfile::ReadResult::Status::Unusable && problem) *problem = file.error;
+    return ParseSavedList(file.bytes);
 }
 
 bool WriteSavedList(const std::string& path, const std::vector<std::string>& entries,
                     std::string* error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!OpenForReplacing(file)) {
-        if (error) *error = FailureOf(file);
-        return false;
-    }
-    return FinishReplacing(file, entries, error);
+    std::string why;
+    if (userfile::Replace(path, SavedListBytes(entries), why)) return true;
+    if (error) *error = why;
+    return false;
 }
 
-void LoadFilteredLists(const std::string& folder) {
+UnreadLists LoadFilteredLists(const std::string& folder) {
+    UnreadLists unread;
     FilteredWordsLang1.clear();
     FilteredWordsLang2.clear();
-    FilteredWordsLang1 = ReadSavedList(PathIn(folder, kSavedList1));
-    FilteredWordsLang2 = ReadSavedList(PathIn(folder, kSavedList2));
+    FilteredWordsLang1 = ReadSavedList(PathIn(folder, kSavedList1), &unread[0]);
+    FilteredWordsLang2 = ReadSavedList(PathIn(folder, kSavedList2), &unread[1]);
+    return unread;
+}
+
+bool WriteFilteredLists(int sourceLanguage, const std::vector<std::string>& shownRows,
+                        const std::string& folder, const UnreadLists& unread, std::string* error) {
+    if (sourceLanguage != kEnglish && sourceLanguage != kGreek) return true;
+    const bool englishShown = sourceLanguage == kEnglish;
+    const std::vector<std::string>& english = englishShown ? shownRows : FilteredWordsLang1;
+    const std::vector<std::string>& greek = englishShown ? FilteredWordsLang2 : shownRows;
+    std::string why;
+    // "lang1.sav" first: when it cannot be replaced, neither file is touched.
+    if (unread[0].empty() && !WriteSavedList(PathIn(folder, kSavedList1), english, &why)) {
+        if (error)
+            *error = why + "\n\nBoth lists are kept as they were saved before (" + kSavedList1 +
+                     " and " + kSavedList2 + ").";
+        return false;
+    }
+    if (unread[1].empty() && !WriteSavedList(PathIn(folder, kSavedList2), greek, &why)) {
+        if (error)
+            *error = why + "\n\n" +
+                     (unread[0].empty() ? std::string(kSavedList1) + " was saved; " : "") +
+                     kSavedList2 + " is kept as it was saved before.";
+        return false;
+    }
+    return true;
 }
 
 bool SaveFilteredLists(int sourceLanguage, const std::vector<std::string>& shownRows,
-                       const std::string& folder, std::string* error) {
-    bool saved = true;
-    if (sourceLanguage == kEnglish || sourceLanguage == kGreek) {
-        const bool englishShown = sourceLanguage == kEnglish;
-        // "lang1.sav" is created first: when that fails, neither file is touched.
-        QSaveFile first(QString::fromStdString(PathIn(folder, kSavedList1)));
-        if (!OpenForReplacing(first)) {
-            if (error) *error = FailureOf(first);
-            saved = false;
-        } else {
-            std::string firstError, secondError;
-            const bool firstSaved =
-                FinishReplacing(first, englishShown ? shownRows : FilteredWordsLang1, &firstError);
-            const bool secondSaved =
-                WriteSavedList(PathIn(folder, kSavedList2),
-                               englishShown ? FilteredWordsLang2 : shownRows, &secondError);
-            saved = firstSaved && secondSaved;
-            if (error) *error = !firstSaved ? firstError : secondError;
-        }
-    }
+                       const std::string& folder, std::string* error, const UnreadLists& unread) {
+    const bool saved = WriteFilteredLists(sourceLanguage, shownRows, folder, unread, error);
     FilteredWordsLang1.clear();
     FilteredWordsLang2.clear();
     return saved;

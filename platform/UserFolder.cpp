@@ -1,5 +1,7 @@
 #include "UserFolder.h"
 
+#include "UserFile.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -82,6 +84,8 @@ bool Prepare(const std::string& readOnlyFolder, const std::string& userFolder,
         error = Failure(userFolder, failed);
         return false;
     }
+    // A folder someone else made or may change could lead the links and the lists anywhere.
+    if (!userfile::IsOwnFolder(userFolder, error)) return false;
     const fs::path source = fs::canonical(readOnlyFolder, failed);
     if (failed) {
         error = Failure(readOnlyFolder, failed);

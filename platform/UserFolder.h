@@ -23,7 +23,8 @@ std::string Path();
 // the names in `ownFiles` (the files the program writes). A link left by an earlier start
 // that points elsewhere is replaced in one step, so a running instance never misses it; a
 // file or folder the user put there is left alone. False, with the reason in `error`, when
-// the folder cannot be made or a link cannot be written.
+// the folder cannot be made, is not the user's own (userfile::IsOwnFolder) or a link cannot be
+// written.
 bool Prepare(const std::string& readOnlyFolder, const std::string& userFolder,
              const std::vector<std::string>& ownFiles, std::string& error);
 

@@ -89,7 +89,9 @@ void PropertiesDialog::CreateControls() {
 void PropertiesDialog::LoadSettings(const QString& path, int language1, int language2,
                                     int language3) {
     settingsPath_ = path;
-    const SettingsValues values = SettingsFile::Load(path, {language1, language2, language3});
+    unreadFile_.clear();
+    const SettingsValues values =
+        SettingsFile::Load(path, {language1, language2, language3}, &unreadFile_);
     interfaceLanguage_ = values.interfaceLanguage;
     rows_.language = {language1, language2, language3};
     rows_.choice = values.keyboardChoice;
@@ -105,6 +107,7 @@ void PropertiesDialog::LoadSettings(const QString& path, int language1, int lang
 }
 
 bool PropertiesDialog::SaveSettings(std::string* error) {
+    if (!unreadFile_.empty()) return true;
     SettingsValues values;
     host_.GiveWindowSettings(values);
     values.interfaceLanguage = interfaceLanguage_;

@@ -33,7 +33,10 @@ public:
     // Reads the settings file and applies them; the languages are those of the keyboard rows.
     void LoadSettings(const QString& path, int language1, int language2, int language3);
     // Writes them back; false with `error` set when the file could not be replaced.
+    // Writes them back; a file that was there but could not be read is kept and not written.
     bool SaveSettings(std::string* error = nullptr);
+    // That file ("path: why"), empty when it was read or missing.
+    const std::string& unreadFile() const { return unreadFile_; }
 
     void ApplyInterfaceLanguage(int language);
     void ApplyReadingDirection(int language);
@@ -79,6 +82,7 @@ private:
     PropertiesHost& host_;
     const InterfaceFonts& fonts_;
     QString settingsPath_;
+    std::string unreadFile_;
     int interfaceLanguage_ = 1;
     int savedInterfaceLanguage_ = 1;
     KeyboardRows rows_;

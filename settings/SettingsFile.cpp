@@ -1,16 +1,15 @@
 #include "SettingsFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryFile>
 
-#include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "IniText.h"
 #include "Language.h"
+#include "UserFile.h"
 
 namespace mondaro {
 
@@ -21,17 +20,12 @@ constexpr char kApplication[] = "Mondaro Dictionary English-Greek";
 constexpr char kSettings[] = "Settings";
 constexpr char kLanguage[] = "Language";
 
-// An integer value, or `fallback` when it is missing or is no 32-bit integer.
-int IntValue(const QSettings& settings, const QString& key, int fallback) {
-    const QVariant value = settings.value(key);
-    if (!value.isValid()) return fallback;
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    return ok ? number : fallback;
-}
-
-QString SettingsKey(const char* name) {
-    return QString::fromLatin1(kSettings) + QLatin1Char('/') + QString::fromLatin1(name);
+// An integer value of section "Settings", or `fallback` when it is missing or is no 32-bit
+// integer.
+int IntValue(const IniText& file, const char* key, int fallback) {
+    const std::optional<std::string> text = file.Value(kSettings, key);
+    const std::optional<int> number = text ? ParseInt32(*text) : std::nullopt;
+    return number.value_or(fallback);
 }
 
 // The values of section "Settings" in the order they are written.
@@ -45,22 +39,6 @@ std::vector<std::pair<const char*, int>> SettingsSection(const SettingsValues& v
             {"KB1", values.keyboardChoice[0]},
             {"KB2", values.keyboardChoice[1]},
             {"KB3", values.keyboardChoice[2]}};
-}
-
-// The toolkit reports a write as done even when the disk filled up before its last bytes,
-// leaving a short file. Section "Settings" comes last in the file, so a file that holds all
-// of its lines was written whole.
-bool HoldsSettingsSection(const QString& path, const SettingsValues& values) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    const qsizetype section = bytes.indexOf("[Settings]\n");
-    if (section < 0) return false;
-    for (const auto& [name, value] : SettingsSection(values)) {
-        const QByteArray line = '\n' + QByteArray(name) + '=' + QByteArray::number(value) + '\n';
-        if (bytes.indexOf(line, section) < 0) return false;
-    }
-    return true;
 }
 
 bool Fail(std::string* error, const QString& path, const char* why) {
@@ -77,22 +55,25 @@ QString SettingsFile::DefaultPath() {
 }
 
 SettingsValues SettingsFile::Load(const QString& path,
-                                  const std::array<int, 3>& dictionaryLanguages) {
-    QSettings settings(path, QSettings::IniFormat);
-    return Read(settings, dictionaryLanguages);
+                                  const std::array<int, 3>& dictionaryLanguages,
+                                  std::string* problem) {
+    const userfile::ReadResult file = userfile::Read(path.toStdString(), kMaxBytes);
+    if (file.status == userfile::ReadResult::Status::Unusable && problem) *problem = file.error;
+    return Read(file.bytes, dictionaryLanguages);
 }
 
-SettingsValues SettingsFile::Read(QSettings& settings,
+SettingsValues SettingsFile::Read(std::string_view bytes,
                                   const std::array<int, 3>& dictionaryLanguages) {
+    const IniText settings(bytes);
     SettingsValues values;
-    const int language = IntValue(settings, SettingsKey("Interface"), 1);
+    const int language = IntValue(settings, "Interface", 1);
     // A stored 0 reads as English; so does a code that no table has.
     values.interfaceLanguage =
         language >= kFirstLanguage && language <= kLastLanguage ? language : 1;
     values.emptyTranslationText =
-        settings.value(QString::fromLatin1(kLanguage) + QStringLiteral("/0")).toString();
-    values.logo = IntValue(settings, SettingsKey("Logo"), 1) == 0 ? 0 : 1;
-    const int kbVirt = IntValue(settings, SettingsKey("KBVirt"), values.kbVirt);
+        QString::fromStdString(settings.Value(kLanguage, "0").value_or(std::string()));
+    values.logo = IntValue(settings, "Logo", 1) == 0 ? 0 : 1;
+    const int kbVirt = IntValue(settings, "KBVirt", values.kbVirt);
     if (kbVirt == 0 || kbVirt == 1) values.kbVirt = kbVirt;
     const char* choices[] = {"KB1", "KB2", "KB3"};
     for (size_t row = 0; row < 3; ++row) {
@@ -100,14 +81,14 @@ SettingsValues SettingsFile::Read(QSettings& settings,
         values.keyboardChoice[row] =
             dictionaryLanguages[row] == 0
                 ? 0
-                : IntValue(settings, SettingsKey(choices[row]), values.keyboardChoice[row]);
+                : IntValue(settings, choices[row], values.keyboardChoice[row]);
     }
-    values.crib = IntValue(settings, SettingsKey("Crib"), 0) != 0 ? 1 : 0;
+    values.crib = IntValue(settings, "Crib", 0) != 0 ? 1 : 0;
 
     const int first = dictionaryLanguages[0];
     const int second = dictionaryLanguages[1];
-    int source = IntValue(settings, SettingsKey("Source"), first);
-    int target = IntValue(settings, SettingsKey("Target"), second);
+    int source = IntValue(settings, "Source", first);
+    int target = IntValue(settings, "Target", second);
     if (source == 0) source = first;
     if (target == 0) target = second;
     // Only the dictionary's own two directions can be shown; anything else starts as the first.
@@ -121,32 +102,32 @@ SettingsValues SettingsFile::Read(QSettings& settings,
     return values;
 }
 
+bool SettingsFile::FolderIsUsable(const QString& path, std::string& why) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    return !folder.exists() || userfile::IsOwnFolder(folder.filePath().toStdString(), why);
+}
+
 bool SettingsFile::Save(const QString& path, const SettingsValues& values, std::string* error) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) return Fail(error, path, "its folder cannot be made");
-    // The new file, beside the old one so that the rename stays on one file system; removed
-    // unless it replaced the old one.
-    QTemporaryFile replacement(path + QStringLiteral(".XXXXXX"));
-    if (!replacement.open()) return Fail(error, path, "no file can be created beside it");
-    replacement.close();
-    {
-        QSettings written(replacement.fileName(), QSettings::IniFormat);
-        const QSettings old(path, QSettings::IniFormat);
-        const QString language = QString::fromLatin1(kLanguage) + QLatin1Char('/');
-        for (const QString& key : old.allKeys())
-            if (key.startsWith(language)) written.setValue(key, old.value(key));
-        for (const auto& [name, value] : SettingsSection(values))
-            written.setValue(SettingsKey(name), value);
-        written.sync();
-        if (written.status() != QSettings::NoError)
-            return Fail(error, path, "the new settings could not be written");
+    std::string why;
+    if (!userfile::IsOwnFolder(info.absolutePath().toStdString(), why)) {
+        if (error) *error = why;
+        return false;
     }
-    if (!HoldsSettingsSection(replacement.fileName(), values))
-        return Fail(error, path, "the new settings could not be written whole (is the disk full?)");
-    std::error_code failure;
-    std::filesystem::rename(replacement.fileName().toStdString(), path.toStdString(), failure);
-    if (failure) return Fail(error, path, failure.message().c_str());
-    return true;
+    const userfile::ReadResult old = userfile::Read(path.toStdString(), kMaxBytes);
+    if (old.status == userfile::ReadResult::Status::Unusable) {
+        if (error) *error = old.error + "; it is kept as it is";
+        return false;
+    }
+    std::string text = IniText(old.bytes).SectionText(kLanguage);
+    if (!text.empty() && !text.ends_with("\n\n")) text += '\n';
+    text += std::string("[") + kSettings + "]\n";
+    for (const auto& [name, value] : SettingsSection(values))
+        text += IniText::Line(name, value);
+    if (userfile::Replace(path.toStdString(), text, why)) return true;
+    if (error) *error = why;
+    return false;
 }
 
 }  // namespace mondaro

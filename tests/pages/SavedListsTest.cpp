@@ -1,6 +1,7 @@
 // The saved Filtered lists: reading and writing "lang1.sav" and "lang2.sav".
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -149,7 +150,49 @@ private slots:
         std::string error;
         QVERIFY(!SaveFilteredLists(kEnglish, {"NEW"}, dir.File(""), &error));
         QVERIFY2(error.find(kSavedList2) != std::string::npos, error.c_str());
+        QVERIFY2(error.find("lang1.sav was saved; lang2.sav is kept") != std::string::npos,
+                 error.c_str());
         QCOMPARE(Text(TempDir::Read(dir.File(kSavedList1))), std::string("NEW\r\n"));
+        QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));
+    }
+
+    // What is in a list's place but cannot be read gives an empty list, says why, and is never
+    // written over: not a folder, a pipe (read without waiting for a writer), or a file the user
+    // took the read right from.
+    void aListThatCannotBeReadIsKeptAndNotWritten_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("write-only file") << "write-only";
+    }
+    void aListThatCannotBeReadIsKeptAndNotWritten() {
+        QFETCH(QString, kind);
+        if (kind == "write-only" && geteuid() == 0) QSKIP("root reads any file");
+        TempDir dir;
+        const std::string list = dir.File(kSavedList1);
+        if (kind == "folder") std::filesystem::create_directory(list);
+        if (kind == "pipe") QCOMPARE(::mkfifo(list.c_str(), 0644), 0);
+        if (kind == "write-only") {
+            dir.Write(kSavedList1, Bytes("CAT\r\nDOG\r\nMY OWN WORDS\r\n"));
+            std::filesystem::permissions(list, std::filesystem::perms::owner_write);
+        }
+        dir.Write(kSavedList2, Bytes("\xC1\r\n"));
+        const UnreadLists unread = LoadFilteredLists(dir.File(""));
+        QVERIFY(FilteredWordsLang1.empty());
+        QCOMPARE(FilteredWordsLang2, Words{"\xC1"});
+        QVERIFY2(unread[0].find(list) != std::string::npos, unread[0].c_str());
+        QVERIFY(unread[1].empty());
+
+        std::string error;
+        QVERIFY2(SaveFilteredLists(kEnglish, {"NEW"}, dir.File(""), &error, unread), error.c_str());
+        QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("\xC1\r\n"));
+        if (kind == "write-only") {
+            std::filesystem::permissions(list, std::filesystem::perms::owner_all);
+            QCOMPARE(Text(TempDir::Read(list)), std::string("CAT\r\nDOG\r\nMY OWN WORDS\r\n"));
+        } else {
+            QCOMPARE(std::filesystem::is_directory(list), kind == "folder");
+            QCOMPARE(std::filesystem::is_fifo(list), kind == "pipe");
+        }
         QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));
     }
 
@@ -181,7 +224,9 @@ private slots:
         FilteredWordsLang2 = tooBig;
         std::string error;
         QVERIFY(!SaveFilteredLists(kEnglish, fits, dir.File(""), &error));
-        QVERIFY2(error.find(kSavedList2) != std::string::npos, error.c_str());
+        QVERIFY2(
+            error.find(std::string(kSavedList2) + ": No space left on device") != std::string::npos,
+            error.c_str());
         QCOMPARE(ReadSavedList(dir.File(kSavedList1)), fits);
         QCOMPARE(Text(TempDir::Read(dir.File(kSavedList2))), std::string("OLD2\r\n"));
         QCOMPARE(FileNames(dir), (Words{kSavedList1, kSavedList2}));  // no temporary left

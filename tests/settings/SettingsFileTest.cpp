@@ -1,6 +1,5 @@
 // The settings file: defaults, the repair of damaged values, and a replacement that never
 // leaves half a file.
-#include <QSettings>
 #include <QTest>
 
 #include <unistd.h>
@@ -22,6 +21,10 @@ constexpr std::array<int, 3> kLanguages = {1, 17, 0};
 
 std::string Text(const std::vector<uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 SettingsValues LoadText(const TempDir& dir, const std::string& text) {
@@ -68,6 +71,20 @@ private slots:
         QTest::newRow("wrong types: the defaults")
             << "[Settings]\nInterface=Greek\nLogo=@ByteArray(x)\nKB1=one\nSource=1,17\n"
             << defaults;
+        // The toolkit would build what a serialized value describes (here a list claiming four
+        // thousand million items); the program reads plain text only.
+        QTest::newRow("serialized values are never decoded")
+            << QString::fromLatin1(
+                   QByteArray("[Settings]\nInterface=@Variant(\\0\\0\\0\\t\xff\xff\xff\xff)\n"
+                              "Source=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x11)\n"
+                              "[Language]\n0=@Variant(\\0\\0\\0\\t\xff\xff\xff\xff)\n"))
+            << defaults;
+        SettingsValues quoted;
+        quoted.emptyTranslationText = QString::fromUtf8("@ «none», \"here\"\t τ");
+        QTest::newRow("a quoted text with escapes, a leading @ and Greek")
+            << QString::fromUtf8(
+                   "[Language]\n0 = \"@@ \\x00ab\\x6eone\\x00bb, \\\"here\\\"\\t\" τ \n")
+            << quoted;
         QTest::newRow("garbage") << "\x01\xff[[[=\n==\n[Settings\nInterface\n\0\0" << defaults;
         SettingsValues all = Values(6, 17, 1);
         all.logo = 0;
@@ -126,6 +143,44 @@ private slots:
         QCOMPARE(std::distance(std::filesystem::directory_iterator(dir.File("")),
                                std::filesystem::directory_iterator()),
                  1);  // no temporary left
+    }
+
+    // Whatever the user wrote in section "Language" comes back line for line.
+    void theLanguageSectionIsKeptByteForByte() {
+        TempDir dir;
+        const std::string language =
+            "[Language]\r\n; the user's own note\r\n0=\"(none), \\x3b1\"\r\n7=@Variant(\\0)\r\n";
+        const std::string path = dir.Write(
+            "settings.conf", Bytes(language + "\n[Settings]\nInterface=6\n[Other]\nkey=1\n"));
+        QVERIFY(SettingsFile::Save(QString::fromStdString(path), Values(4, 1, 17)));
+        QCOMPARE(Text(TempDir::Read(path)),
+                 language +
+                     "\n[Settings]\nLogo=1\nInterface=4\nCrib=0\nSource=1\nTarget=17\n"
+                     "KBVirt=1\nKB1=1\nKB2=1\nKB3=0\n");
+    }
+
+    // A settings file that is there but cannot be read is never replaced by the defaults.
+    void aFileThatCannotBeReadIsNotReplaced() {
+        TempDir dir;
+        const std::string path = dir.Write("settings.conf", Bytes("[Language]\n0=mine\n"));
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        std::string problem;
+        const SettingsValues values =
+            SettingsFile::Load(QString::fromStdString(path), kLanguages, &problem);
+        if (geteuid() != 0) {
+            QVERIFY2(problem.find(path) != std::string::npos, problem.c_str());
+            QVERIFY(values.emptyTranslationText.isEmpty());
+            std::string error;
+            QVERIFY(!SettingsFile::Save(QString::fromStdString(path), values, &error));
+            QVERIFY2(error.find("kept") != std::string::npos, error.c_str());
+        }
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        problem.clear();
+        SettingsFile::Load(QString::fromStdString(path), kLanguages, &problem);
+        QVERIFY2(problem.find("not a regular file") != std::string::npos, problem.c_str());
+        QVERIFY(!SettingsFile::Save(QString::fromStdString(path), Values(4, 1, 17)));
+        QVERIFY(std::filesystem::is_directory(path));
     }
 
     void saveMakesTheMissingFolder() {
