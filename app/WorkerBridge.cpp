@@ -66,8 +66,27 @@ void WorkerBridge::Close() {
 void WorkerBridge::SetSourceResultText(const SourceTextOutput& output) {
     windowCalls_.Call([&] { windows_.panel->ShowResult(output); });
 }
-void WorkerBridge::AddQueryResults(std::vector<std::string> words) {
-    windowCalls_.Post([this, words = std::move(words)] { windows_.queryPage->AddResults(words); });
+void WorkerBridge::AddQueryResults(std::vector<int> numbers) {
+    {
+        std::lock_guard<std::mutex> guard(pendingLock_);
+        pendingResults_.insert(pendingResults_.end(), numbers.begin(), numbers.end());
+        if (resultsQueued_) return;
+        resultsQueued_ = true;
+    }
+    const bool queued = windowCalls_.Post([this] {
+        std::vector<int> batch;
+        {
+            std::lock_guard<std::mutex> guard(pendingLock_);
+            batch.swap(pendingResults_);
+            resultsQueued_ = false;
+        }
+        windows_.queryPage->AddResults(batch);
+    });
+    if (!queued) {
+        std::lock_guard<std::mutex> guard(pendingLock_);
+        pendingResults_.clear();
+        resultsQueued_ = false;
+    }
 }
 void WorkerBridge::SetQueryProgress(int position) {
     // The latest position wins: a progress call still queued shows it when it runs (it clears

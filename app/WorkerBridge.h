@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
     std::atomic<int32_t>& StopRequested() override { return stopRequested; }
     std::atomic<int32_t>& Idle() override { return idle; }
     void SetSourceResultText(const SourceTextOutput& output) override;
-    void AddQueryResults(std::vector<std::string> words) override;
+    void AddQueryResults(std::vector<int> numbers) override;
     void SetQueryProgress(int position) override;
     std::string SourceTextNow() override;
     void RestartSourceTextCountdown() override;
@@ -76,6 +77,11 @@ private:
     Windows windows_;
     // The source language of the running worker; the direction never changes under it.
     int source_ = 0;
+    // Results not yet shown, all taken by the one call queued at a time to show them: a fast
+    // search hands a batch over every few microseconds, the list takes them a frame at a time.
+    std::mutex pendingLock_;
+    std::vector<int> pendingResults_;
+    bool resultsQueued_ = false;
     // The Query's progress position, shown by the one progress call queued at a time.
     std::atomic<int> queryProgress_{0};
     std::atomic<bool> queryProgressQueued_{false};

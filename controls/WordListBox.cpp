@@ -20,7 +20,8 @@
 #include "RowTextRect.h"
 #include "SystemColors.h"
 #include "TitleTip.h"
-#include "WordListItem.h"
+#include "WordListModel.h"
+#include "WordRowsModel.h"
 
 namespace mondaro {
 
@@ -32,8 +33,10 @@ constexpr char kContinuationMark = '\xBB';
 }  // namespace
 
 WordListBox::WordListBox(QWidget* parent)
-    : QListWidget(parent),
+    : QListView(parent),
       rowHeight_(std::max(1, fontMetrics().height())),
+      rows_(new WordRowsModel(textLanguage, this)),
+      model_(rows_),
       titleTip_(new TitleTip(viewport())) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -48,23 +51,40 @@ WordListBox::WordListBox(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     // Movement without a button held shows title tips.
     viewport()->setMouseTracking(true);
+    rows_->SetRowHeight(rowHeight_);
+    setModel(rows_);
+}
+
+void WordListBox::UseModel(WordListModel* model) {
+    model_ = model != nullptr ? model : rows_;
+    model_->SetRowHeight(rowHeight_);
+    setModel(model_);
 }
 
 void WordListBox::ResetContent() {
-    clear();
+    model_->Clear();
     verticalScrollBar()->setValue(0);
 }
 
 void WordListBox::AddRow(const std::string& bytes) {
-    auto* item = new WordListItem(bytes);  // owned by the list box from addItem on
-    item->setSizeHint(QSize(1, RowHeight()));
-    addItem(item);
+    rows_->Append(bytes);
+}
+
+void WordListBox::SetRows(std::vector<std::string> rows) {
+    rows_->SetRows(std::move(rows));
+    verticalScrollBar()->setValue(0);
+}
+
+int WordListBox::RowCount() const {
+    return model_->rowCount();
 }
 
 std::string WordListBox::RowText(int row) const {
-    const auto* rowItem = static_cast<const WordListItem*>(item(row));
-    if (rowItem == nullptr) return {};
-    return rowItem->bytes();
+    return model_->RowBytes(row);
+}
+
+QRect WordListBox::RowRect(int row) const {
+    return QRect(0, (row - TopRow()) * RowHeight(), viewport()->width(), RowHeight());
 }
 
 int WordListBox::TopRow() const {
@@ -79,20 +99,20 @@ void WordListBox::SetTopRow(int row) {
 }
 
 int WordListBox::CaretRow() const {
-    return std::max(0, currentRow());
+    return std::max(0, currentIndex().row());
 }
 
 int WordListBox::SelectedRow() const {
-    QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.front());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void WordListBox::SetSelectedRow(int row) {
-    if (row < 0 || row >= count()) {
+    if (row < 0 || row >= RowCount()) {
         clearSelection();
         return;
     }
-    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 int WordListBox::VisibleRowCount() const {
@@ -101,7 +121,7 @@ int WordListBox::VisibleRowCount() const {
 
 void WordListBox::SetRowHeightFont(const QFont& dialogFont) {
     rowHeight_ = std::max(1, QFontMetrics(dialogFont).height());
-    UpdateRowHeights();
+    model_->SetRowHeight(rowHeight_);
 }
 
 void WordListBox::keyPressEvent(QKeyEvent* event) {
@@ -122,7 +142,8 @@ void WordListBox::keyPressEvent(QKeyEvent* event) {
 
 // A list box's own handling of the navigation keys, from the caret as it now stands.
 bool WordListBox::MoveSelectionForKey(int key) {
-    if (count() == 0) return false;
+    const int count = RowCount();
+    if (count == 0) return false;
     int from = SelectedRow() >= 0 ? SelectedRow() : CaretRow();
     int page = std::max(1, VisibleRowCount() - 1);
     int to;
@@ -145,12 +166,12 @@ bool WordListBox::MoveSelectionForKey(int key) {
             to = 0;
             break;
         case Qt::Key_End:
-            to = count() - 1;
+            to = count - 1;
             break;
         default:
             return false;
     }
-    to = std::clamp(to, 0, count() - 1);
+    to = std::clamp(to, 0, count - 1);
     SetSelectedRow(to);
     MakeRowVisible(to);
     return true;
@@ -167,7 +188,7 @@ void WordListBox::MakeRowVisible(int row) {
 
 void WordListBox::mousePressEvent(QMouseEvent* event) {
     const int before = SelectedRow();
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     // A right press selects as well: whatever selected the row, its translation follows.
     const bool leftOnRow =
         event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
@@ -179,13 +200,13 @@ void WordListBox::mouseMoveEvent(QMouseEvent* event) {
         !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         ShowTitleTipAt(event->position().toPoint());
     int before = SelectedRow();
-    QListWidget::mouseMoveEvent(event);
+    QListView::mouseMoveEvent(event);
     if ((event->buttons() & Qt::LeftButton) && SelectedRow() != before)
         emit selectionChangedByUser();
 }
 
 void WordListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit rowDoubleClicked();
 }
@@ -201,31 +222,32 @@ void WordListBox::paintEvent(QPaintEvent* event) {
     int height = RowHeight();
     int top = TopRow();
     int width = viewport()->width();
-    for (int row = top; row < count(); ++row) {
+    const int count = RowCount();
+    for (int row = top; row < count; ++row) {
         QRect rect(0, (row - top) * height, width, height);
         if (rect.top() > event->rect().bottom()) break;
         if (rect.intersects(event->rect())) DrawRow(painter, row, rect);
     }
     // An empty list, or one without a current row, shows the focus frame round its inside.
-    if (hasFocus() && (currentRow() < 0 || currentRow() >= count()))
+    if (hasFocus() && (currentIndex().row() < 0 || currentIndex().row() >= count))
         ControlPainter::FocusFrame(painter, *this, viewport()->rect().adjusted(1, 1, -1, -1),
                                    ControlPainter::RowBackground(false));
 }
 
 void WordListBox::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     viewport()->update();
 }
 
 void WordListBox::focusOutEvent(QFocusEvent* event) {
-    QListWidget::focusOutEvent(event);
+    QListView::focusOutEvent(event);
     viewport()->update();
 }
 
 void WordListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
-    bool selected = item(row)->isSelected();
+    const bool selected = selectionModel()->isRowSelected(row, QModelIndex());
     painter.fillRect(rect, ControlPainter::RowBackground(selected));
-    if (row == currentRow() && hasFocus())
+    if (row == currentIndex().row() && hasFocus())
         ControlPainter::FocusFrame(painter, *this, rect, ControlPainter::RowBackground(selected));
     QRect textRect = RowTextRect(rect);
     const Qt::Alignment alignment = LineAlignmentFor(textLanguage);
@@ -241,7 +263,7 @@ void WordListBox::DrawRow(QPainter& painter, int row, const QRect& rect) {
 int WordListBox::RowAtPoint(QPoint point) const {
     if (point.y() < 0 || point.x() < 0 || point.x() >= viewport()->width()) return -1;
     const int row = TopRow() + point.y() / RowHeight();
-    return row < count() ? row : -1;
+    return row < RowCount() ? row : -1;
 }
 
 void WordListBox::ShowTitleTipAt(QPoint point) {
@@ -249,8 +271,7 @@ void WordListBox::ShowTitleTipAt(QPoint point) {
     if (row < 0) return;
     const std::string text = RowText(row);
     if (text.empty()) return;
-    const QRect rect(0, (row - TopRow()) * RowHeight(), viewport()->width(), RowHeight());
-    titleTip_->Show(rect, CodePage::ToUnicode(text, textLanguage));
+    titleTip_->Show(RowRect(row), CodePage::ToUnicode(text, textLanguage));
 }
 
 std::string WordListBox::SelectedWord() const {
@@ -281,11 +302,6 @@ void WordListBox::contextMenuEvent(QContextMenuEvent* event) {
     PrepareContextMenu();
     RunCommand(TheContextMenu.Track(at));
     event->accept();
-}
-
-void WordListBox::UpdateRowHeights() {
-    for (int row = 0; row < count(); ++row)
-        item(row)->setSizeHint(QSize(1, RowHeight()));
 }
 
 std::string WordOfRow(const std::string& rowText, const std::string& selectedHeadword) {

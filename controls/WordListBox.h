@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 #include <string>
+#include <vector>
 
 namespace mondaro {
 
 class TitleTip;
+class WordListModel;
+class WordRowsModel;
 
 // A list box of headwords (the Main page's word list, the Query page's results): single
 // selection, rows of one height holding code-page bytes, drawn by the list box itself. Every key
@@ -14,16 +17,24 @@ class TitleTip;
 // selection from where the page left it by a row or a page and makes it visible. Only the user's
 // moves report selectionChangedByUser(). A row that the list box cuts shows whole in a title tip
 // while the pointer rests on it; the context menu copies the selected headword or adds it to the
-// Filtered list.
-class WordListBox : public QListWidget {
+// Filtered list. Its rows come from a model: its own rows model, or one a page gives it.
+class WordListBox : public QListView {
     Q_OBJECT
 public:
     explicit WordListBox(QWidget* parent = nullptr);
 
+    // Shows the rows of `model` (null: the list box's own rows again); the caller keeps it
+    // alive while it is shown.
+    void UseModel(WordListModel* model);
+    // Empties the model shown.
     void ResetContent();
+    // The list box's own rows: one appended, or all of them at once.
     void AddRow(const std::string& bytes);
-    int RowCount() const { return count(); }
+    void SetRows(std::vector<std::string> rows);
+    int RowCount() const;
     std::string RowText(int row) const;
+    // Where a row is drawn in the viewport (for any row, shown or not).
+    QRect RowRect(int row) const;
 
     int TopRow() const;
     void SetTopRow(int row);
@@ -81,10 +92,11 @@ private:
     bool MoveSelectionForKey(int key);
     void MakeRowVisible(int row);
     void DrawRow(QPainter& painter, int row, const QRect& rect);
-    void UpdateRowHeights();
     void ShowTitleTipAt(QPoint point);
 
     int rowHeight_;
+    WordRowsModel* rows_;   // the list box's own, owned by it (Qt parent)
+    WordListModel* model_;  // the one shown: rows_ or a page's
     TitleTip* titleTip_;
 };
 

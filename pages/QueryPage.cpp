@@ -10,6 +10,7 @@
 #include "FilteredPage.h"
 #include "Messages.h"
 #include "PageHost.h"
+#include "QueryResultModel.h"
 #include "ToolBar.h"
 #include "ToolBarSetup.h"
 #include "WordListBox.h"
@@ -26,10 +27,12 @@ QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filte
       dictionary_(dictionary),
       filtered_(filtered),
       resultList_(new WordListBox(this)),
+      results_(new QueryResultModel(dictionary, resultList_->textLanguage, this)),
       progressBar_(new QProgressBar(this)),
       stopBar_(new ToolBar(this)) {
     setObjectName(QString::number(kTemplateId));
     resultList_->setObjectName(QString::number(kResultListId));
+    resultList_->UseModel(results_);
     progressBar_->setObjectName(QString::number(kProgressBarId));
     stopBar_->setObjectName(QString::number(kStopBarId));
 
@@ -79,13 +82,8 @@ void QueryPage::ShowResultTranslation() {
     ShowHeadwordTranslation(host_, dictionary_, resultList_->RowText(selected));
 }
 
-void QueryPage::AddResult(const std::string& headword) {
-    resultList_->AddRow(headword);
-}
-
-void QueryPage::AddResults(const std::vector<std::string>& headwords) {
-    for (const std::string& headword : headwords)
-        resultList_->AddRow(headword);
+void QueryPage::AddResults(const std::vector<int>& numbers) {
+    results_->Append(numbers);
 }
 
 void QueryPage::ClearResults() {

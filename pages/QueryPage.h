@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <string>
 #include <vector>
 
 class QProgressBar;
@@ -13,6 +12,7 @@ class Dictionary;
 class FilteredPage;
 class WordListBox;
 class PageHost;
+class QueryResultModel;
 class ToolBar;
 
 // The "Query" tab page: the headwords that contain the query text, in list box 1040, with
@@ -39,10 +39,9 @@ public:
     // the source language, empties the translation view.
     void ShowResultTranslation();
 
-    // The search's results and progress.
-    void AddResult(const std::string& headword);
-    // A batch of results at the end, in order: the list lays out and repaints once for it.
-    void AddResults(const std::vector<std::string>& headwords);
+    // The search's results, as numbers of words of the result list's text language, and its
+    // progress. A batch goes at the end, in order, in one insertion; emptying is one reset.
+    void AddResults(const std::vector<int>& numbers);
     void ClearResults();
     void SetProgressRange(int low, int high);
     void SetProgress(int position);
@@ -64,7 +63,8 @@ private:
     PageHost& host_;
     Dictionary& dictionary_;
     FilteredPage& filtered_;
-    WordListBox* resultList_;  // children, owned by the page
+    WordListBox* resultList_;    // children, owned by the page
+    QueryResultModel* results_;  // shown by resultList_
     QProgressBar* progressBar_;
     ToolBar* stopBar_;
 };

@@ -110,12 +110,9 @@ WordListPage::~WordListPage() {
 }
 
 int WordListPage::LoadWindow(int first) {
-    listBox_->ResetContent();
     listBox_->textLanguage = host_.SourceLanguage();
     int last = LastRowOffset(first, dictionary_.entryCount);
-    for (const std::string& row :
-         RowTexts(dictionary_.Words(first, last + 1, host_.SourceLanguage())))
-        listBox_->AddRow(row);
+    listBox_->SetRows(RowTexts(dictionary_.Words(first, last + 1, host_.SourceLanguage())));
     return last;
 }
 

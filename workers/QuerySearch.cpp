@@ -29,12 +29,12 @@ namespace {
 class MatchCollector : public WordVisitor {
 public:
     explicit MatchCollector(const std::atomic<int32_t>& stop) : stop_(stop) {}
-    WalkCommand OnWord(const char* word, int) override {
+    WalkCommand OnWord(const char* word, int number) override {
         if (stop_.load() != 0) return WalkCommand::Stop;
-        if (IsQueryResult(word)) matches.emplace_back(word);
+        if (IsQueryResult(word)) matches.push_back(number);
         return WalkCommand::Next;
     }
-    std::vector<std::string> matches;
+    std::vector<int> matches;
 
 private:
     const std::atomic<int32_t>& stop_;
@@ -47,8 +47,7 @@ bool IsQueryResult(std::string_view word) {
 }
 
 void SearchQuery(const std::string& query, Dictionary& dictionary, int language, int entryCount,
-                 const std::atomic<int32_t>& stop,
-                 const std::function<void(const std::string&)>& onMatch,
+                 const std::atomic<int32_t>& stop, const std::function<void(int)>& onMatch,
                  const std::function<void(int)>& onProgress) {
     const std::string key = QueryKey(query, language);
     for (int i = 1; stop.load() == 0 && i <= entryCount;) {
@@ -56,9 +55,9 @@ void SearchQuery(const std::string& query, Dictionary& dictionary, int language,
         const int stepEnd = std::min(entryCount, (i / kProgressStep + 1) * kProgressStep - 1);
         MatchCollector matcher(stop);
         const int walked = dictionary.WordsContaining(i, stepEnd - i + 1, language, key, matcher);
-        for (const std::string& word : matcher.matches) {
+        for (int number : matcher.matches) {
             if (stop.load() != 0) return;
-            onMatch(word);
+            onMatch(number);
         }
         // A word the list does not give ends the walk, as the end of the list does.
         if (walked < stepEnd - i + 1) return;

@@ -20,14 +20,14 @@ QueryWorker::~QueryWorker() {
 void QueryWorker::Run(std::string query, int source, int entryCount) {
     const std::string sourceTextAtStart = host_.SourceTextNow();
     // The matches go to the window a step at a time, just before the step's progress.
-    std::vector<std::string> step;
+    std::vector<int> step;
     auto addStep = [this, &step] {
         if (!step.empty()) host_.AddQueryResults(std::move(step));
         step.clear();
     };
     SearchQuery(
         query, dictionary_, source, entryCount, host_.StopRequested(),
-        [&step](const std::string& word) { step.push_back(word); },
+        [&step](int number) { step.push_back(number); },
         [this, &addStep](int position) {
             addStep();
             // Stop pressed while the step was shown: the bar goes back to its start next.

@@ -27,11 +27,11 @@ public:
 
     // The translation of the Source Text, each run in its language's code page.
     virtual void SetSourceResultText(const SourceTextOutput& output) = 0;
-    // Matching headwords, in the source language's code page, added at the end of the results
-    // in their order. An implementation may queue this and SetQueryProgress instead of waiting
-    // for the window, and a queued progress may show a later position in place of its own; the
-    // other calls still wait until everything queued before them has reached the windows.
-    virtual void AddQueryResults(std::vector<std::string> words) = 0;
+    // Matching headwords, as their numbers in the source language's list, added at the end of
+    // the results in their order. An implementation may queue this and SetQueryProgress instead of
+    // waiting for the window, and a queued progress may show a later position in place of its own;
+    // the other calls still wait until everything queued before them has reached the windows.
+    virtual void AddQueryResults(std::vector<int> numbers) = 0;
     virtual void SetQueryProgress(int position) = 0;
     // The text of the Source Text field now, in the source language's code page.
     virtual std::string SourceTextNow() = 0;

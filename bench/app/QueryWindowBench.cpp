@@ -81,7 +81,7 @@ void BM_QuerySearchAlone(benchmark::State& state, const char* query) {
         int results = 0;
         SearchQuery(
             query, window.dictionary, kEnglish, window.dictionary.wordCount1, go,
-            [&results](const std::string&) { ++results; }, [](int) {});
+            [&results](int) { ++results; }, [](int) {});
         benchmark::DoNotOptimize(results);
     }
 }

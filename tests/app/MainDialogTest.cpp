@@ -437,7 +437,7 @@ private slots:
             WordListBox* list = dialog_->wordListPage()->listBox();
             viewport = list->viewport();
             for (int i = 0; i < 2; ++i)
-                rows[i] = list->visualItemRect(list->item(2 * i)).center();
+                rows[i] = list->RowRect(2 * i).center();
         } else {
             FullRowListView* list = dialog_->filteredPage()->filteredList();
             viewport = list->viewport();

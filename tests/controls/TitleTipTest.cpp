@@ -30,7 +30,7 @@ struct TipFixture {
         list->setFocus();
     }
     QPoint RowPoint(int row, int x = 10) const {
-        return QPoint(x, list->visualItemRect(list->item(row)).center().y());
+        return QPoint(x, list->RowRect(row).center().y());
     }
     void MoveTo(QPoint point, Qt::KeyboardModifiers modifiers = {}) const {
         // As the window system delivers it: to the window first, then to the widget under it.
@@ -108,7 +108,7 @@ private slots:
         fixture.MoveTo(fixture.RowPoint(1));
         QVERIFY(fixture.tip()->isVisible());
         QCOMPARE(fixture.tip()->Text(), QString("SUPERCALIFRAGILISTIC EXPIALIDOCIOUS"));
-        const QRect row = fixture.list->visualItemRect(fixture.list->item(1));
+        const QRect row = fixture.list->RowRect(1);
         const QPoint rowOnScreen = fixture.list->viewport()->mapToGlobal(row.topLeft());
         QCOMPARE(fixture.tip()->geometry().topLeft(), rowOnScreen - QPoint(0, 1));
         QVERIFY(fixture.tip()->width() > row.width());
@@ -199,7 +199,7 @@ private slots:
         fixture.MoveTo(fixture.RowPoint(1), Qt::ControlModifier);
         QVERIFY(!fixture.tip()->isVisible());
         fixture.list->clearFocus();
-        fixture.tip()->Show(fixture.list->visualItemRect(fixture.list->item(1)), "LONG TEXT");
+        fixture.tip()->Show(fixture.list->RowRect(1), "LONG TEXT");
         QVERIFY(!fixture.tip()->isVisible());
     }
 

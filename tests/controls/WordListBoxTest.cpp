@@ -29,7 +29,7 @@ struct ListFixture {
             list.AddRow(row);
         list.show();
     }
-    QPoint RowCentre(int row) const { return list.visualItemRect(list.item(row)).center(); }
+    QPoint RowCentre(int row) const { return list.RowRect(row).center(); }
 
     ContextMenuFixture menu;
     WordListBox list;

@@ -1,4 +1,7 @@
 // The Query page: result translations, double clicks to the Filtered list, the stop button.
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QTest>
 
@@ -7,6 +10,7 @@
 #include "Dictionary.h"
 #include "FakePageHost.h"
 #include "FilteredPage.h"
+#include "Language.h"
 #include "ListDictionary.h"
 #include "Messages.h"
 #include "OwnerDrawMenu.h"
@@ -24,9 +28,7 @@ class QueryPageTest : public QObject {
 
 private:
     WordListBox* Results() const { return page_->resultList(); }
-    QPoint RowCentre(int row) const {
-        return Results()->visualItemRect(Results()->item(row)).center();
-    }
+    QPoint RowCentre(int row) const { return Results()->RowRect(row).center(); }
     std::string ShowOf(int n) const { return "show " + words_.Greek(n); }
 
     ListDictionary words_;
@@ -42,6 +44,8 @@ private slots:
         host_ = FakePageHost();
         filtered_ = std::make_unique<FilteredPage>(host_, dictionary_);
         page_ = std::make_unique<QueryPage>(host_, dictionary_, *filtered_);
+        // As the direction sets it: the results are numbers of English words.
+        Results()->textLanguage = kEnglish;
         page_->show();
         QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
     }
@@ -60,9 +64,8 @@ private slots:
     }
 
     void selectingAResultShowsItsTranslation() {
-        page_->AddResult(words_.English(10));
-        page_->AddResult(words_.English(11));
-        page_->AddResult("NO SUCH WORD");
+        // A number past the list names no headword.
+        page_->AddResults({10, 11, 100000});
         QTest::mouseClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
         QCOMPARE(host_.LastCall(), ShowOf(10));
         QTest::keyClick(Results(), Qt::Key_Down);
@@ -75,9 +78,43 @@ private slots:
         QCOMPARE(host_.LastCall(), std::string("clear"));
     }
 
+    // Rows are word numbers; what the user and a screen reader meet are the words themselves.
+    void resultRowsReadOutAndCopyTheirWords() {
+        page_->AddResults({10, 11});
+        page_->AddResults({12});
+        QCOMPARE(Results()->RowCount(), 3);
+        QCOMPARE(Results()->RowText(2), words_.English(12));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Results());
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->childCount(), 3);
+        QCOMPARE(list->child(1)->text(QAccessible::Name),
+                 QString::fromStdString(words_.English(11)));
+        QTest::mouseClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(2));
+        QVERIFY(list->child(2)->state().selected);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(Results(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(words_.English(12)));
+    }
+
+    // Emptying a long list leaves nothing behind: no rows, no selection, the top row first.
+    void clearingManyResultsEmptiesTheList() {
+        std::vector<int> numbers;
+        for (int i = 0; i < 40000; ++i)
+            numbers.push_back(1 + i % 400);
+        page_->AddResults(numbers);
+        Results()->SetSelectedRow(39000);
+        Results()->SetTopRow(38990);
+        page_->ClearResults();
+        QCOMPARE(Results()->RowCount(), 0);
+        QCOMPARE(Results()->SelectedRow(), -1);
+        QCOMPARE(Results()->TopRow(), 0);
+        page_->AddResults({10});
+        QCOMPARE(Results()->RowText(0), words_.English(10));
+        QCOMPARE(Results()->SelectedRow(), -1);
+    }
+
     void rightPressSelectsAndShowsTheTranslationOfItsRow() {
-        page_->AddResult(words_.English(10));
-        page_->AddResult(words_.English(11));
+        page_->AddResults({10, 11});
         QTest::mouseClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
         QTest::mouseClick(Results()->viewport(), Qt::RightButton, {}, RowCentre(1));
         QCOMPARE(Results()->SelectedRow(), 1);
@@ -115,8 +152,7 @@ private slots:
     }
 
     void doubleClickCopiesTheResultToTheFilteredList() {
-        page_->AddResult(words_.English(20));
-        page_->AddResult(words_.English(21));
+        page_->AddResults({20, 21});
         QTest::mouseDClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
         QTest::mouseDClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(0));
         QTest::mouseDClick(Results()->viewport(), Qt::LeftButton, {}, RowCentre(1));
@@ -129,7 +165,7 @@ private slots:
     }
 
     void addToFilteredFromTheMenuReachesTheFilteredList() {
-        page_->AddResult(words_.English(10));
+        page_->AddResults({10});
         Results()->SetSelectedRow(0);
         Results()->RunCommand(OwnerDrawMenu::kAddToFiltered);
         QCOMPARE(filtered_->Rows(), std::vector<std::string>{words_.English(10)});

@@ -316,7 +316,7 @@ private:
         return row < 0 ? std::string("(none)") : list_->RowText(row);
     }
     std::string TopWord() const { return list_->RowText(list_->TopRow()); }
-    QPoint RowCentre(int row) const { return list_->visualItemRect(list_->item(row)).center(); }
+    QPoint RowCentre(int row) const { return list_->RowRect(row).center(); }
     void ClickRow(int row) {
         QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, RowCentre(row));
     }

@@ -56,7 +56,9 @@ private slots:
             std::atomic<int32_t> go{0};
             SearchQuery(
                 query.toStdString(), *dictionary, language, count, go,
-                [&](const std::string& word) { found += (found.empty() ? "" : "|") + word; },
+                [&](int number) {
+                    found += (found.empty() ? "" : "|") + dictionary->Word(number, language);
+                },
                 [](int) {});
             QCOMPARE(QByteArray::fromStdString(found), matches);
             // The one-pass listing of the command line finds the same.
@@ -74,7 +76,7 @@ private slots:
         std::vector<int> progress;
         std::atomic<int32_t> go{0};
         SearchQuery(
-            "x", dictionary_, kEnglish, fixture_.EnglishCount(), go, [](const std::string&) {},
+            "x", dictionary_, kEnglish, fixture_.EnglishCount(), go, [](int) {},
             [&](int position) { progress.push_back(position); });
         QCOMPARE(progress, (std::vector<int>{10, 20}));
     }
@@ -84,8 +86,8 @@ private slots:
         std::vector<std::string> found;
         SearchQuery(
             "W0", dictionary_, kEnglish, fixture_.EnglishCount(), stop,
-            [&](const std::string& word) {
-                found.push_back(word);
+            [&](int number) {
+                found.push_back(dictionary_.Word(number, kEnglish));
                 stop = 1;
             },
             [](int) {});

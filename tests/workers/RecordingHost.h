@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Dictionary.h"
+#include "Language.h"
 #include "WorkerHost.h"
 
 // A worker host without windows: records every call in order, as "name:value" lines. A test
@@ -16,9 +18,11 @@ public:
     void SetSourceResultText(const mondaro::SourceTextOutput& output) override {
         Record("result", output.Bytes());
     }
-    void AddQueryResults(std::vector<std::string> words) override {
-        for (const std::string& word : words)
-            Record("match", word);
+    // A match is recorded as its English word when `words` is set, else as its number.
+    void AddQueryResults(std::vector<int> numbers) override {
+        for (int number : numbers)
+            Record("match", words != nullptr ? words->Word(number, mondaro::kEnglish)
+                                             : std::to_string(number));
     }
     void SetQueryProgress(int position) override { Record("progress", std::to_string(position)); }
     std::string SourceTextNow() override {
@@ -43,6 +47,7 @@ public:
         return named;
     }
 
+    mondaro::Dictionary* words = nullptr;
     std::atomic<int32_t> stop{0};
     std::atomic<int32_t> idle{0};
     // What SourceTextNow answers, one text per call (the last one repeats).

@@ -33,10 +33,11 @@ public:
         gate.Call([&] { Touch("result:" + output.Bytes()); });
     }
     // Queued without waiting, as the main window does.
-    void AddQueryResults(std::vector<std::string> words) override {
-        gate.Post([this, words] {
-            for (const std::string& word : words)
-                Touch("match:" + word);
+    void AddQueryResults(std::vector<int> numbers) override {
+        gate.Post([this, numbers] {
+            for (int number : numbers)
+                Touch("match:" +
+                      (words != nullptr ? words->Word(number, kEnglish) : std::to_string(number)));
         });
     }
     void SetQueryProgress(int position) override {
@@ -73,6 +74,9 @@ public:
         gate.Close();
         worker.reset();
     }
+
+    // The English words of the matches, when set.
+    Dictionary* words = nullptr;
 
     void Touch(const std::string& call) {
         if (QThread::currentThread() != thread()) offThread = true;
@@ -143,6 +147,7 @@ private slots:
 
     void GatedQueryWorkerFillsTheWindowAndPostsDone() {
         GatedWindow window;
+        window.words = &dictionary_;
         auto worker = std::make_unique<QueryWorker>(dictionary_, window, "house", kEnglish,
                                                     fixture_.EnglishCount());
         QTRY_COMPARE_WITH_TIMEOUT(window.done.size(), size_t(1), 20000);

@@ -29,6 +29,7 @@ private slots:
 
     void SourceTextWorkerWritesTheResultThenEnds() {
         RecordingHost host;
+        host.words = &dictionary_;
         std::string text = "the house is big";
         { SourceTextWorker worker(dictionary_, host, text, kEnglish, kGreek); }
         text.clear();
@@ -39,6 +40,7 @@ private slots:
 
     void StoppedSourceTextWorkerKeepsTheLastIntermediateText() {
         RecordingHost host;
+        host.words = &dictionary_;
         host.onCall = [&](const std::string& name, const std::string&) {
             if (name == "result") host.stop = 1;
         };
@@ -48,6 +50,7 @@ private slots:
 
     void QueryWorkerListsMatchesThenRestoresTheWindow() {
         RecordingHost host;
+        host.words = &dictionary_;
         host.sourceTexts = {"typed"};
         { QueryWorker worker(dictionary_, host, "house", kEnglish, fixture_.EnglishCount()); }
         QCOMPARE(host.Calls(),
@@ -58,6 +61,7 @@ private slots:
 
     void QueryWorkerRestartsTheCountdownWhenTheSourceTextChanged() {
         RecordingHost host;
+        host.words = &dictionary_;
         host.sourceTexts = {"before", "after"};
         { QueryWorker worker(dictionary_, host, "zz", kEnglish, fixture_.EnglishCount()); }
         Calls calls = host.Calls();
@@ -67,6 +71,7 @@ private slots:
 
     void StoppedQueryWorkerKeepsItsResultsAndEnds() {
         RecordingHost host;
+        host.words = &dictionary_;
         host.onCall = [&](const std::string& name, const std::string&) {
             if (name == "match") host.stop = 1;
         };
@@ -87,6 +92,7 @@ private slots:
     // The worker's dictionary calls interleave with the interface thread's own lookups.
     void InterfaceLookupsRunDuringASearch() {
         RecordingHost host;
+        host.words = &dictionary_;
         int entry = 0;
         {
             QueryWorker worker(dictionary_, host, "w", kEnglish, fixture_.EnglishCount());
