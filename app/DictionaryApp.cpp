@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
+#include "Clipboard.h"
+#include "CommandLine.h"
 #include "DataErrorBox.h"
 #include "Dictionary.h"
 #include "KeyFilter.h"
@@ -15,13 +20,27 @@
 #include "SettingsFile.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
+#include "ToolkitStart.h"
 
 namespace mondaro {
 
 namespace {
 
 constexpr char kTitle[] = "Mondaro Dictionary English-Greek";
+constexpr char kProgram[] = "mondaro-dictionary";
+constexpr char kDesktopId[] = "example.mondaro.Dictionary";
 constexpr char kDataFolder[] = "data";
+
+// Help and the version on standard output; a failed write (a full disk) is status 1.
+int WriteOut(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+        std::fflush(stdout) == 0;
+    if (written) return 0;
+    std::fprintf(stderr, "%s: write error: %s\n", kProgram, std::strerror(errno));
+    return 1;
+}
 
 // Said on stderr for a user who started the program from a terminal, and in a message box
 // where a window can be seen (not on the offscreen and minimal platforms).
@@ -68,9 +87,34 @@ QString DictionaryApp::SettingsFolderErrorText(const std::string& why) {
 }
 
 int DictionaryApp::Run(int argc, char** argv) {
-    QApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = ParseCommandLine(arguments);
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            return WriteOut(CommandLineHelp());
+        case CommandLine::Action::Version:
+            return WriteOut(CommandLineVersion());
+        case CommandLine::Action::Usage:
+            std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram,
+                         line.error.toLocal8Bit().constData(), kProgram);
+            return 2;
+        case CommandLine::Action::Run:
+            break;
+    }
+
+    ToolkitArguments toolkit(argv[0], line.toolkitOptions, QString::fromLatin1(kDesktopId));
+    std::optional<QApplication> started;
+    {
+        DisplayStartGuard guard(kProgram);
+        started.emplace(toolkit.count(), toolkit.values());
+    }
+    QApplication& application = *started;
     QApplication::setOrganizationName(QStringLiteral("Palvex"));
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
+    // The menu entry's name: the Wayland app id, and what shells tie the window to.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
     // A kill request or the session's end closes the window as the user would; one that
     // comes before the window exists waits in the signal pipe until the event loop runs.
@@ -138,8 +182,13 @@ int DictionaryApp::Run(int argc, char** argv) {
             QObject::connect(&termination, &TerminationSignals::terminationRequested, &dialog,
                              [&dialog] { dialog.close(); });
             // Shown as a second start shows it: in front, without a task bar entry once the
-            // tray icon is there.
+            // tray icon is there; with the text the command line asked for.
             SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1);
+            if (line.source == CommandLine::Source::Words) dialog.LookUpFromOutside(line.text);
+            if (line.source == CommandLine::Source::Selection)
+                dialog.LookUpFromOutside(OfferedPlainText(OfferedText::Selection));
+            if (line.source == CommandLine::Source::Clipboard)
+                dialog.LookUpFromOutside(OfferedPlainText(OfferedText::Clipboard));
             status = application.exec();
             application.removeEventFilter(&keys);
             application.removeEventFilter(&dialog.keyboard().emulation());

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "BitmapStateButton.h"
+#include "CodePage.h"
 #include "ControlPainter.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
@@ -17,6 +18,7 @@
 #include "Language.h"
 #include "MainWindowControls.h"
 #include "Messages.h"
+#include "OutsideLookup.h"
 #include "OwnerDrawMenu.h"
 #include "PageTabBar.h"
 #include "PageTabControl.h"
@@ -325,6 +327,19 @@ void MainDialog::OnEntryTextChanged() {
     } else {
         LookUpText(text);
     }
+}
+
+void MainDialog::LookUpFromOutside(const QString& text) {
+    const OutsideLookup lookup = PrepareOutsideLookup(text, mondaro::SourceLanguage);
+    if (!lookup.text.isEmpty()) {
+        // The direction never changes under a running worker.
+        if (lookup.source != mondaro::SourceLanguage && workers_.idle == 1)
+            SetDirection(mondaro::TargetLanguage, mondaro::SourceLanguage);
+        if (CurrentTab() != kMainTab) pageTabs_->setCurrentIndex(kMainTab);
+        entryCombo_->SetEntryText(CodePage::FromUnicode(lookup.text, mondaro::SourceLanguage));
+        OnEntryTextChanged();
+    }
+    tray_.ShowAndActivate();
 }
 
 void MainDialog::LookUpText(const std::string& text) {

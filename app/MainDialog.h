@@ -71,6 +71,10 @@ public:
 
     void OnEntryTextChanged();
     void LookUpText(const std::string& text);
+    // A text from another program (see OutsideLookup.h): the window comes to the front on its
+    // Main page with the text in the entry box, looked up from its language. An empty text
+    // only brings the window forward.
+    void LookUpFromOutside(const QString& text);
     void ShowTranslation(const TranslationRecord& record) override;
     void ShowPage(int index);
     void SetDirection(int newSource, int newTarget);

@@ -1,7 +1,10 @@
 #include "PropertiesBridge.h"
 
+#include <QLocale>
+
 #include "CodePage.h"
 #include "EntryComboBox.h"
+#include "InterfaceLanguages.h"
 #include "KeyboardInput.h"
 #include "KeyboardPanel.h"
 #include "Language.h"
@@ -29,8 +32,10 @@ void PropertiesBridge::Create(const Parts& parts, const ScriptFonts& fonts, cons
     }
     fonts_.SetUseSystemFonts(ScriptFonts::UseSystemFonts);
     dialog_ = new PropertiesDialog(*this, fonts_, parts_.window);
-    // The loaded direction takes effect with the main window's full switch that follows.
-    dialog_->LoadSettings(path, kEnglish, kGreek, 0);
+    // The loaded direction takes effect with the main window's full switch that follows. Until
+    // the user chooses an interface language, it is the one of the session's locale.
+    dialog_->LoadSettings(path, kEnglish, kGreek, 0,
+                          InterfaceLanguageForLocales(QLocale::system().uiLanguages()));
 }
 
 void PropertiesBridge::Toggle() {

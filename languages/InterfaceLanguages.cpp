@@ -18,7 +18,38 @@ constexpr std::array<const char*, kLastLanguage> kNameTable = {
     "1Italiano",         "5",         "1Espanol", "3Srpski",  "6Ελληνική",  "3Română",
     "3Shqipe",           "",          "1Svenska", "",         "",           ""};
 
+// The ISO 639-1 code of each interface language; Brazilian Portuguese stands for every
+// Portuguese, the Latin-script Serbian for every Serbian.
+struct LocaleLanguage {
+    const char* iso;
+    int code;
+};
+constexpr std::array<LocaleLanguage, 21> kLocaleLanguages = {{
+    {"en", 1},  {"fr", 2},  {"ru", 3},  {"de", 4},  {"bg", 5},  {"ar", 6},  {"pt", 7},
+    {"hu", 8},  {"cs", 9},  {"pl", 10}, {"tr", 11}, {"lv", 12}, {"it", 13}, {"he", 14},
+    {"es", 15}, {"sr", 16}, {"el", 17}, {"ro", 18}, {"sq", 19}, {"sv", 21}, {"iw", 14},
+}};
+
+// "el" of "el-GR", "el_GR.UTF-8" or "el@euro", lower-cased.
+QString LanguagePartOf(const QString& localeName) {
+    qsizetype end = 0;
+    while (end < localeName.size() && localeName.at(end).isLetter())
+        ++end;
+    return localeName.left(end).toLower();
+}
+
 }  // namespace
+
+int InterfaceLanguageForLocales(const QStringList& localeNames) {
+    for (const QString& name : localeNames) {
+        const QString language = LanguagePartOf(name);
+        for (const LocaleLanguage& known : kLocaleLanguages) {
+            if (language == QLatin1String(known.iso) && IsOfferedInterfaceLanguage(known.code))
+                return known.code;
+        }
+    }
+    return kEnglish;
+}
 
 bool IsOfferedInterfaceLanguage(int language) {
     return language >= kFirstLanguage && language <= kLastLanguage &&

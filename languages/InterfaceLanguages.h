@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace mondaro {
+
+// The offered interface language for a list of locale names in the order the user prefers them
+// (BCP 47 or POSIX form: "el-GR", "de_DE.UTF-8", "pt-BR"), as QLocale::uiLanguages() gives
+// them: the first name whose language is offered wins; English when none is.
+int InterfaceLanguageForLocales(const QStringList& localeNames);
 
 // The interface languages on offer: bit (code - 1) is set for each of the 18 languages the
 // Properties list shows, in increasing code order.

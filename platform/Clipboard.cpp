@@ -35,4 +35,10 @@ bool ClipboardHasText() {
     return data != nullptr && data->hasText();
 }
 
+QString OfferedPlainText(OfferedText which) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (which == OfferedText::Clipboard) return clipboard->text(QClipboard::Clipboard);
+    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
 }  // namespace mondaro

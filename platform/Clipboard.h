@@ -27,4 +27,10 @@ void RecodeClipboardText(int language);
 // Whether the clipboard holds plain text, the one form the program pastes.
 bool ClipboardHasText();
 
+// The text another program offers: the one selected last (X11's primary selection) or the one
+// on the clipboard. Empty when there is none, and for the selection where the platform has
+// none.
+enum class OfferedText { Selection, Clipboard };
+QString OfferedPlainText(OfferedText which);
+
 }  // namespace mondaro

@@ -87,11 +87,11 @@ void PropertiesDialog::CreateControls() {
 }
 
 void PropertiesDialog::LoadSettings(const QString& path, int language1, int language2,
-                                    int language3) {
+                                    int language3, int unsavedInterfaceLanguage) {
     settingsPath_ = path;
     unreadFile_.clear();
-    const SettingsValues values =
-        SettingsFile::Load(path, {language1, language2, language3}, &unreadFile_);
+    const SettingsValues values = SettingsFile::Load(path, {language1, language2, language3},
+                                                     &unreadFile_, unsavedInterfaceLanguage);
     interfaceLanguage_ = values.interfaceLanguage;
     rows_.language = {language1, language2, language3};
     rows_.choice = values.keyboardChoice;

@@ -31,7 +31,9 @@ public:
     PropertiesDialog(PropertiesHost& host, const InterfaceFonts& fonts, QWidget* parent);
 
     // Reads the settings file and applies them; the languages are those of the keyboard rows.
-    void LoadSettings(const QString& path, int language1, int language2, int language3);
+    // The interface language is `unsavedInterfaceLanguage` until the user has chosen one.
+    void LoadSettings(const QString& path, int language1, int language2, int language3,
+                      int unsavedInterfaceLanguage = 1);
     // Writes them back; false with `error` set when the file could not be replaced.
     // Writes them back; a file that was there but could not be read is kept and not written.
     bool SaveSettings(std::string* error = nullptr);

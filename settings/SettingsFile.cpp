@@ -56,17 +56,18 @@ QString SettingsFile::DefaultPath() {
 
 SettingsValues SettingsFile::Load(const QString& path,
                                   const std::array<int, 3>& dictionaryLanguages,
-                                  std::string* problem) {
+                                  std::string* problem, int unsavedInterfaceLanguage) {
     const userfile::ReadResult file = userfile::Read(path.toStdString(), kMaxBytes);
     if (file.status == userfile::ReadResult::Status::Unusable && problem) *problem = file.error;
-    return Read(file.bytes, dictionaryLanguages);
+    return Read(file.bytes, dictionaryLanguages, unsavedInterfaceLanguage);
 }
 
 SettingsValues SettingsFile::Read(std::string_view bytes,
-                                  const std::array<int, 3>& dictionaryLanguages) {
+                                  const std::array<int, 3>& dictionaryLanguages,
+                                  int unsavedInterfaceLanguage) {
     const IniText settings(bytes);
     SettingsValues values;
-    const int language = IntValue(settings, "Interface", 1);
+    const int language = IntValue(settings, "Interface", unsavedInterfaceLanguage);
     // A stored 0 reads as English; so does a code that no table has.
     values.interfaceLanguage =
         language >= kFirstLanguage && language <= kLastLanguage ? language : 1;

@@ -27,11 +27,13 @@ public:
     // read. A file that is there but cannot be used (userfile::Read) gives the defaults, and
     // `problem` says which and why. `dictionaryLanguages` are the languages of the keyboard
     // rows (0 for none): a row without a language has choice 0, and the direction is always a
-    // pair of the first two.
+    // pair of the first two. Until the user has chosen one, the interface language is
+    // `unsavedInterfaceLanguage`.
     static SettingsValues Load(const QString& path, const std::array<int, 3>& dictionaryLanguages,
-                               std::string* problem = nullptr);
+                               std::string* problem = nullptr, int unsavedInterfaceLanguage = 1);
     static SettingsValues Read(std::string_view bytes,
-                               const std::array<int, 3>& dictionaryLanguages);
+                               const std::array<int, 3>& dictionaryLanguages,
+                               int unsavedInterfaceLanguage = 1);
 
     // Whether the folder of `path`, where it exists, is the user's own (userfile::IsOwnFolder);
     // false with `why` when someone else may choose what is read there.

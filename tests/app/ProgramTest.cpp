@@ -48,6 +48,25 @@ Ending RunUntilEnd(const QString& program, const QString& folder, const QString&
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
+// A start without any display: no X11 or Wayland display, the toolkit's default platform.
+struct Output {
+    int status = -1;
+    QString out;
+    QString error;
+};
+Output RunWithoutDisplay(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(kProgram, arguments);
+    if (!process.waitForFinished(10000)) return {};
+    if (process.exitStatus() != QProcess::NormalExit) return {};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
 bool InstanceAnswers() {
     QLocalSocket socket;
     socket.connectToServer(SingleInstance::DefaultServerName());
@@ -203,6 +222,50 @@ private slots:
         QCOMPARE(ending.status, 1);
         QVERIFY2(ending.error.contains(QStringLiteral("cannot be made")), qPrintable(ending.error));
         QVERIFY2(ending.error.contains(blocker.fileName()), qPrintable(ending.error));
+    }
+
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("--help") << QStringList{"--help"} << "Usage: mondaro-dictionary ";
+        QTest::newRow("-h among words")
+            << QStringList{"house", "-h"} << "Usage: mondaro-dictionary ";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << "mondaro-dictionary (Mondaro Dictionary English-Greek) ";
+        QTest::newRow("-V") << QStringList{"-V"} << "mondaro-dictionary (";
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, start);
+        const Output output = RunWithoutDisplay(arguments);
+        QCOMPARE(output.status, 0);
+        QVERIFY2(output.out.startsWith(start), qPrintable(output.out));
+        QCOMPARE(output.error, QString());
+    }
+
+    void withoutADisplayTheStartSaysSoInOneLine() {
+        const Output output = RunWithoutDisplay({"house"});
+        QCOMPARE(output.status, 1);
+        QCOMPARE(output.error,
+                 QStringLiteral("mondaro-dictionary: cannot open the display: neither DISPLAY "
+                                "nor WAYLAND_DISPLAY is set\n"));
+        QCOMPARE(output.out, QString());
+    }
+
+    void aWrongCommandLineIsStatusTwo() {
+        const Output output = RunWithoutDisplay({"--nonsense"});
+        QCOMPARE(output.status, 2);
+        QVERIFY2(output.error.contains("unknown option '--nonsense'"), qPrintable(output.error));
+        QVERIFY2(output.error.contains("--help"), qPrintable(output.error));
+    }
+
+    void aFullDiskUnderHelpIsStatusOne() {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(kProgram, {"--help"});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(process.readAllStandardError()).contains("write error"));
     }
 
     void typingHouseSelectsItAndShowsItsGreekTranslations() {

@@ -83,7 +83,7 @@ iconic && fail "Escape with a tray minimised the window instead"
 icon_x= icon_y=
 for _ in $(seq 1 100); do
   read -r width height icon_left icon_top < <(xwininfo -root -tree |
-    grep -F "\"$title\": (\"mondaro-dictionary\"" |
+    grep -F "\"$title\": (\"example.mondaro.Dictionary\"" |
     sed -n 's/.* \([0-9]*\)x\([0-9]*\)+[-0-9]*+[-0-9]* *+\([-0-9]*\)+\([-0-9]*\)$/\1 \2 \3 \4/p' |
     awk '$1 >= 8 && $1 <= 48 && $2 <= 48' | head -n 1)
   [ -n "${width:-}" ] && icon_x=$((icon_left + width / 2)) icon_y=$((icon_top + height / 2)) && break
@@ -160,7 +160,7 @@ shows About 1 || fail "the About button did not open one About box"
 find_menu() {
   local id
   menu=
-  for id in $(xwininfo -root -tree | grep -F '("mondaro-dictionary"' | awk '{print $1}'); do
+  for id in $(xwininfo -root -tree | grep -F '("example.mondaro.Dictionary"' | awk '{print $1}'); do
     geometry=$(xwininfo -id "$id")
     grep -q 'Map State: IsViewable' <<<"$geometry" || continue
     WIDTH=$(sed -n 's/.*Width: *//p' <<<"$geometry")

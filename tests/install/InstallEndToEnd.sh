@@ -61,6 +61,12 @@ check_installation() {
       fail "no icon of ${size}x$size"
   done
   [ -s "$prefix/share/man/man1/mondaro-lookup.1.gz" ] || fail "no manual page of mondaro-lookup"
+  local entry="$prefix/share/applications/$app_id.desktop"
+  grep -qx "StartupWMClass=$app_id" "$entry" || fail "the menu entry names no StartupWMClass"
+  grep -qx 'Exec=mondaro-dictionary --selection' "$entry" ||
+    fail "the menu entry offers no look-up of the selection"
+  grep -qx 'Exec=mondaro-dictionary --clipboard' "$entry" ||
+    fail "the menu entry offers no look-up of the clipboard"
   echo "ok: menu entry, metadata, icons and manual page"
 
   mkdir -p "$work/elsewhere"
@@ -77,7 +83,8 @@ check_installation() {
   mkdir -p "$work/elsewhere/data"
   local before command
   before=$(listing "$prefix/lib/mondaro-dictionary" "$prefix/share/mondaro-dictionary")
-  command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+  # The entry's own command, not one of its actions'.
+  command=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$entry")
   # The command as the menu runs it: looked up on the path, from a folder of the user's.
   (cd "$work/elsewhere" && export PATH="$prefix/bin:$PATH" && exec "${as_user[@]}" $command) \
     >"$work/program.log" 2>&1 &
@@ -87,6 +94,10 @@ check_installation() {
   window=$(wait_for_window "$title") || fail "the main window did not appear"
   activate_window "$window" || fail "the window cannot be activated"
   sleep 1
+  # Shells tie the window to its menu entry and icon by its class.
+  xprop -id "$window" WM_CLASS | grep -q "= \"$app_id\"," ||
+    fail "the window's class is not the menu entry's: $(xprop -id "$window" WM_CLASS)"
+  echo "ok: the window's class is $app_id"
 
   # A second start only brings the first window forward and ends.
   (cd "$work/elsewhere" && export PATH="$prefix/bin:$PATH" && exec "${as_user[@]}" $command) \

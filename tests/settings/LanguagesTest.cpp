@@ -11,6 +11,33 @@ class LanguagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The session's locale names, in the order the user prefers them, as the toolkit gives them.
+    void theLocaleChoosesTheFirstOfferedLanguage_data() {
+        QTest::addColumn<QStringList>("locales");
+        QTest::addColumn<int>("language");
+        QTest::newRow("Greek") << QStringList{"el-GR"} << 17;
+        QTest::newRow("German, POSIX form") << QStringList{"de_DE.UTF-8"} << 4;
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << 7;
+        QTest::newRow("Portugal's Portuguese") << QStringList{"pt_PT"} << 7;
+        QTest::newRow("Serbian in Cyrillic") << QStringList{"sr-Cyrl-RS"} << 16;
+        QTest::newRow("Swedish with a modifier") << QStringList{"sv_SE@euro"} << 21;
+        QTest::newRow("upper case") << QStringList{"EL"} << 17;
+        QTest::newRow("C locale") << QStringList{"C"} << 1;
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << 1;
+        QTest::newRow("none") << QStringList{} << 1;
+        QTest::newRow("Japanese, which none has") << QStringList{"ja-JP"} << 1;
+        QTest::newRow("Hebrew has texts but is not offered") << QStringList{"he-IL"} << 1;
+        QTest::newRow("Bulgarian is not offered, French next")
+            << QStringList{"bg-BG", "fr-FR"} << 2;
+        QTest::newRow("the first preference wins") << QStringList{"de", "el"} << 4;
+        QTest::newRow("elx is no Greek") << QStringList{"elx"} << 1;
+    }
+    void theLocaleChoosesTheFirstOfferedLanguage() {
+        QFETCH(QStringList, locales);
+        QFETCH(int, language);
+        QCOMPARE(InterfaceLanguageForLocales(locales), language);
+    }
+
     void tabCaptionsOfEveryOfferedLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("captions");

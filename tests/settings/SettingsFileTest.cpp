@@ -190,6 +190,15 @@ private slots:
         QCOMPARE(SettingsFile::Load(path, kLanguages).interfaceLanguage, 4);
     }
 
+    // The language of the locale holds until the user has chosen one; a chosen English stays.
+    void theUnsavedInterfaceLanguageHoldsOnlyUntilOneIsSaved() {
+        TempDir dir;
+        const QString path = QString::fromStdString(dir.File("settings.conf"));
+        QCOMPARE(SettingsFile::Load(path, kLanguages, nullptr, 17).interfaceLanguage, 17);
+        QVERIFY(SettingsFile::Save(path, Values(1, 1, 17)));
+        QCOMPARE(SettingsFile::Load(path, kLanguages, nullptr, 17).interfaceLanguage, 1);
+    }
+
     void theDefaultFileIsThePerUserOne() {
         const QString path = SettingsFile::DefaultPath();
         QVERIFY2(path.endsWith("/Palvex/Mondaro Dictionary English-Greek.conf"), qPrintable(path));
