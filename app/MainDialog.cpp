@@ -551,6 +551,14 @@ int MainDialog::TargetLanguage() const {
 }
 void MainDialog::ClearTranslation() {
     translationView_->DeleteAllRows();
+    translationView_->SetColumnNote(1, {});
+}
+// The headword's pronunciation beside the translation column's caption, "/hˈaʊs/".
+void MainDialog::ShowPronunciation(int entry) {
+    const std::string ipa = entry > 0 ? dictionary_.Pronunciation(entry, mondaro::SourceLanguage)
+                                      : std::string();
+    translationView_->SetColumnNote(
+        1, ipa.empty() ? QString() : QLatin1Char('/') + QString::fromStdString(ipa) + QLatin1Char('/'));
 }
 void MainDialog::RequestStop() {
     workers_.RequestStop();

@@ -76,6 +76,7 @@ public:
     // only brings the window forward.
     void LookUpFromOutside(const QString& text);
     void ShowTranslation(const TranslationRecord& record) override;
+    void ShowPronunciation(int entry) override;
     void ShowPage(int index);
     void SetDirection(int newSource, int newTarget);
     void UpdateControlLanguages();

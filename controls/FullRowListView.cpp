@@ -80,6 +80,11 @@ void FullRowListView::SetColumnCaption(int column, const QString& caption) {
         model_->setHeaderData(column, Qt::Horizontal, caption);
 }
 
+void FullRowListView::SetColumnNote(int column, const QString& note) {
+    if (column >= 0 && column < model_->columnCount())
+        model_->setHeaderData(column, Qt::Horizontal, note, Qt::AccessibleDescriptionRole);
+}
+
 QString FullRowListView::ColumnCaption(int column) const {
     return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }

@@ -32,6 +32,9 @@ public:
     int InsertColumn(int index, const std::string& caption, int width);
     int ColumnCount() const;
     void SetColumnCaption(int column, const QString& caption);
+    // A note the header shows after the column's caption (and gives as its accessible
+    // description), such as the selected headword's pronunciation; empty for none.
+    void SetColumnNote(int column, const QString& note);
     QString ColumnCaption(int column) const;
     ListHeader* listHeader() const { return header_; }
     // Shows a translation that its column cuts whole while the pointer rests on it, as the word

@@ -74,7 +74,12 @@ int ListHeader::CaptionWidth(int logicalIndex) const {
 
 QString ListHeader::CaptionAt(int logicalIndex) const {
     if (model() == nullptr) return {};
-    return CaptionOf(model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
+    const QString caption =
+        CaptionOf(model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
+    const QString note =
+        model()->headerData(logicalIndex, orientation(), Qt::AccessibleDescriptionRole).toString();
+    // The note follows the caption after a wide gap: "Translation   /hˈaʊs/".
+    return note.isEmpty() ? caption : caption + QStringLiteral("   ") + note;
 }
 
 void ListHeader::mouseReleaseEvent(QMouseEvent* event) {

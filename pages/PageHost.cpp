@@ -7,6 +7,7 @@ namespace mondaro {
 bool ShowHeadwordTranslation(PageHost& host, Dictionary& dictionary, std::string word) {
     const int source = host.SourceLanguage();
     const int entry = dictionary.FindEntry(word, source, EntryMatch::Exact);
+    host.ShowPronunciation(entry);
     if (entry == 0) {
         host.ClearTranslation();
         return false;

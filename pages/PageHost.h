@@ -14,6 +14,9 @@ public:
 
     // Fills the translation view from the record.
     virtual void ShowTranslation(const TranslationRecord& record) = 0;
+    // Shows the pronunciation of the entry whose translation follows (0: none). A host without a
+    // place for it ignores it.
+    virtual void ShowPronunciation(int /*entry*/) {}
     // Deletes every row of the translation view.
     virtual void ClearTranslation() = 0;
     // stopRequested := 1: the running worker, whichever it is, stops.

@@ -14,6 +14,9 @@ public:
 
     // Fills the translation view from the record.
     virtual void ShowTranslation(const TranslationRecord& record) = 0;
+    // Shows the pronunciation of the entry whose translation follows (0: none). A host without a
+    // place for it ignores it.
+    virtual void ShowPronunciation(int /*entry*/) {}
     // The tab the main window's tab control shows (0 Main, 1 Filtered, 2 Query).
     virtual int CurrentTab() const = 0;
 

@@ -125,9 +125,10 @@ void WordListPage::ShowSelectedTranslation() {
     timerTicks = 0;
     int row = listBox_->SelectedRow();
     if (row < 0) return;
-    TranslationRecord record =
-        dictionary_.Translation(EntryOfRow(windowIndex, row), host_.SourceLanguage(),
-                                host_.TargetLanguage(), TranslationTexts::All);
+    const int entry = EntryOfRow(windowIndex, row);
+    TranslationRecord record = dictionary_.Translation(entry, host_.SourceLanguage(),
+                                                       host_.TargetLanguage(), TranslationTexts::All);
+    host_.ShowPronunciation(entry);
     host_.ShowTranslation(record);
 }
 

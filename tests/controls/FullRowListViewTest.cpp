@@ -385,6 +385,36 @@ private slots:
         QCOMPARE(view.listHeader(), view.header());
     }
 
+    // The selected headword's pronunciation follows the caption, drawn and read out by a screen
+    // reader; the caption itself stays what the owner set, across a new caption too.
+    void aColumnNoteFollowsItsCaptionOnScreenAndForScreenReaders() {
+        FullRowListView view;
+        view.InsertColumn(0, "POFS", 40);
+        view.InsertColumn(1, "Translation", 200);
+        ListHeader& header = *view.listHeader();
+        const int plain = header.CaptionWidth(1);
+        const QString ipa = QString::fromUtf8("/hˈaʊs/");
+        view.SetColumnNote(1, ipa);
+        QCOMPARE(view.ColumnCaption(1), QString("Translation"));
+        QCOMPARE(header.CaptionWidth(1) - plain,
+                 QFontMetrics(header.font()).horizontalAdvance(QStringLiteral("   ") + ipa));
+        view.SetColumnCaption(1, QString::fromUtf8("Μετάφραση"));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+        QVERIFY(table != nullptr);
+        QAccessibleInterface* cell = nullptr;
+        for (int i = 0; i < table->childCount() && cell == nullptr; ++i) {
+            QAccessibleInterface* child = table->child(i);
+            if (child && child->role() == QAccessible::ColumnHeader &&
+                child->text(QAccessible::Name) == QString::fromUtf8("Μετάφραση"))
+                cell = child;
+        }
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->text(QAccessible::Description), ipa);
+        view.SetColumnNote(1, {});
+        QCOMPARE(header.CaptionWidth(1),
+                 QFontMetrics(header.font()).horizontalAdvance(QString::fromUtf8("Μετάφραση")) + 10);
+    }
+
     // A caption face taller than the header's own (the Arabic one) makes the header taller,
     // so its captions are not cut at the top; no face returns it to its own height.
     void theHeaderIsAsHighAsItsCaptionFont() {

@@ -13,6 +13,7 @@ public:
         calls.push_back("show " + (record.count > 0 ? std::string(record.texts) : std::string()));
     }
     void ClearTranslation() override { calls.push_back("clear"); }
+    void ShowPronunciation(int entry) override { pronounced.push_back(entry); }
     void RequestStop() override { ++stopRequests; }
     int SourceLanguage() const override { return source; }
     int TargetLanguage() const override { return target; }
@@ -23,4 +24,5 @@ public:
     int target = mondaro::kGreek;
     int stopRequests = 0;
     std::vector<std::string> calls;
+    std::vector<int> pronounced;  // the entries whose pronunciation was asked for, 0 for none
 };

@@ -79,11 +79,13 @@ private slots:
         page_->AddWord(words_.English(3));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(2));
         QCOMPARE(host_.LastCall(), ShowOf(3));
+        QCOMPARE(host_.pronounced.back(), 3);  // the headword's entry, for its pronunciation
         QCOMPARE(List()->FocusedRow(), 2);
         QCOMPARE(List()->SelectedRows(), std::vector<int>{2});
 
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(1));
         QCOMPARE(host_.LastCall(), std::string("clear"));
+        QCOMPARE(host_.pronounced.back(), 0);
     }
 
     void translationOfTheFocusedItemOrNone() {
