@@ -116,6 +116,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
         return false;
     }
     unreadLists_ = LoadFilteredLists(listFolder_);
+    history_.Load(listFolder_);
     translation_.lines.clear();
     panel_.SetUpSizing(pageTabs_->geometry().bottom() + 1);
     translation_.CreateColumns();
@@ -166,6 +167,8 @@ void MainDialog::CreateControls() {
     topToolBar_ = controls.topToolBar;
     searchToolBar_ = controls.searchToolBar;
     entryCombo_ = controls.entry;
+    history_.SetEntry(entryCombo_);
+    history_.AddShortcuts(*this);
     pageTabs_ = controls.tabs;
     translationView_ = controls.translationView;
     keyboard_.AttachPanel(controls.keyboardPanel);
@@ -376,6 +379,7 @@ void MainDialog::ShowPage(int index) {
 }
 
 void MainDialog::SetDirection(int newSource, int newTarget) {
+    history_.Keep(mondaro::SourceLanguage);
     if (newSource != mondaro::SourceLanguage) {
         filteredPage_->MoveListsForDirection(mondaro::SourceLanguage, newSource);
         topToolBar_->SetButtonState(kSourceButton, LanguageButtonState(newSource));
@@ -386,6 +390,7 @@ void MainDialog::SetDirection(int newSource, int newTarget) {
     mondaro::TargetLanguage = newTarget;
     mondaro::SourceLanguage = newSource;
     ResetViewsForDirection();
+    history_.Show(newSource);
     topToolBar_->SetButtonState(kTargetButton, LanguageButtonState(newTarget));
     if (CurrentTab() == kFilteredTab) filteredPage_->ShowItemTranslation(-1);
     UpdateControlLanguages();
@@ -469,6 +474,7 @@ void MainDialog::SaveOnDestroy() {
                            &listsSaveError_, unreadLists_) &&
         listsSaveError_.empty())
         listsSaveError_ = "the Filtered lists could not be written";
+    SaveHistory();
     translation_.lines.clear();
     filteredPage_->filteredList()->DeleteAllRows();
     translationView_->DeleteAllRows();
@@ -481,6 +487,13 @@ void MainDialog::SaveListsNow() {
     listsSaveError_.clear();
     WriteFilteredLists(mondaro::SourceLanguage, filteredPage_->Rows(), listFolder_, unreadLists_,
                        &listsSaveError_);
+    SaveHistory();
+}
+
+void MainDialog::SaveHistory() {
+    std::string error;
+    if (!history_.Save(mondaro::SourceLanguage, listFolder_, error))
+        std::fprintf(stderr, "mondaro-dictionary: the history is not saved: %s\n", error.c_str());
 }
 
 std::vector<std::string> MainDialog::unreadFiles() const {
@@ -539,6 +552,8 @@ std::string MainDialog::HistoryItem(int index) const {
 }
 void MainDialog::InsertHistoryItem(const std::string& headword) {
     entryCombo_->InsertItem(0, headword);
+    history_.Restart();
+    listSaveTimer_.start();
 }
 void MainDialog::AddToFiltered(const std::string& headword) {
     filteredPage_->AddWord(headword);
@@ -555,10 +570,11 @@ void MainDialog::ClearTranslation() {
 }
 // The headword's pronunciation beside the translation column's caption, "/hˈaʊs/".
 void MainDialog::ShowPronunciation(int entry) {
-    const std::string ipa = entry > 0 ? dictionary_.Pronunciation(entry, mondaro::SourceLanguage)
-                                      : std::string();
+    const std::string ipa =
+        entry > 0 ? dictionary_.Pronunciation(entry, mondaro::SourceLanguage) : std::string();
     translationView_->SetColumnNote(
-        1, ipa.empty() ? QString() : QLatin1Char('/') + QString::fromStdString(ipa) + QLatin1Char('/'));
+        1, ipa.empty() ? QString()
+                       : QLatin1Char('/') + QString::fromStdString(ipa) + QLatin1Char('/'));
 }
 void MainDialog::RequestStop() {
     workers_.RequestStop();

@@ -9,6 +9,7 @@
 
 #include "AboutBox.h"
 #include "DirectionControls.h"
+#include "EntryHistory.h"
 #include "KeyboardInput.h"
 #include "MessageTable.h"
 #include "PageHost.h"
@@ -158,6 +159,7 @@ private:
     void ResetViewsForDirection();
     void SaveOnDestroy();
     void SaveListsNow();
+    void SaveHistory();
 
     Dictionary& dictionary_;
     const ScriptFonts& fonts_;
@@ -167,6 +169,7 @@ private:
     std::string listFolder_ = ".";
     UnreadLists unreadLists_;
     QTimer listSaveTimer_;
+    EntryHistory history_;
     bool setupDone_ = false;
     MessageTable<MainDialog> messages_;
 

@@ -126,8 +126,8 @@ void WordListPage::ShowSelectedTranslation() {
     int row = listBox_->SelectedRow();
     if (row < 0) return;
     const int entry = EntryOfRow(windowIndex, row);
-    TranslationRecord record = dictionary_.Translation(entry, host_.SourceLanguage(),
-                                                       host_.TargetLanguage(), TranslationTexts::All);
+    TranslationRecord record = dictionary_.Translation(
+        entry, host_.SourceLanguage(), host_.TargetLanguage(), TranslationTexts::All);
     host_.ShowPronunciation(entry);
     host_.ShowTranslation(record);
 }

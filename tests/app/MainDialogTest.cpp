@@ -631,6 +631,49 @@ private slots:
         QVERIFY(QFile::exists(QString::fromStdString(listFolder() + "/lang2.sav")));
     }
 
+    // The words looked up come back at the next start, each language's in its direction, and
+    // Alt+Left and Alt+Right step through them.
+    void theHistoryLastsAcrossARestartAndStepsBackAndForward() {
+        const std::string greek = data_.Greek(3);
+        dialog_->InsertHistoryItem("KAB");
+        dialog_->InsertHistoryItem("KAC");
+        dialog_->SetDirection(kGreek, kEnglish);
+        dialog_->InsertHistoryItem(greek);
+        dialog_->SetDirection(kEnglish, kGreek);
+        QCOMPARE(dialog_->HistoryCount(), 2);
+        dialog_->show();
+        QVERIFY(dialog_->close());
+        QCOMPARE(ReadSavedList(listFolder() + "/history1.sav"),
+                 (std::vector<std::string>{"KAC", "KAB"}));
+
+        dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
+        QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
+        QCOMPARE(dialog_->HistoryCount(), 2);
+        QCOMPARE(dialog_->HistoryItem(0), std::string("KAC"));
+        QVERIFY(ShowActive());
+        KeyAtFocus(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string("KAC"));
+        KeyAtFocus(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string("KAB"));
+        QCOMPARE(SelectedEntry(), data_.EnglishNumber("KAB"));
+        KeyAtFocus(Qt::Key_Left, Qt::AltModifier);  // nothing older
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string("KAB"));
+        KeyAtFocus(Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string("KAC"));
+        dialog_->SetDirection(kGreek, kEnglish);
+        QCOMPARE(dialog_->HistoryCount(), 1);
+        QCOMPARE(dialog_->HistoryItem(0), greek);
+    }
+
+    // A damaged history file (a line no headword can be) starts an empty history.
+    void aDamagedHistoryStartsEmpty() {
+        dialog_.reset();
+        WriteSavedList(listFolder() + "/history1.sav", {"KAB", std::string(200, 'X')});
+        dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
+        QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
+        QCOMPARE(dialog_->HistoryCount(), 0);
+    }
+
     void exitButtonMessageClosesTheWindow() {
         dialog_->show();
         SendPrivateMessage(dialog_.get(), WM_CLOSE, WM_CLOSE, 0);

@@ -411,8 +411,9 @@ private slots:
         QVERIFY(cell != nullptr);
         QCOMPARE(cell->text(QAccessible::Description), ipa);
         view.SetColumnNote(1, {});
-        QCOMPARE(header.CaptionWidth(1),
-                 QFontMetrics(header.font()).horizontalAdvance(QString::fromUtf8("Μετάφραση")) + 10);
+        QCOMPARE(
+            header.CaptionWidth(1),
+            QFontMetrics(header.font()).horizontalAdvance(QString::fromUtf8("Μετάφραση")) + 10);
     }
 
     // A caption face taller than the header's own (the Arabic one) makes the header taller,

@@ -9,6 +9,7 @@
 #include "FakePageHost.h"
 #include "FilteredPage.h"
 #include "Language.h"
+#include "LookupHistory.h"
 #include "PagesTests.h"
 #include "SavedLists.h"
 #include "SmallFileSystem.h"
@@ -41,6 +42,57 @@ class SavedListsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void historyFilesRoundTripAndKeepTheNewestWords() {
+        TempDir dir;
+        LookupHistory history;
+        std::vector<std::string> notes;
+        history.Load(dir.File(""), notes);  // no files yet: empty, nothing to say
+        QVERIFY(notes.empty());
+        QVERIFY(history.Words(kEnglish)->empty());
+        QVERIFY(history.Words(3) == nullptr);
+        for (size_t i = 0; i < LookupHistory::kMaxWords + 5; ++i)
+            history.Words(kEnglish)->push_back("W" + std::to_string(i));
+        *history.Words(kGreek) = {"\xD3\xD0\xC9\xD4\xC9"};
+        std::string error;
+        QVERIFY2(history.Save(dir.File(""), error), error.c_str());
+        LookupHistory again;
+        again.Load(dir.File(""), notes);
+        QVERIFY(notes.empty());
+        QCOMPARE(again.Words(kEnglish)->size(), LookupHistory::kMaxWords);
+        QCOMPARE(again.Words(kEnglish)->front(), std::string("W0"));
+        QCOMPARE(*again.Words(kGreek), Words{"\xD3\xD0\xC9\xD4\xC9"});
+    }
+
+    void aDamagedHistoryFileGivesAnEmptyHistoryAndANote_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("a line too long") << QByteArray(200, 'X');
+        QTest::newRow("a control byte") << QByteArray("HOUSE\r\nBI\x01G\r\n");
+        QTest::newRow("an empty line") << QByteArray("HOUSE\r\n\r\nBIG\r\n");
+        QTest::newRow("random bytes") << QByteArray("\x00\xFF\x10\x80", 4);
+    }
+    void aDamagedHistoryFileGivesAnEmptyHistoryAndANote() {
+        QFETCH(QByteArray, file);
+        TempDir dir;
+        dir.Write(LookupHistory::kFile[0], Bytes(file.toStdString()));
+        dir.Write(LookupHistory::kFile[1], Bytes("BIG\r\n"));
+        LookupHistory history;
+        std::vector<std::string> notes;
+        history.Load(dir.File(""), notes);
+        QVERIFY(history.Words(kEnglish)->empty());
+        QCOMPARE(*history.Words(kGreek), Words{"BIG"});
+        QCOMPARE(notes.size(), size_t(1));
+        QVERIFY(notes[0].find("history1.sav: damaged") != std::string::npos);
+    }
+
+    void historyStepsStopAtEitherEnd() {
+        QCOMPARE(HistoryStep(-1, 3, +1), std::optional<int>(0));
+        QCOMPARE(HistoryStep(0, 3, +1), std::optional<int>(1));
+        QCOMPARE(HistoryStep(2, 3, +1), std::optional<int>());
+        QCOMPARE(HistoryStep(2, 3, -1), std::optional<int>(1));
+        QCOMPARE(HistoryStep(0, 3, -1), std::optional<int>());
+        QCOMPARE(HistoryStep(-1, 0, +1), std::optional<int>());
+    }
+
     void init() {
         FilteredWordsLang1 = {"STALE"};
         FilteredWordsLang2 = {"STALE"};
