@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
 
 #include "BitmapStateButton.h"
 #include "CodePage.h"
@@ -174,6 +175,15 @@ void MainDialog::CreateControls() {
     keyboard_.AttachPanel(controls.keyboardPanel);
     translation_.SetView(translationView_);
     connect(entryCombo_, &EntryComboBox::entryTextChanged, this, &MainDialog::OnEntryTextChanged);
+    // The list moves under the typed word, which stays as it was typed.
+    connect(entryCombo_, &EntryComboBox::wordListKey, this,
+            [this](int key, Qt::KeyboardModifiers modifiers) {
+                QKeyEvent press(QEvent::KeyPress, key, modifiers);
+                QCoreApplication::sendEvent(CurrentList(), &press);
+            });
+    connect(entryCombo_, &EntryComboBox::enterPressed, this, [this] {
+        if (CurrentTab() == kQueryTab) StartQuerySearch();
+    });
     connect(pageTabs_, &PageTabControl::currentChanged, this, [this](int index) {
         ShowPage(index);
         update();  // the frame follows the current tab
@@ -194,6 +204,24 @@ void MainDialog::CreateToolBars() {
     toolTips_ = new ToolTipWindow(topToolBar_);
     AddTopToolBarTips(*toolTips_, topToolBar_->width());
     toolTips_->Watch(this);
+    CreateShortcuts();
+}
+
+void MainDialog::CreateShortcuts() {
+    // Each key presses its button as a click does, so a disabled button stays still. F1 is the
+    // key filter's in every window; a key shared by several buttons is bound once.
+    QList<QKeySequence> bound;
+    auto bind = [this, &bound](const QKeySequence& key, ToolBar* bar, int button) {
+        bar->SetButtonShortcut(button, key);
+        if (button == kHelpButton && bar == topToolBar_) return;
+        if (key.isEmpty() || bound.contains(key)) return;
+        bound.append(key);
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, bar, [bar, button] { bar->PressButton(button); });
+    };
+    for (int button = 0; button < kTopButtonCount; ++button)
+        bind(TopButtonShortcut(button), topToolBar_, button);
+    bind(SearchButtonShortcut(), searchToolBar_, 0);
 }
 
 void MainDialog::CreatePages() {
@@ -356,17 +384,30 @@ void MainDialog::ShowTranslation(const TranslationRecord& record) {
     translation_.Show(record, dictionary_.labelCount);
 }
 
+QWidget* MainDialog::CurrentList() const {
+    return ListOfTab(CurrentTab());
+}
+
+QWidget* MainDialog::ListOfTab(int tab) const {
+    switch (tab) {
+        case kFilteredTab:
+            return filteredPage_->filteredList();
+        case kQueryTab:
+            return queryPage_->resultList();
+        default:
+            return wordListPage_->listBox();
+    }
+}
+
 void MainDialog::ShowPage(int index) {
     translationView_->DeleteAllRows();
     QWidget* const pages[] = {wordListPage_, filteredPage_, queryPage_};
-    QWidget* const lists[] = {wordListPage_->listBox(), filteredPage_->filteredList(),
-                              queryPage_->resultList()};
     if (index < kMainTab || index > kQueryTab) return;
     if (index == kQueryTab && workers_.idle == 1) queryPage_->SetProgress(1);
     for (int tab = kMainTab; tab <= kQueryTab; ++tab)
         if (tab != index) pages[tab]->hide();
     pages[index]->show();
-    lists[index]->setFocus();
+    ListOfTab(index)->setFocus();
     if (index == kMainTab) {
         wordListPage_->ShowSelectedTranslation();
         if (!LastEntryText.empty()) LookUpText(LastEntryText);

@@ -152,8 +152,12 @@ private:
     void SwapDirection();
     void CreateControls();
     void CreateToolBars();
+    void CreateShortcuts();
     void CreatePages();
     void SetTabOrder();
+    // The list of the current tab's page, and of a tab's.
+    QWidget* CurrentList() const;
+    QWidget* ListOfTab(int tab) const;
     void ApplyDirectionFonts(int newSource);
     DirectionControls DirectionControlsOf();
     void ResetViewsForDirection();

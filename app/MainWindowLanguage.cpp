@@ -8,6 +8,7 @@
 #include "OwnerDrawMenu.h"
 #include "PageTabControl.h"
 #include "ToolBar.h"
+#include "ToolBarSetup.h"
 #include "ToolTipWindow.h"
 #include "TrayIcon.h"
 
@@ -15,7 +16,7 @@ namespace mondaro {
 
 namespace {
 
-// The tips of the top tool bar's tools 1 to 8, in the order of its buttons.
+// The tips of the top tool bar's tools 1 to 8, in their order on screen.
 constexpr InterfaceText kTips[] = {
     InterfaceText::SourceLanguageTip, InterfaceText::ChangeDirectionTip,
     InterfaceText::TargetLanguageTip, InterfaceText::VirtualKeyboardTip,
@@ -57,9 +58,13 @@ void MainWindowLanguage::Apply(int language, const QFont* font) const {
     sourceLabel->setText(LocalText(InterfaceText::SourceText, language));
     targetLabel->setText(LocalText(InterfaceText::Translation, language));
     RebuildContextMenu(language, font);
-    for (int tool = 1; tool <= 8; ++tool) {
-        toolTips->SetToolText(LocalText(kTips[tool - 1], language), tool);
-        if (topToolBar) topToolBar->SetButtonName(tool - 1, LocalText(kTips[tool - 1], language));
+    for (int button = 0; button < kTopButtonCount; ++button) {
+        // A button is named after its own tip; the tip also shows the button's key.
+        const int tool = TopButtonTool(button);
+        const QString name = LocalText(kTips[tool - 1], language);
+        const QString key = TopButtonShortcut(button).toString(QKeySequence::NativeText);
+        toolTips->SetToolText(QStringLiteral("%1 (%2)").arg(name, key), tool);
+        if (topToolBar) topToolBar->SetButtonName(button, name);
     }
     if (searchToolBar) searchToolBar->SetButtonName(0, LocalText(InterfaceText::Query, language));
     if (tray) tray->SetLanguage(language, font);

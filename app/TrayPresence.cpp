@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "AboutBox.h"
+#include "AboutDialog.h"
 #include "Messages.h"
 #include "PropertiesBridge.h"
 #include "PropertiesDialog.h"
@@ -75,6 +76,16 @@ void TrayPresence::ShowAndActivate() {
     FollowTaskBar();
     window_.raise();
     window_.activateWindow();
+    // A dialog open over the window comes back in front of it and takes the keyboard: the
+    // About box before Properties, which it may cover.
+    QWidget* dialog = nullptr;
+    if (parts_.about && parts_.about->dialog())
+        dialog = parts_.about->dialog();
+    else if (parts_.properties && parts_.properties->shown() == 1)
+        dialog = parts_.properties->dialog();
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void TrayPresence::Hide() {

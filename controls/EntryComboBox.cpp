@@ -187,11 +187,43 @@ bool EntryComboBox::RunClipboardKey(const QKeyEvent& key) {
     return false;
 }
 
+EntryComboBox::KeyUse EntryComboBox::KeyUseOf(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers shortcut =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier;
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return (modifiers & shortcut) ? KeyUse::Edit : KeyUse::WordList;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return (modifiers & (shortcut & ~Qt::ShiftModifier)) ? KeyUse::Edit : KeyUse::Enter;
+        default:
+            return KeyUse::Edit;
+    }
+}
+
 void EntryComboBox::keyPressEvent(QKeyEvent* event) {
     // The box holds the focus for its edit and hands the edit its keys itself.
     if (RunClipboardKey(*event)) {
         event->accept();
         return;
+    }
+    // Only while the history list is closed: an open list takes its keys itself.
+    if (lineEdit() != nullptr) {
+        switch (KeyUseOf(event->key(), event->modifiers())) {
+            case KeyUse::Edit:
+                break;
+            case KeyUse::WordList:
+                event->accept();
+                emit wordListKey(event->key(), event->modifiers());
+                return;
+            case KeyUse::Enter:
+                event->accept();
+                emit enterPressed();
+                return;
+        }
     }
     QComboBox::keyPressEvent(event);
 }

@@ -17,6 +17,12 @@ class EntryComboBox : public QComboBox {
 public:
     enum class Kind { WithEdit, DropDownList };
 
+    // What a key pressed in the entry box is for: the edit (and the box's own keys, Alt+Down
+    // and F4 for the history), the word list under the box (Up, Down, Page Up and Page Down
+    // move it while the typed word stays), or Enter.
+    enum class KeyUse { Edit, WordList, Enter };
+    static KeyUse KeyUseOf(int key, Qt::KeyboardModifiers modifiers);
+
     explicit EntryComboBox(Kind kind = Kind::WithEdit, QWidget* parent = nullptr);
 
     std::string GetEntryText() const;
@@ -60,6 +66,9 @@ public:
 
 signals:
     void entryTextChanged();
+    // A key of KeyUse::WordList, for the owner to hand to the list; the box does nothing more.
+    void wordListKey(int key, Qt::KeyboardModifiers modifiers);
+    void enterPressed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -105,6 +105,13 @@ bool ToolBar::SetButtonName(int index, const QString& name) {
     return true;
 }
 
+bool ToolBar::SetButtonShortcut(int index, const QKeySequence& key) {
+    std::lock_guard lock(mutex_);
+    if (!IsValidIndex(index)) return false;
+    buttons_[static_cast<size_t>(index)].shortcut = key.toString(QKeySequence::NativeText);
+    return true;
+}
+
 bool ToolBar::SetButtonState(int index, int state) {
     {
         std::lock_guard lock(mutex_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QWidget>
 
 #include <mutex>
@@ -34,6 +35,7 @@ public:
     bool SetButtonLatched(int index, bool latched);    // setting it clears disabled
     bool SetButtonState(int index, int state);         // 0 <= state < the button's state count
     bool SetButtonName(int index, const QString& name);
+    bool SetButtonShortcut(int index, const QKeySequence& key);
 
     void SetSunkenBorder(bool sunken);
     void SetRaisedButtons(bool raised);

@@ -45,7 +45,11 @@ public:
     void doAction(const QString& action) override {
         if (action == pressAction()) parent_->bar()->PressButton(index_);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        const QString key = Button().shortcut;
+        if (action != pressAction() || key.isEmpty()) return {};
+        return {key};
+    }
 
 private:
     ToolBarButton Button() const { return parent_->bar()->Button(index_); }

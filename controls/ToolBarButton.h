@@ -27,7 +27,8 @@ struct ToolBarButton {
     int state = 0;
     bool disabled = false;
     bool latched = false;
-    QString name;  // what assistive technology calls it: the tip text in the interface language
+    QString name;      // what assistive technology calls it: the tip text in the interface language
+    QString shortcut;  // the key that presses it, as the platform writes it; empty for none
 
     const QPixmap& Icon(ButtonIcon which) const {
         return icons[static_cast<size_t>(state)][static_cast<size_t>(which)];

@@ -19,19 +19,23 @@ struct TopButton {
     int firstIcon;      // normal; hot is first + 1
     int secondState;    // the second state's first icon, or 0 for a single-state button
     int message;
+    int tool;              // its tip, 1 to 8
+    const char* shortcut;  // in the portable form of QKeySequence
 };
 
 // In creation order: the index of a button is its row.
-constexpr TopButton kTopButtons[] = {
-    {0, 0, kPictureEnglish, kPictureGreek, UM_SOURCE_BUTTON},
-    {66, 0, kPictureEnglish, kPictureGreek, UM_TARGET_BUTTON},
-    {33, 0, kPictureSwap, 0, UM_SWAP_BUTTON},
-    {-1, 165, kPictureKeyboard, 0, UM_TOGGLE_PANEL},
-    {-1, 132, kPictureProperties, 0, UM_TOGGLE_PROPERTIES},
-    {-1, 99, kPictureHelp, 0, UM_HELP},
-    {-1, 66, kPictureAbout, 0, UM_ABOUT},
-    {-1, 33, kPictureExit, 0, WM_CLOSE},
+constexpr TopButton kTopButtons[kTopButtonCount] = {
+    {0, 0, kPictureEnglish, kPictureGreek, UM_SOURCE_BUTTON, 1, "Ctrl+L"},
+    {66, 0, kPictureEnglish, kPictureGreek, UM_TARGET_BUTTON, 3, "Ctrl+L"},
+    {33, 0, kPictureSwap, 0, UM_SWAP_BUTTON, 2, "Ctrl+L"},
+    {-1, 165, kPictureKeyboard, 0, UM_TOGGLE_PANEL, 4, "Ctrl+B"},
+    {-1, 132, kPictureProperties, 0, UM_TOGGLE_PROPERTIES, 5, "Ctrl+,"},
+    {-1, 99, kPictureHelp, 0, UM_HELP, 6, "F1"},
+    {-1, 66, kPictureAbout, 0, UM_ABOUT, 7, "Ctrl+F1"},
+    {-1, 33, kPictureExit, 0, WM_CLOSE, 8, "Ctrl+Q"},
 };
+
+constexpr char kSearchShortcut[] = "Ctrl+F";
 
 struct TopTip {
     EdgeRect rect;  // x measured from the right edge where right is not above 0
@@ -48,6 +52,20 @@ constexpr TopTip kTopTips[] = {
 };
 
 }  // namespace
+
+QKeySequence TopButtonShortcut(int index) {
+    if (index < 0 || index >= kTopButtonCount) return {};
+    return QKeySequence(QString::fromLatin1(kTopButtons[index].shortcut),
+                        QKeySequence::PortableText);
+}
+
+QKeySequence SearchButtonShortcut() {
+    return QKeySequence(QString::fromLatin1(kSearchShortcut), QKeySequence::PortableText);
+}
+
+int TopButtonTool(int index) {
+    return index >= 0 && index < kTopButtonCount ? kTopButtons[index].tool : 0;
+}
 
 void BuildTopToolBar(ToolBar& bar) {
     const int width = bar.width();

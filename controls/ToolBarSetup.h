@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+
 namespace mondaro {
 
 class ToolBar;
@@ -14,6 +16,19 @@ void BuildTopToolBar(ToolBar& bar);
 inline constexpr int kSourceButton = 0;
 inline constexpr int kTargetButton = 1;
 inline constexpr int kSwapButton = 2;
+inline constexpr int kHelpButton = 5;
+inline constexpr int kTopButtonCount = 8;
+
+// The key that presses top button `index` from anywhere in the main window, none for an index
+// out of range. The language buttons do what the swap button does and share its key. None of
+// the keys is a text field's editing key on any desktop (Ctrl+D deletes and Ctrl+K cuts to the
+// line's end under X11 key schemes); Ctrl+P and Alt+Left / Alt+Right are kept free.
+QKeySequence TopButtonShortcut(int index);
+// The search button's key.
+QKeySequence SearchButtonShortcut();
+// The tip tool (1 to 8, in on-screen order) over top button `index`: the swap button sits
+// between the two language buttons.
+int TopButtonTool(int index);
 
 // Makes the bar a square of side comboEditHeight (one pixel taller), keeping its position, with
 // a sunken border and one raised 16 x 16 search button.

@@ -49,7 +49,8 @@ void ContextEdit::keyPressEvent(QKeyEvent* event) {
     if (tab && (event->modifiers() & Qt::ControlModifier)) {
         const bool back =
             event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        focusNextPrevChild(!back);
+        // The field's own answer keeps an editable field's focus; the widget's moves it.
+        QWidget::focusNextPrevChild(!back);
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 // The main window's lookup flow, direction switch and messages, on a small dictionary.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include <csignal>
 
+#include "BitmapStateButton.h"
 #include "Clipboard.h"
 #include "CodePage.h"
 #include "ContextMenuFixture.h"
@@ -24,9 +26,12 @@
 #include "DictionaryApp.h"
 #include "EntryComboBox.h"
 #include "FilteredPage.h"
+#include "FlatButton.h"
 #include "FlatGroupBox.h"
 #include "FullRowListView.h"
+#include "InterfaceLanguages.h"
 #include "KeyFilter.h"
+#include "KeyboardPanel.h"
 #include "Language.h"
 #include "LanguageListBox.h"
 #include "ListDictionary.h"
@@ -34,6 +39,7 @@
 #include "MainDialog.h"
 #include "Messages.h"
 #include "OwnerDrawMenu.h"
+#include "PageTabBar.h"
 #include "PageTabControl.h"
 #include "PropertiesDialog.h"
 #include "QueryPage.h"
@@ -250,26 +256,181 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("window");
         QTest::addColumn<int>("action");
         auto row = [](const char* name, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
-                      KeyAction a) {
-            QTest::newRow(name) << int(type) << key << int(mods) << int(a);
+                      KeyWindow window, KeyAction a) {
+            QTest::newRow(name) << int(type) << key << int(mods) << int(window) << int(a);
         };
-        row("escape down hides", QEvent::KeyPress, Qt::Key_Escape, {}, KeyAction::HideWindow);
-        row("escape up is swallowed", QEvent::KeyRelease, Qt::Key_Escape, {}, KeyAction::Consume);
-        row("enter swallowed", QEvent::KeyPress, Qt::Key_Return, {}, KeyAction::Consume);
-        row("keypad enter swallowed", QEvent::KeyRelease, Qt::Key_Enter, {}, KeyAction::Consume);
-        row("F1 is help", QEvent::KeyPress, Qt::Key_F1, {}, KeyAction::Help);
-        row("shift F1 is not", QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier, KeyAction::PassOn);
-        row("letters pass", QEvent::KeyPress, Qt::Key_A, {}, KeyAction::PassOn);
-        row("other events pass", QEvent::MouseButtonPress, Qt::Key_Escape, {}, KeyAction::PassOn);
+        const KeyWindow main = KeyWindow::Main, dialog = KeyWindow::Dialog;
+        row("escape down hides", QEvent::KeyPress, Qt::Key_Escape, {}, main, KeyAction::HideWindow);
+        row("escape up is swallowed", QEvent::KeyRelease, Qt::Key_Escape, {}, main,
+            KeyAction::Consume);
+        row("escape is a dialog's own", QEvent::KeyPress, Qt::Key_Escape, {}, dialog,
+            KeyAction::PassOn);
+        row("enter presses a button", QEvent::KeyPress, Qt::Key_Return, {}, dialog,
+            KeyAction::PassOn);
+        row("keypad enter too", QEvent::KeyPress, Qt::Key_Enter, {}, dialog, KeyAction::PassOn);
+        row("enter in the window", QEvent::KeyPress, Qt::Key_Return, {}, main, KeyAction::PassOn);
+        row("F1 is help", QEvent::KeyPress, Qt::Key_F1, {}, main, KeyAction::Help);
+        row("F1 is help in a dialog", QEvent::KeyPress, Qt::Key_F1, {}, dialog, KeyAction::Help);
+        row("shift F1 is not", QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier, main,
+            KeyAction::PassOn);
+        row("letters pass", QEvent::KeyPress, Qt::Key_A, {}, main, KeyAction::PassOn);
+        row("other events pass", QEvent::MouseButtonPress, Qt::Key_Escape, {}, main,
+            KeyAction::PassOn);
     }
     void keyFilterDecisions() {
         QFETCH(int, type);
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(int, window);
         QFETCH(int, action);
-        QCOMPARE(int(DecideKey(QEvent::Type(type), key, Qt::KeyboardModifiers(modifiers))), action);
+        QCOMPARE(int(DecideKey(QEvent::Type(type), key, Qt::KeyboardModifiers(modifiers),
+                               KeyWindow(window))),
+                 action);
+    }
+
+    // Tab and Shift+Tab walk every control in reading order, the closed panel's fields left
+    // out; with the panel open its fields follow the corner button.
+    void tabWalksTheControlsInReadingOrder() {
+        QVERIFY(ShowActive());
+        dialog_->entryCombo()->setFocus();
+        const std::vector<QWidget*> closed = {dialog_->searchToolBar(),
+                                              dialog_->pageTabs()->tabBar(),
+                                              dialog_->wordListPage()->listBox(),
+                                              dialog_->translationView(),
+                                              dialog_->panel().cornerButton(),
+                                              dialog_->topToolBar(),
+                                              dialog_->entryCombo()};
+        for (QWidget* expected : closed) {
+            KeyAtFocus(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        KeyAtFocus(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), dialog_->topToolBar());
+
+        // Space on the corner button opens the panel; its fields join the chain, and Ctrl+Tab
+        // leaves the source field, where Tab types a tab.
+        dialog_->panel().cornerButton()->setFocus();
+        KeyAtFocus(Qt::Key_Space);
+        QVERIFY(dialog_->panel().sizing().panelExpanded);
+        QPlainTextEdit* source = dialog_->panel().sourceTextEdit();
+        QCOMPARE(QApplication::focusWidget(), source);
+        KeyAtFocus(Qt::Key_Tab);
+        QCOMPARE(source->toPlainText(), QStringLiteral("\t"));
+        KeyAtFocus(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog_->panel().sourceResultEdit());
+        KeyAtFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), source);
+        KeyAtFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog_->panel().cornerButton());
+    }
+
+    // The tool bar's keys press its buttons from anywhere in the window, the entry box
+    // included, and leave the typed text alone; the tips show them.
+    void shortcutsPressTheToolBarButtons() {
+        QVERIFY(ShowActive());
+        dialog_->entryCombo()->setFocus();
+        Type("ab");
+        KeyAtFocus(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(dialog_->CurrentTab(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog_->workers().idle == 1 && !dialog_->workers().Running(),
+                                 5000);
+        QCOMPARE(dialog_->queryPage()->resultList()->RowCount(), 3);
+        dialog_->entryCombo()->setFocus();
+        KeyAtFocus(Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(dialog_->SourceLanguage(), kGreek);
+        KeyAtFocus(Qt::Key_Comma, Qt::ControlModifier);
+        QCOMPARE(dialog_->propertiesShown(), 1);
+        dialog_->properties()->reject();
+        QVERIFY(ShowActive());
+        const int mode = dialog_->keyboard().panel()->Mode();
+        KeyAtFocus(Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(dialog_->keyboard().panel()->Mode() != mode);
+        QSignalSpy closed(dialog_.get(), &MainDialog::windowClosed);
+        KeyAtFocus(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void toolTipsAndKeyBindingsNameTheKeys() {
+        ToolBar* bar = dialog_->topToolBar();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(accessible != nullptr);
+        auto keyOf = [&](int button) {
+            return accessible->child(button)->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction());
+        };
+        QCOMPARE(keyOf(kSwapButton), QStringList{QStringLiteral("Ctrl+L")});
+        QCOMPARE(keyOf(kSourceButton), QStringList{QStringLiteral("Ctrl+L")});
+        QCOMPARE(keyOf(kHelpButton), QStringList{QStringLiteral("F1")});
+        QCOMPARE(accessible->child(kSwapButton)->text(QAccessible::Name),
+                 QStringLiteral("Change direction"));
+        QCOMPARE(accessible->child(kTargetButton)->text(QAccessible::Name),
+                 QStringLiteral("Target language"));
+    }
+
+    // Up, Down and the page keys in the entry box move the list under the typed word; Enter
+    // there starts the search on the Query page and does nothing on the others.
+    void listKeysAndEnterInTheEntryBox() {
+        QVERIFY(ShowActive());
+        dialog_->entryCombo()->setFocus();
+        Type("kab");
+        const int entry = SelectedEntry();
+        KeyAtFocus(Qt::Key_Down);
+        QCOMPARE(SelectedEntry(), entry + 1);
+        KeyAtFocus(Qt::Key_PageDown);
+        QVERIFY(SelectedEntry() > entry + 1);
+        KeyAtFocus(Qt::Key_Up);
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), std::string("kab"));
+        QCOMPARE(QApplication::focusWidget(), dialog_->entryCombo());
+        KeyAtFocus(Qt::Key_Return);
+        QCOMPARE(dialog_->CurrentTab(), 0);
+        QCOMPARE(dialog_->workers().idle.load(), 1);
+
+        dialog_->pageTabs()->setCurrentIndex(2);
+        dialog_->entryCombo()->setFocus();
+        Type("ab");
+        KeyAtFocus(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog_->workers().idle == 1 && !dialog_->workers().Running(),
+                                 5000);
+        QCOMPARE(dialog_->queryPage()->resultList()->RowCount(), 3);
+    }
+
+    // Escape in Properties is its Cancel and leaves the main window shown; Enter presses the
+    // focused button, else OK.
+    void escapeAndEnterInPropertiesAreTheDialogs_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onCancel");
+        QTest::addColumn<int>("language");  // the interface language afterwards
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << int(kEnglish);
+        QTest::newRow("Enter on the list is OK") << int(Qt::Key_Return) << false << int(kGreek);
+        QTest::newRow("Enter on Cancel") << int(Qt::Key_Return) << true << int(kEnglish);
+    }
+    void escapeAndEnterInPropertiesAreTheDialogs() {
+        QFETCH(int, key);
+        QFETCH(bool, onCancel);
+        QFETCH(int, language);
+        QVERIFY(ShowActive());
+        KeyFilter filter(dialog_.get());
+        qApp->installEventFilter(&filter);
+        SendPrivateMessage(dialog_.get(), UM_TOGGLE_PROPERTIES, UM_TOGGLE_PROPERTIES, 0);
+        PropertiesDialog* properties = dialog_->properties();
+        QVERIFY(properties->isVisible());
+        // The offscreen platform keeps the main window active; a window manager activates the
+        // dialog (the end-to-end test sees that).
+        QApplication::setActiveWindow(properties);
+        properties->ChooseListRow(LanguageToListIndex(kGreek));
+        if (onCancel)
+            properties->cancelButton()->setFocus();
+        else
+            properties->languageList()->setFocus();
+        KeyAtFocus(Qt::Key(key));
+        qApp->removeEventFilter(&filter);
+        QVERIFY(!properties->isVisible());
+        QCOMPARE(dialog_->propertiesShown(), 0);
+        QCOMPARE(properties->interfaceLanguage(), language);
+        QVERIFY(dialog_->isVisible() && !dialog_->isMinimized());
     }
 
     void escapeReachesTheMainWindowAsHide() {
