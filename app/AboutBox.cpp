@@ -16,6 +16,8 @@ bool AboutBox::Open(DesktopShell& shell, int language, const InterfaceFonts& fon
     QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog] {
         if (dialog_ == dialog) dialog_ = nullptr;
         dialog->deleteLater();
+        // The keyboard goes back to the window the box was over.
+        if (window_.isVisible()) window_.activateWindow();
     });
     dialog->show();
     dialog->raise();

@@ -75,6 +75,8 @@ void PropertiesBridge::RepaintCurrentPage() {
 
 void PropertiesBridge::OnPropertiesClosed() {
     shown_ = 0;
+    // The keyboard goes back to the window's entry box, as it does after any dialog.
+    if (parts_.window && parts_.window->isVisible()) parts_.window->activateWindow();
     parts_.entry->setFocus();
 }
 

@@ -342,7 +342,7 @@ private slots:
         KeyAtFocus(Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(dialog_->SourceLanguage(), kGreek);
         KeyAtFocus(Qt::Key_Comma, Qt::ControlModifier);
-        QCOMPARE(dialog_->propertiesShown(), 1);
+        QVERIFY(dialog_->properties()->isVisible());
         dialog_->properties()->reject();
         QVERIFY(ShowActive());
         const int mode = dialog_->keyboard().panel()->Mode();
@@ -428,7 +428,7 @@ private slots:
         KeyAtFocus(Qt::Key(key));
         qApp->removeEventFilter(&filter);
         QVERIFY(!properties->isVisible());
-        QCOMPARE(dialog_->propertiesShown(), 0);
+        QVERIFY(!dialog_->properties()->isVisible());
         QCOMPARE(properties->interfaceLanguage(), language);
         QVERIFY(dialog_->isVisible() && !dialog_->isMinimized());
     }

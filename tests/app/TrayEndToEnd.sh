@@ -124,19 +124,24 @@ kill "$other"
 ok "a click brings a window that is behind another to the front"
 
 # The Properties window (the gear button) goes into the tray with the window and comes back
-# with it; Escape in it hides both.
+# with it, in front with the keyboard; Escape in the main window hides both, Escape in
+# Properties closes it alone.
 settle
 xdotool mousemove --window "$window" 162 27 click 1
 eventually shows Properties 1 || fail "the gear button did not open Properties"
 properties=$(xdotool search --onlyvisible --name '^Properties$' | head -n 1)
-activate_window "$properties"
+activate_window "$window"
 xdotool key Escape
-eventually both_show 0 Properties || fail "Escape in Properties did not hide both windows"
+eventually both_show 0 Properties || fail "Escape in the main window did not hide both windows"
 click_icon
 eventually both_show 1 Properties || fail "the icon did not bring both windows back"
+eventually [ "$(xdotool getactivewindow)" = "$properties" ] ||
+  fail "Properties came back without the keyboard"
+xdotool key Escape
+eventually shows Properties 0 || fail "Escape did not close Properties"
 settle
-xdotool mousemove --window "$window" 162 27 click 1
-eventually shows Properties 0 || fail "the gear button did not close Properties"
+shows "$title" 1 || fail "Escape in Properties hid the main window"
+eventually active || fail "the main window did not take the keyboard back from Properties"
 ok "Properties follows the window into the tray and back"
 
 # F1: the compiled help where a viewer is registered, the pages in the browser where none is.
@@ -185,19 +190,32 @@ settle
 shows About 1 || fail "the menu's About opened a second About box"
 ok "the About box opens once"
 
-# Escape hides the window and its About box; a second start brings both back.
+# Escape in the About box closes it alone; the main window keeps the screen and takes the
+# keyboard back.
+about=$(xdotool search --onlyvisible --name '^About$' | head -n 1)
+activate_window "$about"
 xdotool key Escape
-eventually both_show 0 About || fail "Escape did not hide"
+eventually shows About 0 || fail "Escape did not close the About box"
+shows "$title" 1 || fail "Escape in the About box hid the main window"
+eventually active || fail "the main window did not take the keyboard back from the About box"
+ok "Escape closes the About box alone"
+
+# Hidden with the window, the About box comes back with it at a second start, in front with
+# the keyboard, and Enter presses its OK.
+menu_item 2
+eventually shows About 1 || fail "the menu's About did not open the About box"
+xdotool windowminimize --sync "$window"
+eventually both_show 0 About || fail "minimising did not hide the window and its About box"
 (cd "$stage" && ./mondaro-dictionary) >"$work/second.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with status $status"
 eventually both_show 1 About || fail "the second start did not bring the window back"
-ok "Escape hides, a second start brings the window back"
-
 about=$(xdotool search --onlyvisible --name '^About$' | head -n 1)
-xdotool windowactivate --sync "$about" >/dev/null 2>&1
-xdotool key space
-eventually shows About 0 || fail "OK did not close the About box"
+eventually [ "$(xdotool getactivewindow)" = "$about" ] ||
+  fail "the About box came back without the keyboard"
+xdotool key Return
+eventually shows About 0 || fail "Enter did not close the About box"
+ok "a second start brings the window and its About box back"
 
 # The minimise button hides into the tray; a click on the icon brings the window back.
 xdotool windowminimize --sync "$window"
