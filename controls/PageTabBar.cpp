@@ -33,6 +33,11 @@ void PageTabBar::SetCaptionMargins(QSize margins) {
     update();
 }
 
+void PageTabBar::SetCaptionRowHeight(int height) {
+    captionRowHeight_ = height;
+    SetCaptionMargins(margins_);
+}
+
 QRect PageTabBar::CaptionArea(int index) const {
     return tabRect(index).adjusted(kTabFrame, kTabFrame, -kTabFrame, 0);
 }
@@ -49,7 +54,8 @@ QSize PageTabBar::tabSizeHint(int index) const {
     const int available =
         parentWidget() ? parentWidget()->width() - 2 * kTabFrame * count() : QWIDGETSIZE_MAX;
     const int width = TabWidthWithin(widths, index, margins_.width(), available);
-    return QSize(width + 2 * kTabFrame, fixed.height() + kTabFrame);
+    const int height = captionRowHeight_ > 0 ? captionRowHeight_ : fixed.height();
+    return QSize(width + 2 * kTabFrame, height + kTabFrame);
 }
 
 QSize PageTabBar::minimumTabSizeHint(int index) const {

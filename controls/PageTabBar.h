@@ -12,6 +12,8 @@ public:
 
     // Space around each caption.
     void SetCaptionMargins(QSize margins);
+    // The tabs' height from here on, whatever font their captions take (0: as the font asks).
+    void SetCaptionRowHeight(int height);
     QSize captionMargins() const { return margins_; }
 
     // The inside of tab `index`, where its caption is centred.
@@ -24,6 +26,7 @@ protected:
 
 private:
     QSize margins_{6, 3};
+    int captionRowHeight_ = 0;
 };
 
 }  // namespace mondaro

@@ -24,6 +24,7 @@ PageTabControl::PageTabControl(QWidget* parent) : QWidget(parent), bar_(new Page
     setFocusProxy(bar_);
     setFocusPolicy(bar_->focusPolicy());
     connect(bar_, &QTabBar::currentChanged, this, &PageTabControl::currentChanged);
+    bar_->SetCaptionRowHeight(fontMetrics().height() + 2 * kTabMarginY);
     LayOutBar();
 }
 

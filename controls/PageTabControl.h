@@ -21,7 +21,10 @@ public:
 
     void SetTabCaption(int index, const QString& caption);
     QString TabCaption(int index) const;
-    // 12 pixels of space left and right of each caption, 3 above and below.
+    // 12 pixels of space left and right of each caption, 3 above and below. The tabs are as high
+    // as the font the control is made with asks, in every interface language: a language
+    // whose font has a taller line (Arabic's is twice its letters) would push them into the
+    // page below, which stays where the window's template puts it.
     void SetTabMargins();
 
     PageTabBar* tabBar() const { return bar_; }

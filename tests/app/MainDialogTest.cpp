@@ -152,6 +152,32 @@ private slots:
         fonts_.Release();
     }
 
+    // The tabs keep their height in all eighteen interface languages, in the program's own
+    // faces, and end above the pages, which stay where the template puts them.
+    void theTabsKeepTheirHeightInEveryLanguage() {
+        fonts_.Create(QStringLiteral(MONDARO_STAGE_DIR));
+        dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
+        QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
+        PropertiesDialog& properties = *dialog_->properties();
+        PageTabControl* tabs = dialog_->pageTabs();
+        const int height = tabs->tabBar()->height();
+        QCOMPARE(properties.languageList()->count(), 18);
+        for (int row = 0; row < properties.languageList()->count(); ++row) {
+            properties.ChooseListRow(row);
+            const QString name = properties.languageList()->item(row)->text();
+            QVERIFY2(
+                tabs->tabBar()->height() == height,
+                qPrintable(
+                    QString("%1: %2, not %3").arg(name).arg(tabs->tabBar()->height()).arg(height)));
+            const int barBottom =
+                tabs->mapTo(dialog_.get(), tabs->tabBar()->geometry().bottomLeft()).y();
+            QVERIFY2(barBottom < dialog_->wordListPage()->y(), qPrintable(name));
+            QCOMPARE(tabs->PageArea().top(), height);
+        }
+        dialog_.reset();
+        fonts_.Release();
+    }
+
     void theSameTextIsNotLookedUpTwice() {
         Type("kab");
         dialog_->wordListPage()->GoToEntry(5);
