@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The staged program under a virtual display of its own: real key strokes on a German and on a
-# Greek system layout go through the keyboard emulation, and a click on the on-screen keyboard
-# types into the entry box. What the entry box holds is read back through the clipboard.
+# Greek system layout go through the keyboard emulation, also right after the system layout
+# changed while the program runs, and a click on the on-screen keyboard types into the entry
+# box. What the entry box holds is read back through the clipboard.
 #
 # Usage: KeyboardEndToEnd.sh STAGE_DIR [SCREENSHOT_DIR]
 # Exits 77 (skipped) only when the virtual display cannot start; any other failure fails.
@@ -21,7 +22,7 @@ if ! start_virtual_display; then
   exit 77
 fi
 start_window_manager || fail "the window manager did not start"
-setxkbmap de || fail "setxkbmap de"
+setxkbmap us || fail "setxkbmap us"
 
 start_program "$stage"
 
@@ -60,13 +61,16 @@ click_at() {
   sleep 0.3
 }
 
-# 1. US 101 emulation (the start-up mode) on a German keyboard: the key labelled ß types "-",
-#    the one labelled Ö types ";" and the one labelled Z types "z".
+# 1. US 101 emulation (the start-up mode) on the US keyboard of the start, then on a German one
+#    that replaced it: the keys labelled Z and Y type their new letters, the one labelled ß types "-"
+#    and the one labelled Ö types ";".
+xdotool key y z
+expect_entry "yz" "US 101 emulation on the US layout of the start"
 setxkbmap de
 sleep 0.5
-xdotool key ssharp odiaeresis z
+xdotool key z ssharp odiaeresis y
 shot german-us101
-expect_entry "-;z" "US 101 emulation on a German layout"
+expect_entry "z-;y" "US 101 emulation on a German layout set after the start"
 
 # 2. The direction switch to Greek brings Greek emulation: the Ö key (the US semicolon key) is
 #    the tonos dead key, then A gives alpha with tonos.
@@ -76,6 +80,11 @@ sleep 0.5
 xdotool key odiaeresis a
 shot german-greek
 expect_entry "ά" "Greek emulation on a German layout"
+
+# 2b. Back to the US layout from the German one (reading the entry switched it): under the Greek
+#     emulation the keys labelled Y and Z now give upsilon and zeta, the letters of the US keys.
+xdotool key y z
+expect_entry "υζ" "Greek emulation on a US layout set after a German one"
 
 # 3. With the Greek layout active, the emulation stands aside and the layout's own letters
 #    arrive.

@@ -3,14 +3,45 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstring>
+
 #include "NullKeyboardServices.h"
 #include "PlatformTests.h"
 #include "VirtualKeys.h"
+#include "XkbKeyboardState.h"
 #include "XkbLayoutNames.h"
 
 using namespace mondaro;
 
 namespace {
+
+constexpr int kXkbEvent = 85;
+constexpr uint32_t kRulesNames = 300;
+constexpr uint32_t kRoot = 0x1e3;
+constexpr XkbEventCodes kCodes{kXkbEvent, kRulesNames, kRoot};
+
+struct Event {
+    uint8_t bytes[32] = {};
+    Event& At(size_t offset, uint8_t value) {
+        bytes[offset] = value;
+        return *this;
+    }
+    Event& Card32(size_t offset, uint32_t value) {
+        std::memcpy(bytes + offset, &value, sizeof value);
+        return *this;
+    }
+};
+
+// An XkbStateNotify: effective mods at 9, group at 13, the key and its event type at 28, 29.
+Event StateNotify(uint8_t group, uint8_t mods, uint8_t keycode = 0, uint8_t eventType = 0) {
+    return Event()
+        .At(0, kXkbEvent)
+        .At(1, 2)
+        .At(9, mods)
+        .At(13, group)
+        .At(28, keycode)
+        .At(29, eventType);
+}
 
 // Records the key events that reach it.
 class KeyRecorder : public QLineEdit {
@@ -30,6 +61,70 @@ class KeyboardServicesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The server's events keep the state a key stroke reads; each kind says what to read again.
+    void serverEventsKeepTheKeyboardState_data() {
+        QTest::addColumn<QByteArray>("event");
+        QTest::addColumn<bool>("rightAltBefore");
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("rightAlt");
+        auto bytes = [](const Event& e) {
+            return QByteArray(reinterpret_cast<const char*>(e.bytes), 32);
+        };
+        const int state = int(XkbEventEffect::State);
+        const int nothing = int(XkbEventEffect::Nothing);
+        QTest::newRow("group 1 locked")
+            << bytes(StateNotify(1, 0)) << false << state << 1 << 0 << false;
+        QTest::newRow("shift and caps lock")
+            << bytes(StateNotify(0, 0x03)) << false << state << 0 << 3 << false;
+        QTest::newRow("right Alt pressed, state changed by it")
+            << bytes(StateNotify(0, 0x80, 108, 2)) << false << state << 0 << 0x80 << true;
+        QTest::newRow("right Alt released")
+            << bytes(StateNotify(0, 0, 108, 3)) << true << state << 0 << 0 << false;
+        QTest::newRow("another key's change keeps right Alt")
+            << bytes(StateNotify(0, 1, 50, 2)) << true << state << 0 << 1 << true;
+        QTest::newRow("state sent by a request keeps right Alt")
+            << bytes(StateNotify(2, 0, 0, 0)) << true << state << 2 << 0 << true;
+        QTest::newRow("new keyboard") << bytes(Event().At(0, kXkbEvent).At(1, 0)) << false
+                                      << int(XkbEventEffect::Keymap) << 0 << 0 << false;
+        QTest::newRow("map changed") << bytes(Event().At(0, kXkbEvent).At(1, 1)) << false
+                                     << int(XkbEventEffect::Keymap) << 0 << 0 << false;
+        QTest::newRow("other XKB event (bell)")
+            << bytes(Event().At(0, kXkbEvent).At(1, 8)) << false << nothing << 0 << 0 << false;
+        QTest::newRow("core right Alt press")
+            << bytes(Event().At(0, 2).At(1, 108)) << false << state << 0 << 0 << true;
+        QTest::newRow("sent right Alt release, top bit set")
+            << bytes(Event().At(0, 0x80 | 3).At(1, 108)) << true << state << 0 << 0 << false;
+        QTest::newRow("core press of another key")
+            << bytes(Event().At(0, 2).At(1, 38)) << false << nothing << 0 << 0 << false;
+        QTest::newRow("rules names on the root")
+            << bytes(Event().At(0, 28).Card32(4, kRoot).Card32(8, kRulesNames)) << false
+            << int(XkbEventEffect::LayoutNames) << 0 << 0 << false;
+        QTest::newRow("rules names on another window")
+            << bytes(Event().At(0, 28).Card32(4, kRoot + 1).Card32(8, kRulesNames)) << false
+            << nothing << 0 << 0 << false;
+        QTest::newRow("another root property")
+            << bytes(Event().At(0, 28).Card32(4, kRoot).Card32(8, kRulesNames + 1)) << false
+            << nothing << 0 << 0 << false;
+    }
+    void serverEventsKeepTheKeyboardState() {
+        QFETCH(QByteArray, event);
+        QFETCH(bool, rightAltBefore);
+        QFETCH(int, effect);
+        QFETCH(int, group);
+        QFETCH(int, mods);
+        QFETCH(bool, rightAlt);
+        uint8_t bytes[32];
+        std::memcpy(bytes, event.constData(), sizeof bytes);
+        XkbKeyboardState state;
+        state.rightAltDown = rightAltBefore;
+        QCOMPARE(int(ApplyX11Event(bytes, kCodes, state)), effect);
+        QCOMPARE(state.group, group);
+        QCOMPARE(int(state.mods), mods);
+        QCOMPARE(state.rightAltDown, rightAlt);
+    }
+
     void layoutIdentifiers_data() {
         QTest::addColumn<QString>("layouts");
         QTest::addColumn<QString>("variants");
