@@ -35,7 +35,12 @@ cat >"$work/bin/xdg-mime" <<SCRIPT
 exit 0
 SCRIPT
 chmod +x "$work/bin/xdg-open" "$work/bin/xdg-mime"
-export PATH="$work/bin:$PATH"
+# The program's whole path is the stand-ins' folder: the machine's own are never found.
+cat >"$work/program" <<SCRIPT
+#!/bin/sh
+PATH="$work/bin" exec "$stage/mondaro-dictionary"
+SCRIPT
+chmod +x "$work/program"
 
 if ! start_virtual_display; then
   echo "SKIPPED: Xvfb cannot start a virtual display" >&2
@@ -43,7 +48,7 @@ if ! start_virtual_display; then
 fi
 start_window_manager || fail "the window manager did not start"
 
-start_program "$stage"
+start_program "$stage" "$work/program"
 
 shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 # Whether $2 windows titled $1 are shown (the counts of shown() as a condition for eventually).
@@ -60,7 +65,7 @@ iconic() { xprop -id "$window" WM_STATE | grep -q Iconic; }
 skips_task_bar && fail "the window has no task bar entry, though there is no tray"
 xdotool key Escape
 eventually iconic || fail "Escape without a tray did not minimise the window"
-(cd "$stage" && ./mondaro-dictionary) >"$work/second.log" 2>&1 || fail "the second start failed"
+(cd "$stage" && "$work/program") >"$work/second.log" 2>&1 || fail "the second start failed"
 eventually not iconic || fail "the second start did not bring the minimised window back"
 eventually active || fail "the second start brought the window back inactive"
 ok "without a tray, hiding minimises and a second start restores"
@@ -206,7 +211,7 @@ menu_item 2
 eventually shows About 1 || fail "the menu's About did not open the About box"
 xdotool windowminimize --sync "$window"
 eventually both_show 0 About || fail "minimising did not hide the window and its About box"
-(cd "$stage" && ./mondaro-dictionary) >"$work/second.log" 2>&1
+(cd "$stage" && "$work/program") >"$work/second.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with status $status"
 eventually both_show 1 About || fail "the second start did not bring the window back"

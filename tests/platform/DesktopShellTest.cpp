@@ -28,8 +28,9 @@ private:
 private slots:
     void init() {
         savedPath_ = qgetenv("PATH");
-        // The stand-in first; the system folders stay for the shell it runs in.
-        qputenv("PATH", bin_.path().toLocal8Bit() + ":/usr/bin:/bin");
+        // The stand-in's folder is the whole path: the machine's own xdg-mime is never found.
+        // The stand-ins use only the shell's built-in commands.
+        qputenv("PATH", bin_.path().toLocal8Bit());
     }
     void cleanup() {
         QFile::remove(bin_.filePath("xdg-mime"));
