@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "Clipboard.h"
 #include "CommandLine.h"
+#include "DataCheck.h"
 #include "DataErrorBox.h"
 #include "Dictionary.h"
 #include "KeyFilter.h"
@@ -42,14 +44,30 @@ int WriteOut(const QString& text) {
     return 1;
 }
 
+// Whether a window can be seen: not on the offscreen and minimal platforms.
+bool IsSeen() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 // Said on stderr for a user who started the program from a terminal, and in a message box
-// where a window can be seen (not on the offscreen and minimal platforms).
+// where a window can be seen.
 void TellUser(const QString& text, TerminationSignals& termination) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+    if (!IsSeen()) return;
     ShowDataErrorBox(QString::fromLatin1(kTitle), text, termination);
+}
+
+// The same while the main window runs: a box beside it that leaves the window usable.
+void TellUserBeside(QWidget* window, const QString& text) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!IsSeen()) return;
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kTitle), text,
+                                QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 }  // namespace
@@ -189,6 +207,13 @@ int DictionaryApp::Run(int argc, char** argv) {
                 dialog.LookUpFromOutside(OfferedPlainText(OfferedText::Selection));
             if (line.source == CommandLine::Source::Clipboard)
                 dialog.LookUpFromOutside(OfferedPlainText(OfferedText::Clipboard));
+            // A damaged copy that still reads as data gives wrong translations: told once.
+            DataCheck dataCheck;
+            QObject::connect(&dataCheck, &DataCheck::damaged, &dialog,
+                             [&dialog](const QString& problems) {
+                                 TellUserBeside(&dialog, DataCheck::DamagedText(problems));
+                             });
+            dataCheck.Start(kDataFolder);
             status = application.exec();
             application.removeEventFilter(&keys);
             application.removeEventFilter(&dialog.keyboard().emulation());

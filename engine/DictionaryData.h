@@ -10,7 +10,7 @@
 // stored, and how a translation text is shown.
 namespace mondaro::dictdata {
 
-// The folder, relative to the working directory, that holds the eight files.
+// The folder, relative to the working directory, that holds the eight files and their manifest.
 inline constexpr char kFolder[] = "data";
 
 // By language index (0 = language 1, 1 = language 2): the word file and its companion (the
@@ -23,6 +23,8 @@ inline constexpr const char* kTableFile[2] = {"l1l2data.bin", "l2l1data.bin"};
 inline constexpr char kBaseFormFile[] = "baseform.bin";
 // The headwords' pronunciations of both languages; CMake's list reads this line too.
 inline constexpr char kPronunciationFile[] = "ipa.bin";
+// The size and checksum of each of the others (DataManifest); CMake's list reads this line too.
+inline constexpr char kManifestFile[] = "manifest.txt";
 
 // Columns of a direction table. Row n belongs to word n of the source language; column 1 only
 // numbers the rows, 2 holds the labels and 3 the translations as word numbers of the target

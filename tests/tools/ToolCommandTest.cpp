@@ -1,5 +1,6 @@
 // The command-line tools as their users run them: real processes, their output and status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -193,6 +194,35 @@ TEST_F(LookupTool, MissingDataIsAnErrorNamingTheFile) {
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.out.find(empty.File("data")), std::string::npos) << result.out;
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+}
+
+// A copy of the data with one byte changed still reads as data; --check finds it. A pipe in a
+// data file's place ends the tool with an error, never a wait for a writer.
+TEST_F(LookupTool, CheckFindsADamagedCopyAndAPipeIsNoDataFile) {
+    EXPECT_EQ(RunCommand(MONDARO_LOOKUP " --data " MONDARO_DATA_DIR " --check").status, 0);
+    TempDir copy;
+    std::filesystem::copy(MONDARO_DATA_DIR, copy.File("data"));
+    const std::string table = copy.File("data/l1l2data.bin");
+    std::vector<uint8_t> bytes = TempDir::Read(table);
+    ASSERT_GT(bytes.size(), 1000u);
+    bytes[bytes.size() / 2] ^= 0x20;
+    std::filesystem::remove(table);
+    copy.Write("data/l1l2data.bin", bytes);
+    Result damaged = RunCommand(MONDARO_LOOKUP " --data " + copy.File("data") + " --check",
+                                ErrorOutput::Captured);
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.out.find(table + ": its content is not the one recorded"), std::string::npos)
+        << damaged.out;
+    EXPECT_NE(damaged.out.find("reinstall the package"), std::string::npos) << damaged.out;
+
+    std::filesystem::remove(copy.File("data/l1out.bin"));
+    ASSERT_EQ(::mkfifo(copy.File("data/l1out.bin").c_str(), 0644), 0);
+    for (const char* args : {" house", " --check"}) {
+        Result pipe = RunCommand("timeout 20 " MONDARO_LOOKUP " --data " + copy.File("data") + args,
+                                 ErrorOutput::Captured);
+        EXPECT_EQ(pipe.status, 1) << args << ": " << pipe.out;
+        EXPECT_NE(pipe.out.find(copy.File("data/l1out.bin")), std::string::npos) << pipe.out;
+    }
 }
 
 // Without --data the tool uses the data of the folder it was staged or installed with, from

@@ -9,6 +9,7 @@
 
 #include "BaseFormIndex.h"
 #include "ContentCheck.h"
+#include "DataManifest.h"
 #include "DataVerifier.h"
 #include "DictionaryCompiler.h"
 #include "DictionaryData.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     PronunciationIndex pronunciations;
     pronunciations.Build(compiler, english, greek);
     if (!compiler.WriteFiles(out, error) || !baseForms.Write(compiler, out, error) ||
-        !pronunciations.Write(out, error)) {
+        !pronunciations.Write(out, error) || !datamanifest::Write(out, error)) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CodePageText.h"
+#include "DataManifest.h"
 #include "Dictionary.h"
 #include "DictionaryData.h"
 #include "InstallLayout.h"
@@ -28,6 +29,7 @@ struct Request {
     int from = kEnglish;
     bool exact = false;
     bool count = false;
+    bool check = false;      // --check: every data file against the data's manifest
     bool translate = false;  // --translate TEXT: the free-text translation of TEXT
     bool query = false;      // --query TEXT: every headword containing TEXT
     std::string text;
@@ -39,6 +41,7 @@ int Usage() {
                  "usage: mondaro-lookup [--data DIR] [--from en|el] [--exact] WORD...\n"
                  "       (a word that is no headword shows its base form's entry, unless --exact)\n"
                  "       mondaro-lookup [--data DIR] --count\n"
+                 "       mondaro-lookup [--data DIR] --check\n"
                  "       mondaro-lookup [--data DIR] [--from en|el] --translate TEXT\n"
                  "       mondaro-lookup [--data DIR] [--from en|el] --query TEXT\n");
     return 2;
@@ -57,6 +60,8 @@ bool ParseArguments(int argc, char** argv, Request& request) {
             request.exact = true;
         } else if (arg == "--count") {
             request.count = true;
+        } else if (arg == "--check") {
+            request.check = true;
         } else if ((arg == "--translate" || arg == "--query") && i + 1 < argc) {
             (arg == "--translate" ? request.translate : request.query) = true;
             request.text = argv[++i];
@@ -66,7 +71,8 @@ bool ParseArguments(int argc, char** argv, Request& request) {
             request.words.emplace_back(arg);
         }
     }
-    return request.count || request.translate || request.query || !request.words.empty();
+    return request.count || request.check || request.translate || request.query ||
+           !request.words.empty();
 }
 
 // Typed text into the language's code page; a character it cannot hold is left out.
@@ -135,6 +141,19 @@ int main(int argc, char** argv) {
         request.data = programs.empty()
                            ? std::string(dictdata::kFolder)
                            : install::ReadOnlyFolder(programs) + "/" + dictdata::kFolder;
+    }
+    if (request.check) {
+        std::vector<std::string> problems;
+        if (datamanifest::Check(request.data, problems)) {
+            std::printf("%s: every data file is as the manifest records it\n",
+                        request.data.c_str());
+            return 0;
+        }
+        for (const std::string& problem : problems)
+            std::fprintf(stderr, "mondaro-lookup: %s\n", problem.c_str());
+        std::fprintf(stderr,
+                     "mondaro-lookup: the dictionary data is damaged; reinstall the package\n");
+        return 1;
     }
     if (!TheDictionary.Open(kEnglish, kGreek, request.data)) {
         std::fprintf(stderr, "mondaro-lookup: cannot use the dictionary data: %s\n",
