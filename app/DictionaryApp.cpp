@@ -33,6 +33,44 @@ constexpr char kProgram[] = "mondaro-dictionary";
 constexpr char kDesktopId[] = "example.mondaro.Dictionary";
 constexpr char kDataFolder[] = "data";
 
+constexpr int kHandOverTimeoutMs = 5000;
+
+// What the command line asks of the running instance, this one or an earlier one.
+InstanceRequest RequestOf(const CommandLine& line) {
+    using Kind = InstanceRequest::Kind;
+    switch (line.source) {
+        case CommandLine::Source::Words:
+            return {Kind::Lookup, line.text};
+        case CommandLine::Source::Selection:
+            return {Kind::LookUpSelection, {}};
+        case CommandLine::Source::Clipboard:
+            return {Kind::LookUpClipboard, {}};
+        case CommandLine::Source::None:
+            break;
+    }
+    return {Kind::Show, {}};
+}
+
+// The window comes forward, looking up what the request names: the selection and the clipboard
+// are read here, by the instance that owns the window, at the moment of the request.
+void Serve(MainDialog& dialog, const InstanceRequest& request) {
+    using Kind = InstanceRequest::Kind;
+    switch (request.kind) {
+        case Kind::Show:
+            SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1);
+            break;
+        case Kind::Lookup:
+            dialog.LookUpFromOutside(request.text);
+            break;
+        case Kind::LookUpSelection:
+            dialog.LookUpFromOutside(OfferedPlainText(OfferedText::Selection));
+            break;
+        case Kind::LookUpClipboard:
+            dialog.LookUpFromOutside(OfferedPlainText(OfferedText::Clipboard));
+            break;
+    }
+}
+
 // Help and the version on standard output; a failed write (a full disk) is status 1.
 int WriteOut(const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -138,12 +176,21 @@ int DictionaryApp::Run(int argc, char** argv) {
     // comes before the window exists waits in the signal pipe until the event loop runs.
     TerminationSignals termination;
 
-    // A second start only brings the running window back.
+    // A later start hands its request to the running window and ends.
+    const InstanceRequest request = RequestOf(line);
     SingleInstance instance;
-    if (!instance.Claim()) {
-        if (instance.SendShowRequest(2000)) return 0;
+    SingleInstance::Claim claim = instance.ClaimInstance();
+    if (claim == SingleInstance::Claim::Running) {
+        const SingleInstance::Sent sent = instance.Send(request, kHandOverTimeoutMs);
+        if (sent == SingleInstance::Sent::Delivered) return 0;
         // The first instance ended while this one started: run in its place.
-        if (!instance.Claim()) return 0;
+        if (sent == SingleInstance::Sent::NoInstance) claim = instance.ClaimInstance();
+        if (claim == SingleInstance::Claim::Running) return 0;
+        if (sent == SingleInstance::Sent::Refused) claim = SingleInstance::Claim::Refused;
+    }
+    if (claim == SingleInstance::Claim::Refused) {
+        TellUser(instance.why(), termination);
+        return 1;
     }
 
     // Started from a folder without data, the program moves into the user's own folder. After
@@ -186,9 +233,8 @@ int DictionaryApp::Run(int argc, char** argv) {
             application.installEventFilter(&dialog.keyboard().emulation());
             KeyFilter keys(&dialog);
             application.installEventFilter(&keys);
-            QObject::connect(&instance, &SingleInstance::showRequested, &dialog, [&dialog] {
-                SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1);
-            });
+            QObject::connect(&instance, &SingleInstance::requested, &dialog,
+                             [&dialog](const InstanceRequest& later) { Serve(dialog, later); });
             // The run ends when the main window closes, not when the last window on screen
             // does: the window may be in the tray while the About box closes, and a hidden
             // window's closing is no "last window closed".
@@ -201,12 +247,7 @@ int DictionaryApp::Run(int argc, char** argv) {
                              [&dialog] { dialog.close(); });
             // Shown as a second start shows it: in front, without a task bar entry once the
             // tray icon is there; with the text the command line asked for.
-            SendPrivateMessage(&dialog, UM_SHOW_HIDE, UM_SHOW_HIDE, 1);
-            if (line.source == CommandLine::Source::Words) dialog.LookUpFromOutside(line.text);
-            if (line.source == CommandLine::Source::Selection)
-                dialog.LookUpFromOutside(OfferedPlainText(OfferedText::Selection));
-            if (line.source == CommandLine::Source::Clipboard)
-                dialog.LookUpFromOutside(OfferedPlainText(OfferedText::Clipboard));
+            Serve(dialog, request);
             // A damaged copy that still reads as data gives wrong translations: told once.
             DataCheck dataCheck;
             QObject::connect(&dataCheck, &DataCheck::damaged, &dialog,

@@ -1,44 +1,57 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+#include "InstanceRequest.h"
+
 namespace mondaro {
 
-// Keeps the program to one running instance per user. The first instance listens on a local
-// server under a per-user name; a later one finds it answering, asks it to show itself and ends.
+class LocalInstanceChannel;
+class SessionBusService;
+
+// Keeps the program to one running instance per desktop session. The first instance owns the
+// name kSessionBusName on the session bus (SessionBusService.h); a later one calls it with its
+// request and ends. Where no session bus runs, the same goes through a local socket in a
+// private folder of the user's (LocalInstanceChannel.h, SocketFolder.h).
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleInstance(QString serverName = DefaultServerName(), QObject* parent = nullptr);
+    // The session bus where one is reached; else the socket in the private folder.
+    SingleInstance();
+    // The socket at `socketPath` alone (tests).
+    explicit SingleInstance(const QString& socketPath);
     ~SingleInstance() override;
 
-    // "mondaro-dictionary-" followed by the user id.
-    static QString DefaultServerName();
+    enum class Claim { First, Running, Refused };
+    // First: this process is now the instance. Running: another instance of the user's is.
+    // Refused: neither can be known or made (the name or the socket is another user's, or the
+    // private folder cannot be used); why() says so.
+    Claim ClaimInstance();
 
-    // True when this process is the first: it now listens. False when another instance answers.
-    // A name left behind by a crashed instance (nobody answers) is removed and taken over.
-    bool Claim();
+    enum class Sent { Delivered, NoInstance, Refused };
+    // From a later start: hands `request` to the running instance within `timeoutMs`.
+    // NoInstance: it ended meanwhile. Refused: who answers is not the user's; why() says so.
+    Sent Send(const InstanceRequest& request, int timeoutMs);
 
-    // From a second instance: asks the first to show itself. True once the request was handed
-    // over within timeoutMs.
-    bool SendShowRequest(int timeoutMs);
-
-    bool IsListening() const { return server_.isListening(); }
+    const QString& why() const { return why_; }
+    bool OnSessionBus() const { return bus_ != nullptr; }
 
 signals:
-    // The first instance got a show request (the main window shows and activates itself).
-    void showRequested();
+    // A later start's request, in the first instance.
+    void requested(const InstanceRequest& request);
 
 private:
-    bool OtherInstanceAnswers() const;
-    bool Listen();
-    void AcceptConnections();
+    Claim ClaimBusName();
+    Sent CallBus(const InstanceRequest& request, int timeoutMs);
 
-    QString serverName_;
-    QLocalServer server_;
+    std::unique_ptr<SessionBusService> bus_;
+    std::unique_ptr<LocalInstanceChannel> socket_;
+    bool busNameOwned_ = false;
+    QString why_;
 };
 
 }  // namespace mondaro

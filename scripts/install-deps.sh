@@ -27,6 +27,8 @@ packages=(
   # the tray end-to-end test: a tray, the windows' states and places, another window to put in
   # front
   trayer x11-utils x11-apps
+  # the look-up end-to-end test: a session bus of its own and a call on it
+  dbus-daemon libglib2.0-bin
   # the end-to-end tests' screen captures, read as pixels
   imagemagick
   # the accessibility end-to-end test: a session bus, the accessibility bus and its registry,

@@ -10,10 +10,12 @@
 #include "FullRowListView.h"
 #include "MainDialog.h"
 #include "ScriptFonts.h"
-#include "SingleInstance.h"
 #include "SmallFileSystem.h"
 #include "WordListBox.h"
 #include "WordListPage.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mondaro;
 
@@ -22,9 +24,19 @@ namespace {
 const QString kStage = QStringLiteral(MONDARO_STAGE_DIR);
 const QString kProgram = kStage + QStringLiteral("/mondaro-dictionary");
 
+// The tests' own runtime folder: the program's socket is there, not beside the user's.
+QString RuntimeFolder() {
+    static const QTemporaryDir folder;
+    return folder.path();
+}
+
+// No session bus: the single instance goes through the socket in the runtime folder.
 QProcessEnvironment Offscreen() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + RuntimeFolder() + "/no-bus");
     return environment;
 }
 
@@ -69,7 +81,7 @@ Output RunWithoutDisplay(const QStringList& arguments) {
 
 bool InstanceAnswers() {
     QLocalSocket socket;
-    socket.connectToServer(SingleInstance::DefaultServerName());
+    socket.connectToServer(RuntimeFolder() + "/mondaro-dictionary/instance");
     return socket.waitForConnected(200);
 }
 
@@ -222,6 +234,28 @@ private slots:
         QCOMPARE(ending.status, 1);
         QVERIFY2(ending.error.contains(QStringLiteral("cannot be made")), qPrintable(ending.error));
         QVERIFY2(ending.error.contains(blocker.fileName()), qPrintable(ending.error));
+    }
+
+    // Without a runtime folder the socket's folder is one the program makes in the temporary
+    // folder; when another user has made it first, the start says so and ends.
+    void aSocketFolderTakenByAnotherUserStopsTheStart() {
+        if (::getuid() != 0) QSKIP("only root can make a folder for another user");
+        QTemporaryDir tmp;
+        const QString taken = tmp.filePath(QStringLiteral("mondaro-dictionary-0"));
+        QVERIFY(QDir().mkdir(taken));
+        QVERIFY(::chown(QFile::encodeName(taken).constData(), 65534, 65534) == 0);
+        QProcessEnvironment environment = Offscreen();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), tmp.path());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(kStage);
+        process.start(kProgram, {});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.contains(taken + ": belongs to another user (user id 65534)"),
+                 qPrintable(error));
     }
 
     void helpAndVersionNeedNoDisplay_data() {
