@@ -27,6 +27,7 @@
 #include "QueryPage.h"
 #include "ResourceIcons.h"
 #include "SavedLists.h"
+#include "ScriptDirection.h"
 #include "ScriptFonts.h"
 #include "ToolBar.h"
 #include "ToolBarSetup.h"
@@ -348,6 +349,7 @@ void MainDialog::SwapDirection() {
 }
 
 void MainDialog::OnEntryTextChanged() {
+    if (FollowTypedScript()) return;
     std::string text = entryCombo_->GetEntryText();
     if (text == LastEntryText) return;
     LastEntryText = text;
@@ -371,6 +373,18 @@ void MainDialog::LookUpFromOutside(const QString& text) {
         OnEntryTextChanged();
     }
     tray_.ShowAndActivate();
+}
+
+// A word in the other language's script turns the direction round first, as the direction button
+// would, then is looked up there: σπίτι pasted while English is the source finds ΣΠΙΤΙ.
+bool MainDialog::FollowTypedScript() {
+    const QString typed = entryCombo_->lineEdit() ? entryCombo_->lineEdit()->text() : QString();
+    const std::optional<int> source = SourceForScript(
+        typed, mondaro::SourceLanguage, properties_.dialog()->followScript(), workers_.idle == 1);
+    if (!source) return false;
+    SwapDirection();
+    entryCombo_->SetEntryText(CodePage::FromUnicode(typed, *source));
+    return true;
 }
 
 void MainDialog::LookUpText(const std::string& text) {

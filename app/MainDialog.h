@@ -150,6 +150,7 @@ private:
 
     void OnTranslationDoubleClicked();
     void SwapDirection();
+    bool FollowTypedScript();
     void CreateControls();
     void CreateToolBars();
     void CreateShortcuts();

@@ -31,9 +31,11 @@ enum class InterfaceText {
     UnitedStates101,
     UsInternational,
     Greek,
-    Show,  // the tray menu's first item while the window is hidden
-    Hide,  // and while it is shown
+    Show,          // the tray menu's first item while the window is hidden
+    Hide,          // and while it is shown
+    FollowScript,  // Properties: a word in the other language's script switches the direction
+    Export,        // the Filtered list's menu: the list as tab-separated text
 };
-inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::Hide) + 1;
+inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::Export) + 1;
 
 }  // namespace mondaro

@@ -89,6 +89,7 @@ constexpr ControlTemplate kPropertiesControls[] = {
     {1089, K::Static, 121, 58, 68, 16, "text vertically centred; label of keyboard row 2"},
     {1079, K::ComboBox, 193, 57, 102, 44,
      "drop-down list, owner-drawn fixed, has strings, vertical scroll, tab stop"},
+    {1094, K::Button, 7, 85, 170, 12, "check box, tab stop; the direction follows the script"},
     {2, K::OwnerDrawButton, 181, 84, 57, 14, "tab stop; Cancel"},
     {1, K::OwnerDrawButton, 245, 84, 58, 14, "tab stop; OK"},
 };

@@ -1,5 +1,7 @@
 #include "PropertiesDialog.h"
 
+#include <QCheckBox>
+
 #include "CodePage.h"
 #include "ControlText.h"
 #include "DialogTemplate.h"
@@ -28,6 +30,7 @@ enum ControlId {
     kLanguageGroup = 1026,
     kKeyboardGroup = 1076,
     kLanguageList = 1092,
+    kFollowScript = 1094,
 };
 constexpr int kRowLabels[3] = {1087, 1088, 1089};
 constexpr int kRowCombos[3] = {1077, 1078, 1079};
@@ -78,6 +81,8 @@ void PropertiesDialog::CreateControls() {
         connect(widgets.combo, qOverload<int>(&QComboBox::activated), this,
                 [this, row](int index) { ChooseKeyboard(int(row), index); });
     }
+    followScriptBox_ = place(new QCheckBox(this), kFollowScript);
+    connect(followScriptBox_, &QCheckBox::toggled, this, [this](bool on) { followScript_ = on; });
     cancelButton_ = place(new FlatButton(this), kCancel);
     okButton_ = place(new FlatButton(this), kOk);
     okButton_->setDefault(true);
@@ -101,6 +106,8 @@ void PropertiesDialog::LoadSettings(const QString& path, int language1, int lang
         rowWidgets_[row].combo->setVisible(shown);
     }
     savedChoice_ = rows_.choice;
+    followScript_ = savedFollowScript_ = values.followScript;
+    followScriptBox_->setChecked(followScript_);
     FillLanguageList();
     ApplyInterfaceLanguage(interfaceLanguage_);
     host_.TakeWindowSettings(values);
@@ -112,6 +119,7 @@ bool PropertiesDialog::SaveSettings(std::string* error) {
     host_.GiveWindowSettings(values);
     values.interfaceLanguage = interfaceLanguage_;
     values.keyboardChoice = rows_.choice;
+    values.followScript = followScript_;
     return SettingsFile::Save(settingsPath_, values, error);
 }
 
@@ -144,6 +152,8 @@ void PropertiesDialog::ApplyInterfaceLanguage(int language) {
     okButton_->setText(LocalText(InterfaceText::Ok, language));
     cancelButton_->setText(LocalText(InterfaceText::Cancel, language));
     keyboardGroup_->setTitle(LocalText(InterfaceText::KeyboardLayout, language));
+    followScriptBox_->setText(LocalText(InterfaceText::FollowScript, language));
+    if (font) followScriptBox_->setFont(*font);
     languageList_->setAccessibleName(languageGroup_->title());
     FillKeyboardChoices(language);
     ApplyReadingDirection(language);
@@ -219,6 +229,7 @@ void PropertiesDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     savedInterfaceLanguage_ = interfaceLanguage_;
     savedChoice_ = rows_.choice;
+    savedFollowScript_ = followScript_;
 }
 
 void PropertiesDialog::accept() {
@@ -229,6 +240,7 @@ void PropertiesDialog::accept() {
 void PropertiesDialog::reject() {
     interfaceLanguage_ = savedInterfaceLanguage_;
     rows_.choice = savedChoice_;
+    followScriptBox_->setChecked(savedFollowScript_);
     ApplyInterfaceLanguage(savedInterfaceLanguage_);
     {
         const QSignalBlocker quiet(languageList_);

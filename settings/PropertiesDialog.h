@@ -9,6 +9,8 @@
 
 #include "KeyboardRows.h"
 
+class QCheckBox;
+
 namespace mondaro {
 
 class EntryComboBox;
@@ -47,6 +49,9 @@ public:
     int IsEmulationOff(int language) const;
 
     int interfaceLanguage() const { return interfaceLanguage_; }
+    // Whether a word typed in the other language's script switches the direction.
+    bool followScript() const { return followScript_; }
+    QCheckBox* followScriptBox() const { return followScriptBox_; }
     const KeyboardRows& keyboardRows() const { return rows_; }
     // The choice of a row, as if picked in its combo box.
     void ChooseKeyboard(int row, int choice);
@@ -89,12 +94,15 @@ private:
     int savedInterfaceLanguage_ = 1;
     KeyboardRows rows_;
     std::array<int, 3> savedChoice_{};
+    bool followScript_ = true;
+    bool savedFollowScript_ = true;
 
     LanguageListBox* languageList_ = nullptr;
     FlatGroupBox* languageGroup_ = nullptr;
     FlatGroupBox* keyboardGroup_ = nullptr;
     FlatButton* okButton_ = nullptr;
     FlatButton* cancelButton_ = nullptr;
+    QCheckBox* followScriptBox_ = nullptr;
     std::array<RowWidgets, 3> rowWidgets_;
 };
 

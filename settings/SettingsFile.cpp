@@ -85,6 +85,7 @@ SettingsValues SettingsFile::Read(std::string_view bytes,
                 : IntValue(settings, choices[row], values.keyboardChoice[row]);
     }
     values.crib = IntValue(settings, "Crib", 0) != 0 ? 1 : 0;
+    values.followScript = IntValue(settings, "FollowScript", 1) != 0;
 
     const int first = dictionaryLanguages[0];
     const int second = dictionaryLanguages[1];
@@ -126,6 +127,8 @@ bool SettingsFile::Save(const QString& path, const SettingsValues& values, std::
     text += std::string("[") + kSettings + "]\n";
     for (const auto& [name, value] : SettingsSection(values))
         text += IniText::Line(name, value);
+    // Written only when turned off, so that a file with the other defaults stays as it was.
+    if (!values.followScript) text += IniText::Line("FollowScript", 0);
     if (userfile::Replace(path.toStdString(), text, why)) return true;
     if (error) *error = why;
     return false;

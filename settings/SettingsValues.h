@@ -18,6 +18,8 @@ struct SettingsValues {
     int crib = 0;  // 1: the Source Text area is open
     int source = 1;
     int target = 17;
+    // A word typed or pasted in the other language's script switches the direction first.
+    bool followScript = true;
 
     bool operator==(const SettingsValues&) const = default;
 };

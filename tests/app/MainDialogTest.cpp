@@ -1,6 +1,7 @@
 // The main window's lookup flow, direction switch and messages, on a small dictionary.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "DictionaryApp.h"
+#include "DictionaryData.h"
 #include "EntryComboBox.h"
 #include "FilteredPage.h"
 #include "FlatButton.h"
@@ -44,6 +46,7 @@
 #include "PropertiesDialog.h"
 #include "QueryPage.h"
 #include "SavedLists.h"
+#include "ScriptDirection.h"
 #include "ScriptFonts.h"
 #include "SizeGripBar.h"
 #include "TerminationSignals.h"
@@ -859,6 +862,55 @@ private slots:
         dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
         QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
         QCOMPARE(dialog_->HistoryCount(), 0);
+    }
+
+    void theDirectionFollowsTheScriptOfTheWholeWord_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("follows");  // the new source, 0 for none
+        QTest::newRow("Greek while English") << QString::fromUtf8("σπίτι") << kEnglish << kGreek;
+        QTest::newRow("Greek capitals, a space")
+            << QString::fromUtf8("ΚΑΛΗ ΜΕΡΑ") << kEnglish << kGreek;
+        QTest::newRow("Latin while Greek") << QStringLiteral("house") << kGreek << kEnglish;
+        QTest::newRow("accented Latin while Greek")
+            << QString::fromUtf8("café") << kGreek << kEnglish;
+        QTest::newRow("Latin while English") << QStringLiteral("house") << kEnglish << 0;
+        QTest::newRow("Greek while Greek") << QString::fromUtf8("σπίτι") << kGreek << 0;
+        QTest::newRow("mixed scripts") << QString::fromUtf8("σπίτiα") << kEnglish << 0;
+        QTest::newRow("no letter") << QStringLiteral("1984 -") << kGreek << 0;
+        QTest::newRow("Cyrillic") << QString::fromUtf8("дом") << kEnglish << 0;
+        QTest::newRow("empty") << QString() << kEnglish << 0;
+    }
+    void theDirectionFollowsTheScriptOfTheWholeWord() {
+        QFETCH(QString, typed);
+        QFETCH(int, source);
+        QFETCH(int, follows);
+        QCOMPARE(SourceForScript(typed, source, true, true).value_or(0), follows);
+        // Turned off, or under a running worker: never.
+        QCOMPARE(SourceForScript(typed, source, false, true).value_or(0), 0);
+        QCOMPARE(SourceForScript(typed, source, true, false).value_or(0), 0);
+    }
+
+    // Pasted Greek while English is the source: the direction turns and the word is found.
+    void aPastedGreekWordTurnsTheDirectionAndIsLookedUp() {
+        const std::string word = data_.Greek(3);
+        const QString greek = CodePage::ToUnicode(word, kGreek);
+        dialog_->entryCombo()->lineEdit()->setText(greek);
+        QCOMPARE(SourceLanguage, kGreek);
+        QCOMPARE(SelectedEntry(), 3);
+        QCOMPARE(dialog_->entryCombo()->GetEntryText(), word);
+        QCOMPARE(TranslationText(0), std::string(dictdata::ShownTranslation(data_.English(3))));
+
+        // Not while a worker runs, nor once Properties turns it off.
+        dialog_->SetDirection(kEnglish, kGreek);
+        dialog_->workers().idle = 0;
+        dialog_->entryCombo()->lineEdit()->setText(greek);
+        QCOMPARE(SourceLanguage, kEnglish);
+        dialog_->workers().idle = 1;
+        dialog_->entryCombo()->lineEdit()->clear();
+        dialog_->properties()->followScriptBox()->setChecked(false);
+        dialog_->entryCombo()->lineEdit()->setText(greek);
+        QCOMPARE(SourceLanguage, kEnglish);
     }
 
     void exitButtonMessageClosesTheWindow() {

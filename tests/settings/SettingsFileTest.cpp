@@ -136,6 +136,7 @@ private slots:
         values.kbVirt = 1;
         values.keyboardChoice = {2, 1, 0};
         values.crib = 1;
+        values.followScript = false;
         std::string error;
         QVERIFY2(SettingsFile::Save(QString::fromStdString(path), values, &error), error.c_str());
         values.emptyTranslationText = "none";
