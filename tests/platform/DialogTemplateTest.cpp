@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("word list page") << 130 << QSize(162, 95) << 2 << "Times New Roman";
         QTest::newRow("Filtered page") << 131 << QSize(162, 95) << 1 << "Times New Roman";
         QTest::newRow("Query page") << 140 << QSize(162, 95) << 3 << "Times New Roman";
-        QTest::newRow("Properties") << 145 << QSize(310, 105) << 11 << "Times New Roman";
+        QTest::newRow("Properties") << 145 << QSize(310, 105) << 12 << "Times New Roman";
     }
     void templatesHaveTheirSizesAndUniqueIds() {
         QFETCH(int, id);
