@@ -306,6 +306,8 @@ intptr_t MainDialog::OnLookupText(uintptr_t, intptr_t lParam) {
 }
 intptr_t MainDialog::OnWorkerDone(uintptr_t, intptr_t) {
     workers_.OnWorkerDone();
+    // What the Source Text worker's last reports brought and was held back.
+    panel_.FinishResult();
     return 0;
 }
 intptr_t MainDialog::OnShowHide(uintptr_t, intptr_t lParam) {
@@ -514,6 +516,7 @@ void MainDialog::StartSourceTextTranslation() {
         panel_.ClearResult();
         return;
     }
+    panel_.BeginResult();
     workers_.StartSourceText(text, mondaro::SourceLanguage, mondaro::TargetLanguage);
 }
 

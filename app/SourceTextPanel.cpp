@@ -13,6 +13,7 @@
 #include "DialogTemplate.h"
 #include "FlatLabel.h"
 #include "Messages.h"
+#include "ResultFeed.h"
 #include "SizeGripBar.h"
 #include "SourceTextOutput.h"
 #include "ToolBarPictures.h"
@@ -52,6 +53,8 @@ std::string FromEditText(QString text, int language) {
 
 SourceTextPanel::SourceTextPanel(QWidget& window) : window_(window) {}
 
+SourceTextPanel::~SourceTextPanel() = default;
+
 void SourceTextPanel::CreateControls(const DialogTemplate& dialog, const QSize& base) {
     auto place = [&](auto* widget, int id) { return PlaceControl(widget, dialog, id, base); };
     // The interface language gives the labels their texts.
@@ -63,6 +66,13 @@ void SourceTextPanel::CreateControls(const DialogTemplate& dialog, const QSize& 
     sourceTextEdit_ = place(new ContextEdit(&window_), kSourceTextEdit);
     sourceResultEdit_ = place(new ContextEdit(&window_), kSourceResultEdit);
     sourceResultEdit_->setReadOnly(true);
+    sourceResultEdit_->document()->setUndoRedoEnabled(false);
+    // Lines break at spaces only: breaking a long word anywhere costs the toolkit's layout time
+    // that grows with the square of the word's length (a pasted line of a million letters
+    // froze the window for minutes); such a word runs on under the horizontal scroll bar.
+    for (ContextEdit* edit : {sourceTextEdit_, sourceResultEdit_})
+        edit->setWordWrapMode(QTextOption::WordWrap);
+    result_ = std::make_unique<ResultFeed>(*sourceResultEdit_, ToEditText);
     connect(sourceTextEdit_, &QPlainTextEdit::textChanged, this, [this] { RestartCountdown(); });
     // The grip proposes an outer height; it is taken with the frame the sizing numbers know,
     // which is the real one once the window manager has framed the window.
@@ -230,20 +240,25 @@ std::string SourceTextPanel::SourceText(int language) const {
     return FromEditText(sourceTextEdit_->toPlainText(), language);
 }
 
+void SourceTextPanel::BeginResult() {
+    result_->Begin();
+}
+
 void SourceTextPanel::ShowResult(const SourceTextOutput& output) {
-    QString text;
-    for (const SourceTextOutput::Run& run : output.runs())
-        text += ToEditText(run.bytes, run.language);
-    sourceResultEdit_->setPlainText(text);
+    result_->Take(output);
+}
+
+void SourceTextPanel::FinishResult() {
+    result_->Finish();
 }
 
 void SourceTextPanel::ClearTexts() {
     sourceTextEdit_->clear();
-    sourceResultEdit_->clear();
+    result_->Clear();
 }
 
 void SourceTextPanel::ClearResult() {
-    sourceResultEdit_->clear();
+    result_->Clear();
 }
 
 void SourceTextPanel::SetTextLanguages(int source, int target) {

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ContextEdit.h"
@@ -20,6 +21,7 @@ namespace mondaro {
 
 class BitmapStateButton;
 class SizeGripBar;
+class ResultFeed;
 class SourceTextOutput;
 struct DialogTemplate;
 
@@ -32,6 +34,7 @@ class SourceTextPanel : public QObject {
     Q_OBJECT
 public:
     explicit SourceTextPanel(QWidget& window);
+    ~SourceTextPanel() override;
 
     // Makes the controls at their places in the main window's template.
     void CreateControls(const DialogTemplate& dialog, const QSize& baseUnits);
@@ -60,7 +63,10 @@ public:
 
     // The source text in `language`'s code page, line breaks as CR LF.
     std::string SourceText(int language) const;
+    // A translation's result: its start, each report of the output so far, its end.
+    void BeginResult();
     void ShowResult(const SourceTextOutput& output);
+    void FinishResult();
     void ClearTexts();
     void ClearResult();
     // A script without a font keeps the edit's present font.
@@ -107,6 +113,7 @@ private:
     bool centreWhenFramed_ = false;
     bool windowHidden_ = false;
     QBasicTimer countdown_;
+    std::unique_ptr<ResultFeed> result_;  // feeds sourceResultEdit_
 };
 
 }  // namespace mondaro

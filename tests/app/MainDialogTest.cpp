@@ -919,6 +919,42 @@ private slots:
         QVERIFY(!dialog_->isVisible());
     }
 
+    // A line of a million characters pasted with the keys: the field takes it whole and breaks
+    // lines at spaces only (breaking a word anywhere costs the layout the square of its length);
+    // closing the window during its translation ends the worker before the close returns.
+    void aHugePastedLineIsTakenAndClosingStopsItsTranslation() {
+        SendPrivateMessage(dialog_.get(), UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
+        dialog_->show();
+        QPlainTextEdit* source = dialog_->panel().sourceTextEdit();
+        QPlainTextEdit* result = dialog_->panel().sourceResultEdit();
+        QCOMPARE(source->wordWrapMode(), QTextOption::WordWrap);
+        QCOMPARE(result->wordWrapMode(), QTextOption::WordWrap);
+        QString line;
+        while (line.size() < 1000000)
+            line += QStringLiteral("kab ");
+        QGuiApplication::clipboard()->setText(line);
+        source->setFocus();
+        QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(source->toPlainText().size(), line.size());
+        dialog_->StartSourceTextTranslation();
+        QVERIFY(dialog_->workers().Running());
+        dialog_->close();
+        QVERIFY(!dialog_->workers().Running());
+        QCOMPARE(dialog_->workers().idle.load(), 1);
+    }
+
+    // A run that ends without closing the window (the display gone) keeps what was added.
+    void theListsAreSavedShortlyAfterEachChange() {
+        const QString list = QDir(lists_->path()).filePath(kSavedList1);
+        dialog_->AddToFiltered("KAB");
+        QVERIFY(!QFile::exists(list));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(list), MainDialog::kListSaveDelayMs + 5000);
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("KAB\r\n"));
+        QVERIFY(dialog_->listsSaveError().empty());
+    }
+
     void dataErrorTextNamesTheFileAndTheFolder() {
         QString text =
             DictionaryApp::DataErrorText("/x/data/l1out.tab: file is missing", "/x/data");
