@@ -187,6 +187,31 @@ TEST_F(LookupTool, CopiedGreekWordsKeepTheirLetters) {
     EXPECT_NE(result.out.find("ξξξ"), std::string::npos) << result.out;
 }
 
+// A saved Filtered list as flash-card lines: headword, first translations, pronunciation; a word
+// that is no headword keeps its line with empty fields.
+TEST_F(LookupTool, ExportsAFilteredListAsTabSeparatedText) {
+    TempDir dir;
+    dir.Write("lang1.sav", {'H', 'O', 'U', 'S', 'E', '\r', '\n', 'X', 'Q', 'Z', '\r', '\n'});
+    Result english = Lookup("--export-filtered " + dir.File("lang1.sav"));
+    EXPECT_EQ(english.status, 0);
+    const std::string first = english.out.substr(0, english.out.find('\n'));
+    EXPECT_EQ(first.rfind("HOUSE\t", 0), 0u) << english.out;
+    EXPECT_NE(first.find("\u03A3\u03A0\u0399\u03A4\u0399"), std::string::npos) << first;  // ΣΠΙΤΙ
+    EXPECT_EQ(first.substr(first.rfind('\t')), "\t/h\u02C8a\u028As/");
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\t'), 2);
+    EXPECT_EQ(english.out.substr(english.out.find('\n') + 1), "XQZ\t\t\n");
+
+    const std::string spiti = "\xD3\xD0\xC9\xD4\xC9\r\n";  // ΣΠΙΤΙ in its code page
+    dir.Write("lang2.sav", std::vector<uint8_t>(spiti.begin(), spiti.end()));
+    Result greek = Lookup("--from el --export-filtered " + dir.File("lang2.sav"));
+    EXPECT_EQ(greek.out.rfind("\u03A3\u03A0\u0399\u03A4\u0399\t", 0), 0u) << greek.out;
+    EXPECT_NE(greek.out.find("HOUSE"), std::string::npos) << greek.out;
+
+    Result missing = Lookup("--export-filtered " + dir.File("none.sav"));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+}
+
 TEST_F(LookupTool, MissingDataIsAnErrorNamingTheFile) {
     TempDir empty;
     Result result = RunCommand(MONDARO_LOOKUP " --data " + empty.File("data") + " house",

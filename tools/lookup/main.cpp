@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,12 @@
 #include "DataManifest.h"
 #include "Dictionary.h"
 #include "DictionaryData.h"
+#include "FilteredExport.h"
 #include "InstallLayout.h"
 #include "Language.h"
 #include "PosLabels.h"
 #include "QuerySearch.h"
+#include "SavedLists.h"
 #include "SourceTextTranslation.h"
 #include "Utf8.h"
 
@@ -32,6 +35,7 @@ struct Request {
     bool check = false;      // --check: every data file against the data's manifest
     bool translate = false;  // --translate TEXT: the free-text translation of TEXT
     bool query = false;      // --query TEXT: every headword containing TEXT
+    std::string exportList;  // --export-filtered FILE: a saved Filtered list as tab-separated text
     std::string text;
     std::vector<std::string> words;
 };
@@ -43,7 +47,9 @@ int Usage() {
                  "       mondaro-lookup [--data DIR] --count\n"
                  "       mondaro-lookup [--data DIR] --check\n"
                  "       mondaro-lookup [--data DIR] [--from en|el] --translate TEXT\n"
-                 "       mondaro-lookup [--data DIR] [--from en|el] --query TEXT\n");
+                 "       mondaro-lookup [--data DIR] [--from en|el] --query TEXT\n"
+                 "       mondaro-lookup [--data DIR] [--from en|el] --export-filtered FILE\n"
+                 "       (FILE: a saved Filtered list, lang1.sav English, lang2.sav Greek)\n");
     return 2;
 }
 
@@ -65,6 +71,8 @@ bool ParseArguments(int argc, char** argv, Request& request) {
         } else if ((arg == "--translate" || arg == "--query") && i + 1 < argc) {
             (arg == "--translate" ? request.translate : request.query) = true;
             request.text = argv[++i];
+        } else if (arg == "--export-filtered" && i + 1 < argc) {
+            request.exportList = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             return false;
         } else {
@@ -72,7 +80,7 @@ bool ParseArguments(int argc, char** argv, Request& request) {
         }
     }
     return request.count || request.check || request.translate || request.query ||
-           !request.words.empty();
+           !request.exportList.empty() || !request.words.empty();
 }
 
 // Typed text into the language's code page; a character it cannot hold is left out.
@@ -131,6 +139,30 @@ void PrintQueryMatches(const std::string& utf8, int from) {
         [from](const char* word) { std::printf("%s\n", FromCodePage(word, from).c_str()); });
 }
 
+// Each word of the list on a line: headword, first translations, pronunciation.
+int PrintExport(const std::string& path, int from) {
+    std::string problem;
+    const std::vector<std::string> words = ReadSavedList(path, &problem);
+    std::error_code missing;
+    if (problem.empty() && !std::filesystem::exists(path, missing))
+        problem = path + ": no such file";
+    if (!problem.empty()) {
+        std::fprintf(stderr, "mondaro-lookup: %s\n", problem.c_str());
+        return 1;
+    }
+    const int to = from == kEnglish ? kGreek : kEnglish;
+    for (const ExportEntry& entry : FilteredExportEntries(TheDictionary, words, from, to)) {
+        std::string translations;
+        for (const std::string& translation : entry.translations)
+            translations += (translations.empty() ? "" : ", ") + FromCodePage(translation, to);
+        const std::string ipa = entry.pronunciation.empty() ? "" : "/" + entry.pronunciation + "/";
+        std::fputs(
+            TabSeparatedLine({FromCodePage(entry.headword, from), translations, ipa}).c_str(),
+            stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,6 +200,7 @@ int main(int argc, char** argv) {
         request.from == kEnglish ? TheDictionary.wordCount1 : TheDictionary.wordCount2;
     if (request.translate) PrintTranslation(request.text, request.from);
     if (request.query) PrintQueryMatches(request.text, request.from);
+    if (!request.exportList.empty()) return PrintExport(request.exportList, request.from);
     int status = 0;
     for (const std::string& word : request.words) {
         std::string text = ToDictionaryText(word, request.from);
