@@ -12,8 +12,12 @@ std::vector<std::string> FilteredWordsLang2;
 
 namespace {
 
+// Absolute, so that a message names the file wherever the user reads it.
 std::string PathIn(const std::string& folder, const char* name) {
-    return (std::filesystem::path(folder) / name).string();
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    return (failed ? path : absolute.lexically_normal()).string();
 }
 
 // The line's bytes without its line end: LF, or CR LF written on other platforms.

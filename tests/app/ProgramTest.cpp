@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +78,61 @@ Output RunWithoutDisplay(const QStringList& arguments) {
     if (process.exitStatus() != QProcess::NormalExit) return {};
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Another account of the machine for a process test, without an entry in the user database:
+// root starts the program with the account's user and group ids (setpriv), in a home folder
+// of its own. Only root can do this; `usable` says whether it can.
+class Account {
+public:
+    explicit Account(uid_t uid) : uid_(uid) {
+        usable_ = ::geteuid() == 0 && !QStandardPaths::findExecutable("setpriv").isEmpty() &&
+                  home_.isValid() && QDir(home_.path()).mkpath("runtime") && Own(home_.path()) &&
+                  Own(Home("runtime")) && ::chmod(Home("runtime").toLocal8Bit(), 0700) == 0;
+    }
+    bool usable() const { return usable_; }
+    QString Home(const QString& name = QString()) const {
+        return name.isEmpty() ? home_.path() : home_.filePath(name);
+    }
+    // Gives a file or folder (not what a link points to) to this account.
+    bool Own(const QString& path) const {
+        return ::lchown(path.toLocal8Bit().constData(), uid_, uid_) == 0;
+    }
+    // A file of this account's with `text`.
+    bool Write(const QString& path, const QByteArray& text) const {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return false;
+        file.close();
+        return Own(path);
+    }
+    // The program started by this account in `folder`, with `settings` added to its own
+    // environment (home, runtime folder, no display, no session bus).
+    void Start(QProcess& process, const QString& folder,
+               const QProcessEnvironment& settings = {}) const {
+        QProcessEnvironment environment = Offscreen();
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("HOME"), Home());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home("runtime"));
+        for (const QString& key : settings.keys())
+            environment.insert(key, settings.value(key));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        const QString id = QString::number(uid_);
+        process.start(QStringLiteral("setpriv"),
+                      {"--reuid=" + id, "--regid=" + id, QStringLiteral("--clear-groups"),
+                       QStringLiteral("--"), kProgram});
+    }
+
+private:
+    uid_t uid_;
+    QTemporaryDir home_;
+    bool usable_ = false;
+};
+
+QByteArray Content(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 bool InstanceAnswers() {
@@ -300,6 +356,138 @@ private slots:
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(QString::fromLocal8Bit(process.readAllStandardError()).contains("write error"));
+    }
+
+    // Another user's shared folder with data and a planted link to the user's notes: the
+    // program runs in the user's own folder instead, says why, and writes nothing there.
+    void aSharedFolderOfAnotherUsersIsNotRunIn() {
+        Account attacker(54321), victim(54322);
+        if (!victim.usable()) QSKIP("two accounts need root and setpriv");
+        QTemporaryDir shared;
+        QVERIFY(::chmod(shared.path().toLocal8Bit(), 01777) == 0);
+        const QString notes = victim.Home("notes.txt");
+        QVERIFY(victim.Write(notes, "MY NOTES\n"));
+        QVERIFY(QFile::link(kStage + "/data", shared.filePath("data")));
+        QVERIFY(QFile::link(notes, shared.filePath("lang1.sav")));
+        QVERIFY(attacker.Own(shared.filePath("data")) &&
+                attacker.Own(shared.filePath("lang1.sav")));
+
+        QProcess program;
+        victim.Start(program, shared.path());
+        QVERIFY(program.waitForStarted());
+        const QString own = victim.Home(".local/share/mondaro-dictionary");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(own + "/data").isSymLink(), 10000);
+        QTest::qWait(1500);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(error.contains(shared.path()) && error.contains(QStringLiteral("another user")),
+                 qPrintable(error));
+        QCOMPARE(Content(notes), QByteArray("MY NOTES\n"));
+        QVERIFY(!QFile::exists(shared.filePath("lang2.sav")));
+        QVERIFY(QFileInfo(shared.filePath("lang1.sav")).isSymLink());
+        QVERIFY(QFile::exists(own + "/lang1.sav") && QFile::exists(own + "/lang2.sav"));
+    }
+
+    // A data home in a folder everyone may write, where another user made the program's folder
+    // (or the settings' folder) with links of theirs: refused with status 1, nothing written.
+    void aFolderMadeByAnotherUserIsRefusedWithStatusOne_data() {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("user folder") << "XDG_DATA_HOME"
+                                     << "mondaro-dictionary";
+        QTest::newRow("settings folder") << "XDG_CONFIG_HOME"
+                                         << "Palvex";
+    }
+    void aFolderMadeByAnotherUserIsRefusedWithStatusOne() {
+        QFETCH(QString, variable);
+        QFETCH(QString, folder);
+        Account attacker(54321), victim(54322);
+        if (!victim.usable()) QSKIP("two accounts need root and setpriv");
+        QTemporaryDir open, empty;
+        QVERIFY(::chmod(open.path().toLocal8Bit(), 01777) == 0 && victim.Own(empty.path()));
+        const QString notes = victim.Home("notes.txt");
+        QVERIFY(victim.Write(notes, "MY NOTES\n"));
+        const QString planted = open.filePath(folder);
+        QVERIFY(QDir(planted).mkpath(".") && attacker.Own(planted));
+        QVERIFY(::chmod(planted.toLocal8Bit(), 0777) == 0);
+        for (const char* name :
+             {"lang1.sav", "lang2.sav", "Mondaro Dictionary English-Greek.conf"}) {
+            QVERIFY(QFile::link(notes, planted + "/" + name));
+            QVERIFY(attacker.Own(planted + "/" + name));
+        }
+        QProcessEnvironment settings;
+        settings.insert(variable, open.path());
+        QProcess program;
+        victim.Start(program, empty.path(), settings);
+        QVERIFY(program.waitForFinished(10000));
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(error.contains(planted) && error.contains(QStringLiteral("another user")),
+                 qPrintable(error));
+        QCOMPARE(Content(notes), QByteArray("MY NOTES\n"));
+        QCOMPARE(QDir(victim.Home()).entryList(QDir::Files), QStringList{"notes.txt"});
+    }
+
+    // Files of the user's own that cannot be read: the program starts, says which once, and
+    // leaves them as they are.
+    void listsThatCannotBeReadAreToldAndKept_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a pipe") << "pipe";
+    }
+    void listsThatCannotBeReadAreToldAndKept() {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(kStage + "/data", folder.filePath("data")));
+        const QString list = folder.filePath("lang1.sav");
+        if (kind == "folder") QVERIFY(QDir(list).mkpath("."));
+        if (kind == "pipe") QCOMPARE(::mkfifo(list.toLocal8Bit(), 0644), 0);
+        QProcess program;
+        program.setProcessEnvironment(Offscreen());
+        program.setWorkingDirectory(folder.path());
+        program.start(kProgram, {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 10000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(error.count(QStringLiteral("cannot be read")), 1);
+        QVERIFY2(error.contains(list), qPrintable(error));
+        QCOMPARE(QFileInfo(list).isDir(), kind == "folder");
+        QVERIFY(QFile::exists(folder.filePath("lang2.sav")));
+    }
+
+    // A copy of the data with one byte changed still opens; the check after start finds it.
+    void damagedDataIsToldOnceAfterStart() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("data"));
+        for (const QString& name : QDir(kStage + "/data").entryList(QDir::Files))
+            QVERIFY(QFile::copy(kStage + "/data/" + name, folder.filePath("data/" + name)));
+        QFile table(folder.filePath("data/l2l1data.bin"));
+        QVERIFY(table.open(QIODevice::ReadWrite));
+        QVERIFY(table.seek(table.size() / 2));
+        const char byte = table.peek(1).at(0) ^ 0x20;
+        QVERIFY(table.write(&byte, 1) == 1);
+        table.close();
+        QProcess program;
+        program.setProcessEnvironment(Offscreen());
+        program.setWorkingDirectory(folder.path());
+        program.start(kProgram, {});
+        QVERIFY(program.waitForStarted());
+        QString error;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (error += QString::fromLocal8Bit(program.readAllStandardError())).contains("reinstall"),
+            10000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        error += QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(error.count(QStringLiteral("damaged")), 1);
+        QVERIFY2(error.contains(QStringLiteral("l2l1data.bin")), qPrintable(error));
     }
 
     void typingHouseSelectsItAndShowsItsGreekTranslations() {
