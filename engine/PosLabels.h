@@ -9,4 +9,25 @@ inline constexpr const char* PosLabels[labelCount] = {
     "ABBR", "INTRJ", "CONJ", "PHR",  "PRON", "AUX",  "NUM", "PART",
 };
 
+// The label numbers by name, in the order of PosLabels.
+enum PosLabel : int {
+    kLabelA,
+    kLabelArt,
+    kLabelN,
+    kLabelPref,
+    kLabelAdv,
+    kLabelPrep,
+    kLabelV,
+    kLabelId,
+    kLabelAbbr,
+    kLabelIntrj,
+    kLabelConj,
+    kLabelPhr,
+    kLabelPron,
+    kLabelAux,
+    kLabelNum,
+    kLabelPart,
+};
+static_assert(kLabelPart + 1 == labelCount);
+
 }  // namespace mondaro

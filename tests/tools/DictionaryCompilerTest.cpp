@@ -118,8 +118,12 @@ TEST(DictionaryCompilerOrder, PairsThatBothDictionariesGiveComeFirstInTheirOwnOr
     };
     EXPECT_EQ(first(1, MOU), "ME") << "the source lists moo first, which no English entry gives";
     EXPECT_EQ(first(0, "BE"), EIMAI) << "διανύω does not give be back";
-    // A note does not hide the pair: σπίτι (κτήριο) is the σπίτι that gives "house" back.
-    EXPECT_EQ(first(0, "HOUSE"), SPITI + " (\xca\xd4\xc7\xd1\xc9\xcf)");
+    // A note does not hide the pair: σπίτι (κτήριο) is the σπίτι that gives "house" back; the
+    // plain word comes first, the noted one after οίκος.
+    const auto houseRow = TranslationsOf(compiler, 0, "HOUSE");
+    ASSERT_EQ(houseRow.size(), 3u);
+    EXPECT_EQ(houseRow[0].first, SPITI);
+    EXPECT_EQ(houseRow[2].first, SPITI + " (\xca\xd4\xc7\xd1\xc9\xcf)");
     // Nothing is dropped; the unconfirmed pairs follow in the source's order.
     using T = std::vector<std::pair<std::string, std::string>>;
     const T mouRow = TranslationsOf(compiler, 1, MOU);
@@ -134,7 +138,8 @@ TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
     const std::string o = "\xEF", O = "\xCF";                                            // ο
     const std::string ta = "\xF4\xE1", TA = "\xD4\xC1";                                  // τα
     const std::string se = "\xF3\xE5", SE = "\xD3\xC5";                                  // σε
-    const std::string ws = "\xFE\xF2", WS = "\xD9\xD3";                                  // ώς
+    const std::string kathoti = "\xEA\xE1\xE8\xFC\xF4\xE9";  // καθότι
+    const std::string KATHOTI = "\xCA\xC1\xC8\xCF\xD4\xC9";
     const int kArt = 1, kPrep = 5, kConj = 10, kPron = 12;
     DictionaryCompiler compiler;
     compiler.Compile(
@@ -147,7 +152,7 @@ TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
             {chtizo, kV, {{"build", -1}}},
             {o, kN, {{"the", kArt}}},  // a sense note: an article
             {se, -1, {{"you", kPron}, {"at", kPrep}, {"over", -1}}},
-            {ws, -1, {{"as", kConj}, {"qua", -1}}},
+            {kathoti, -1, {{"as", kConj}, {"qua", -1}}},
         });
     using T = std::vector<std::pair<std::string, std::string>>;
     // The verb's own entry labels the pair that the English entry gave without one.
@@ -157,18 +162,19 @@ TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
     // it first.
     EXPECT_EQ(TranslationsOf(compiler, 0, "THE"), (T{{O, "ART"}, {TA, "ART"}}));
     // "qua" shares the closed class of the row's other, labelled translation.
-    EXPECT_EQ(TranslationsOf(compiler, 1, WS), (T{{"AS", "CONJ"}, {"QUA", "CONJ"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 1, KATHOTI), (T{{"AS", "CONJ"}, {"QUA", "CONJ"}}));
     EXPECT_EQ(TranslationsOf(compiler, 0, "AT"), (T{{SE, "PREP"}}));
-    // Known labels that disagree give no closed class: "over" falls back to N. "at" gives σε
-    // back, so it comes first.
-    EXPECT_EQ(TranslationsOf(compiler, 1, SE), (T{{"AT", "PREP"}, {"YOU", "PRON"}, {"OVER", "N"}}));
+    // "over" takes the class of the Greek preposition σε. "at" gives σε back, so it comes first.
+    EXPECT_EQ(TranslationsOf(compiler, 1, SE),
+              (T{{"AT", "PREP"}, {"YOU", "PRON"}, {"OVER", "PREP"}}));
     // ΤΑ's row knows nothing of the pair, but "the" is an English article.
     EXPECT_EQ(TranslationsOf(compiler, 1, TA), (T{{"THE", "ART"}}));
 
     const DictionaryCompiler::LabelSources& sources = compiler.labelSources();
-    EXPECT_EQ(sources.Total(), 18);  // nine pairs, each stored in both directions
-    EXPECT_EQ(sources.noun, 3);      // "over" both ways, and QUA → ΩΣ, whose row knows nothing
+    EXPECT_EQ(sources.Total(), 18);      // nine pairs, each stored in both directions
+    EXPECT_EQ(sources.noun, 1);          // QUA → ΚΑΘΟΤΙ, whose row knows nothing
     EXPECT_EQ(sources.functionWord, 2);  // THE → ΤΑ and back
+    EXPECT_EQ(sources.greekWord, 2);     // OVER → ΣΕ and back
     EXPECT_EQ(sources.closedClass, 1);
     EXPECT_EQ(sources.phrase, 0);
 }

@@ -10,6 +10,8 @@
 #include "FunctionWords.h"
 #include "Language.h"
 #include "PackedTableWriter.h"
+#include "PosLabels.h"
+#include "TranslationOrder.h"
 #include "TranslationRecord.h"
 #include "TrieFormat.h"
 #include "WordTrieWriter.h"
@@ -18,10 +20,13 @@ namespace mondaro {
 
 namespace {
 
-constexpr int kLabelNoun = 2;
-constexpr int kLabelPhrase = 11;
-// ART, INTRJ, PREP, CONJ, PRON, AUX, NUM, PART.
-constexpr std::array<int, 8> kClosedClassLabels = {1, 9, 5, 10, 12, 13, 14, 15};
+// Past this rank a word counts as rare: an English word written like a Greek one is then taken
+// for the Greek word in Latin letters.
+constexpr int kRareRank = 20000;
+constexpr int kLabelNoun = kLabelN;
+constexpr int kLabelPhrase = kLabelPhr;
+constexpr std::array<int, 8> kClosedClassLabels = {kLabelArt,  kLabelIntrj, kLabelPrep, kLabelConj,
+                                                   kLabelPron, kLabelAux,   kLabelNum,  kLabelPart};
 
 int IndexOf(int language) {
     return language == kEnglish ? 0 : 1;
@@ -85,7 +90,8 @@ void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int fr
                 ++droppedTexts_;
                 continue;
             }
-            targets.push_back({target, translation.label >= 0 ? translation.label : entry.label});
+            targets.push_back({target, translation.label >= 0 ? translation.label : entry.label,
+                               translation.text, entry.headword, int(targets.size())});
         }
         // A headword is only kept with something to show for it.
         if (targets.empty()) continue;
@@ -93,15 +99,16 @@ void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int fr
         if (info.headLabel < 0) info.headLabel = entry.label;
         for (const Target& target : targets) {
             info.own.push_back(target);
-            maps_[static_cast<size_t>(to)][target.word].reverse.push_back({head, target.label});
+            maps_[static_cast<size_t>(to)][target.word].reverse.push_back(
+                {head, target.label, entry.headword, target.spelling, target.position});
         }
     }
 }
 
 // A translation without a label takes the label that the other dictionary gives the same pair,
-// then that of the target word's own entry, then the class of an English function word, then
-// that of the row's own headword ("construct" has none, but its translation χτίζω is a verb);
-// -1 when none of them is known.
+// then the class of a function word of either language, then the class that a Greek word's shape
+// tells, then the label of the target word's own entry, then that of the row's own headword
+// ("construct" has none, but its translation χτίζω is a verb); -1 when none of them is known.
 int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head,
                                    const WordInfo& info, int index) {
     if (target.label >= 0) {
@@ -117,6 +124,25 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
             }
         }
     }
+    // Either side may be a function word, which the sources rarely tag; then the shape of the
+    // Greek word. Both say more of the pair than the label of a whole article.
+    const std::string& english = index == 0 ? head : target.word;
+    const std::string greek = WithoutNotes(index == 0 ? target.word : head);
+    const int functionWord = EnglishFunctionWordLabel(english);
+    if (functionWord >= 0) {
+        ++labelSources_.functionWord;
+        return functionWord;
+    }
+    const int greekWord = GreekFunctionWordLabel(greek);
+    if (greekWord >= 0) {
+        ++labelSources_.greekWord;
+        return greekWord;
+    }
+    const int shape = GreekShapeLabel(greek, KnownAdjective(english));
+    if (shape >= 0) {
+        ++labelSources_.greekShape;
+        return shape;
+    }
     const WordMap& other = maps_[static_cast<size_t>(1 - index)];
     for (const std::string& word : {target.word, WithoutNotes(target.word)}) {
         auto found = other.find(word);
@@ -124,12 +150,6 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
             ++labelSources_.targetEntry;
             return found->second.headLabel;
         }
-    }
-    // The pair's English side may be a function word, which the sources never tag.
-    const int functionWord = EnglishFunctionWordLabel(index == 0 ? head : target.word);
-    if (functionWord >= 0) {
-        ++labelSources_.functionWord;
-        return functionWord;
     }
     if (info.headLabel >= 0) {
         ++labelSources_.ownEntry;
@@ -151,6 +171,80 @@ int DictionaryCompiler::FallbackLabel(const std::string& word, int sharedClosedC
     }
     ++labelSources_.noun;
     return kLabelNoun;
+}
+
+// The frequency rank of a spelling of language index `index`, 0 without tables or for a phrase.
+int DictionaryCompiler::Rank(int index, const std::string& spelling) const {
+    if (frequencies_ == nullptr || spelling.find(' ') != std::string::npos) return 0;
+    return (*frequencies_)[static_cast<size_t>(index)].RankOf(spelling);
+}
+
+// Whether an English word is an adjective by any label the sources give it.
+bool DictionaryCompiler::KnownAdjective(const std::string& english) const {
+    auto found = maps_[0].find(english);
+    if (found == maps_[0].end()) return false;
+    const WordInfo& info = found->second;
+    auto adjective = [](const Target& t) { return t.label == kLabelA; };
+    return info.headLabel == kLabelA || std::any_of(info.own.begin(), info.own.end(), adjective) ||
+           std::any_of(info.reverse.begin(), info.reverse.end(), adjective);
+}
+
+// The distinct translations of a row, each once (the first pair that gives it, its own entry's
+// before the other dictionary's), in the order in which the entry shows them.
+std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordInfo& info,
+                                                                    const std::string& head,
+                                                                    int index) const {
+    const int from = LanguageOf(index), to = LanguageOf(1 - index);
+    std::vector<Target> targets;
+    std::vector<TranslationEvidence> evidence;
+    std::vector<int> headRanks;
+    std::unordered_map<std::string, size_t> at;
+    std::set<std::string> ownBare, reverseBare;
+    for (const Target& t : info.own)
+        ownBare.insert(WithoutNotes(t.word));
+    for (const Target& t : info.reverse)
+        reverseBare.insert(WithoutNotes(t.word));
+    auto take = [&](const Target& t, bool own) {
+        const bool marginal = t.label == kLabelPref || IsNameSpelling(t.spelling, to) ||
+                              IsNameSpelling(t.headSpelling, from);
+        const int headRank = Rank(index, t.headSpelling);
+        auto [place, added] = at.emplace(t.word, targets.size());
+        if (added) {
+            targets.push_back(t);
+            TranslationEvidence e;
+            const std::string bare = WithoutNotes(t.word);
+            e.confirmed = ownBare.count(bare) != 0 && reverseBare.count(bare) != 0;
+            e.severalWords = bare.find(' ') != std::string::npos;
+            e.noted = bare != t.word;
+            e.rank = Rank(1 - index, WithoutNotes(t.spelling));
+            e.marginal = marginal;
+            if (index == 1 && !e.severalWords && (e.rank == 0 || e.rank > kRareRank) &&
+                LooksRomanised(head, bare))
+                e.marginal = true;
+            evidence.push_back(e);
+            headRanks.push_back(headRank);
+        }
+        TranslationEvidence& e = evidence[place->second];
+        int& position = own ? e.sourcePosition : e.backPosition;
+        if (position < 0 || t.position < position) position = t.position;
+        // A pair is marginal only when every source that gives it makes it so.
+        e.marginal = e.marginal && marginal;
+        int& rank = headRanks[place->second];
+        if (headRank > 0 && (rank == 0 || headRank < rank)) rank = headRank;
+    };
+    for (const Target& t : info.own)
+        take(t, true);
+    for (const Target& t : info.reverse)
+        take(t, false);
+    int best = 0;
+    for (int rank : headRanks)
+        if (rank > 0 && (best == 0 || rank < best)) best = rank;
+    for (size_t i = 0; i < evidence.size(); ++i)
+        evidence[i].usualSpelling = best == 0 || headRanks[i] == best;
+    std::vector<Target> ordered;
+    for (size_t i : TranslationOrder(evidence))
+        ordered.push_back(targets[i]);
+    return ordered;
 }
 
 void DictionaryCompiler::Number(int index) {
@@ -196,20 +290,7 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
                 textBytes += t.word.size() + 1;
                 language.rows[n].push_back({word, KnownLabel(t, language.words[n], info, index)});
             };
-            // A pair that both dictionaries give comes before the ones that only this entry
-            // gives: the source lists "moo" first under μου and διανύω first under "be".
-            // The notes do not count: "σπίτι (το χτίριο)" is the σπίτι that gives back "house".
-            auto confirmed = [&info](const Target& t) {
-                const std::string word = WithoutNotes(t.word);
-                return std::any_of(
-                    info.reverse.begin(), info.reverse.end(),
-                    [&word](const Target& r) { return WithoutNotes(r.word) == word; });
-            };
-            std::vector<Target> own = info.own;
-            std::stable_partition(own.begin(), own.end(), confirmed);
-            for (const Target& t : own)
-                add(t);
-            for (const Target& t : info.reverse)
+            for (const Target& t : Ordered(info, language.words[n], index))
                 add(t);
             const int shared = SharedClosedClass(language.rows[n]);
             for (Translation& t : language.rows[n]) {

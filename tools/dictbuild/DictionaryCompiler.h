@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FreedictSource.h"
+#include "WordFrequency.h"
 
 namespace mondaro {
 
@@ -24,6 +25,10 @@ public:
         std::vector<std::vector<Translation>> rows;  // by word number - 1
     };
 
+    // The frequency of use by which each entry orders its translations; without it the sources'
+    // order decides. The tables must outlive Compile.
+    void UseFrequencies(const WordFrequencies& frequencies) { frequencies_ = &frequencies; }
+
     // englishGreek: English headwords with Greek translations; greekEnglish the reverse.
     void Compile(const std::vector<SourceEntry>& englishGreek,
                  const std::vector<SourceEntry>& greekEnglish);
@@ -37,13 +42,15 @@ public:
         int otherPair = 0;     // the other dictionary labels the same pair
         int targetEntry = 0;   // the target word's own entry has a label
         int functionWord = 0;  // the pair's English word is a function word of a known class
+        int greekWord = 0;     // the pair's Greek word is a function word of a known class
+        int greekShape = 0;    // the shape of the pair's Greek word (-ω, -ομαι; -ος)
         int ownEntry = 0;      // the row's own headword has a label
         int closedClass = 0;   // the row's other translations agree on one closed class
         int phrase = 0;        // nothing known: PHR for a text of several words
         int noun = 0;          // nothing known: N
         int Total() const {
-            return given + otherPair + targetEntry + functionWord + ownEntry + closedClass +
-                   phrase + noun;
+            return given + otherPair + targetEntry + functionWord + greekWord + greekShape +
+                   ownEntry + closedClass + phrase + noun;
         }
     };
 
@@ -56,8 +63,11 @@ public:
 
 private:
     struct Target {
-        std::string word;  // stored form in the other language
-        int label;         // -1 while unknown
+        std::string word;          // stored form in the other language
+        int label;                 // -1 while unknown
+        std::string spelling;      // the word as its source writes it (case and accents)
+        std::string headSpelling;  // the headword as the same source writes it
+        int position;              // the place of the pair in its source article
     };
     struct WordInfo {
         int headLabel = -1;
@@ -68,9 +78,13 @@ private:
 
     void Collect(const std::vector<SourceEntry>& entries, int from);
     void Number(int index);
+    std::vector<Target> Ordered(const WordInfo& info, const std::string& head, int index) const;
+    int Rank(int index, const std::string& spelling) const;
+    bool KnownAdjective(const std::string& english) const;
     int KnownLabel(const Target& target, const std::string& head, const WordInfo& info, int index);
     int FallbackLabel(const std::string& word, int sharedClosedClass);
 
+    const WordFrequencies* frequencies_ = nullptr;
     std::array<WordMap, 2> maps_;
     std::array<Language, 2> languages_;
     int droppedTexts_ = 0;

@@ -1,18 +1,28 @@
 #include "FunctionWords.h"
 
 #include <array>
+#include <map>
+#include <string>
 #include <utility>
+
+#include "CharacterRules.h"
+#include "CodePageText.h"
+#include "Language.h"
+#include "PosLabels.h"
 
 namespace mondaro {
 
 namespace {
 
-constexpr int kArticle = 1;
-constexpr int kPreposition = 5;
-constexpr int kInterjection = 9;
-constexpr int kConjunction = 10;
-constexpr int kPronoun = 12;
-constexpr int kNumeral = 14;
+constexpr int kArticle = kLabelArt;
+constexpr int kAdverb = kLabelAdv;
+constexpr int kPreposition = kLabelPrep;
+constexpr int kInterjection = kLabelIntrj;
+constexpr int kConjunction = kLabelConj;
+constexpr int kPronoun = kLabelPron;
+constexpr int kAuxiliary = kLabelAux;
+constexpr int kNumeral = kLabelNum;
+constexpr int kParticle = kLabelPart;
 
 // Words whose usual part of speech is the closed class given; words as often something else
 // ("over", "since", "that", "one") are left out.
@@ -41,16 +51,159 @@ constexpr std::pair<std::string_view, int> kWords[] = {
     {"ANYBODY", kPronoun},     {"SOMETHING", kPronoun},   {"EVERYTHING", kPronoun},
     {"NOTHING", kPronoun},     {"ANYTHING", kPronoun},    {"MINE", kPronoun},
     {"YOURS", kPronoun},       {"HERS", kPronoun},        {"OURS", kPronoun},
-    {"THEIRS", kPronoun},      {"TWO", kNumeral},         {"THREE", kNumeral},
-    {"FOUR", kNumeral},        {"FIVE", kNumeral},        {"SIX", kNumeral},
-    {"SEVEN", kNumeral},       {"EIGHT", kNumeral},       {"NINE", kNumeral},
-    {"TEN", kNumeral},         {"ELEVEN", kNumeral},      {"TWELVE", kNumeral},
-    {"TWENTY", kNumeral},      {"HUNDRED", kNumeral},     {"THOUSAND", kNumeral},
-    {"MILLION", kNumeral},     {"HELLO", kInterjection},  {"ALAS", kInterjection},
-    {"OUCH", kInterjection},   {"HURRAH", kInterjection}, {"HOORAY", kInterjection},
+    {"THEIRS", kPronoun},      {"MY", kPronoun},          {"YOUR", kPronoun},
+    {"HIS", kPronoun},         {"ITS", kPronoun},         {"OUR", kPronoun},
+    {"THEIR", kPronoun},       {"THIS", kPronoun},        {"THESE", kPronoun},
+    {"THOSE", kPronoun},       {"WHAT", kPronoun},        {"WHICH", kPronoun},
+    {"CAN", kAuxiliary},       {"COULD", kAuxiliary},     {"MAY", kAuxiliary},
+    {"MIGHT", kAuxiliary},     {"MUST", kAuxiliary},      {"SHALL", kAuxiliary},
+    {"SHOULD", kAuxiliary},    {"WILL", kAuxiliary},      {"WOULD", kAuxiliary},
+    {"NOT", kParticle},        {"YES", kParticle},        {"YEAH", kParticle},
+    {"OH", kInterjection},     {"HEY", kInterjection},    {"HI", kInterjection},
+    {"OK", kInterjection},     {"OKAY", kInterjection},   {"TWO", kNumeral},
+    {"THREE", kNumeral},       {"FOUR", kNumeral},        {"FIVE", kNumeral},
+    {"SIX", kNumeral},         {"SEVEN", kNumeral},       {"EIGHT", kNumeral},
+    {"NINE", kNumeral},        {"TEN", kNumeral},         {"ELEVEN", kNumeral},
+    {"TWELVE", kNumeral},      {"TWENTY", kNumeral},      {"HUNDRED", kNumeral},
+    {"THOUSAND", kNumeral},    {"MILLION", kNumeral},     {"HELLO", kInterjection},
+    {"ALAS", kInterjection},   {"OUCH", kInterjection},   {"HURRAH", kInterjection},
+    {"HOORAY", kInterjection},
 };
 
+// Greek in UTF-8, small letters; folded to stored forms when first asked for.
+constexpr std::pair<std::string_view, int> kGreekWords[] = {
+    {"ο", kArticle},         {"η", kArticle},
+    {"το", kArticle},        {"οι", kArticle},
+    {"τα", kArticle},        {"του", kArticle},
+    {"της", kArticle},       {"των", kArticle},
+    {"τον", kArticle},       {"την", kArticle},
+    {"τη", kArticle},        {"τους", kArticle},
+    {"τις", kArticle},       {"ένας", kArticle},
+    {"μια", kArticle},       {"μία", kArticle},
+    {"ένα", kArticle},       {"ενός", kArticle},
+    {"μιας", kArticle},      {"έναν", kArticle},
+    {"εγώ", kPronoun},       {"εσύ", kPronoun},
+    {"αυτός", kPronoun},     {"αυτή", kPronoun},
+    {"αυτό", kPronoun},      {"εμείς", kPronoun},
+    {"εσείς", kPronoun},     {"αυτοί", kPronoun},
+    {"αυτές", kPronoun},     {"αυτά", kPronoun},
+    {"αυτόν", kPronoun},     {"αυτήν", kPronoun},
+    {"αυτούς", kPronoun},    {"εμένα", kPronoun},
+    {"εσένα", kPronoun},     {"μένα", kPronoun},
+    {"σένα", kPronoun},      {"μου", kPronoun},
+    {"σου", kPronoun},       {"μας", kPronoun},
+    {"σας", kPronoun},       {"εκείνος", kPronoun},
+    {"εκείνη", kPronoun},    {"εκείνο", kPronoun},
+    {"εκείνοι", kPronoun},   {"ποιος", kPronoun},
+    {"ποια", kPronoun},      {"ποιο", kPronoun},
+    {"τι", kPronoun},        {"κάτι", kPronoun},
+    {"τίποτα", kPronoun},    {"τίποτε", kPronoun},
+    {"κάποιος", kPronoun},   {"κάποια", kPronoun},
+    {"κάποιο", kPronoun},    {"κανείς", kPronoun},
+    {"κανένας", kPronoun},   {"καθένας", kPronoun},
+    {"οποίος", kPronoun},    {"όλοι", kPronoun},
+    {"τέτοιος", kPronoun},   {"εαυτός", kPronoun},
+    {"σε", kPreposition},    {"από", kPreposition},
+    {"για", kPreposition},   {"με", kPreposition},
+    {"προς", kPreposition},  {"χωρίς", kPreposition},
+    {"ως", kPreposition},    {"κατά", kPreposition},
+    {"παρά", kPreposition},  {"αντί", kPreposition},
+    {"διά", kPreposition},   {"μέχρι", kPreposition},
+    {"έως", kPreposition},   {"μέσω", kPreposition},
+    {"στο", kPreposition},   {"στη", kPreposition},
+    {"στην", kPreposition},  {"στον", kPreposition},
+    {"στα", kPreposition},   {"στις", kPreposition},
+    {"στους", kPreposition}, {"στου", kPreposition},
+    {"στης", kPreposition},  {"εναντίον", kPreposition},
+    {"και", kConjunction},   {"κι", kConjunction},
+    {"αλλά", kConjunction},  {"όμως", kConjunction},
+    {"αν", kConjunction},    {"εάν", kConjunction},
+    {"ότι", kConjunction},   {"επειδή", kConjunction},
+    {"διότι", kConjunction}, {"όταν", kConjunction},
+    {"ενώ", kConjunction},   {"αφού", kConjunction},
+    {"ούτε", kConjunction},  {"μήτε", kConjunction},
+    {"είτε", kConjunction},  {"ώστε", kConjunction},
+    {"οπότε", kConjunction}, {"καθώς", kConjunction},
+    {"μα", kConjunction},    {"παρόλο", kConjunction},
+    {"να", kParticle},       {"θα", kParticle},
+    {"δεν", kParticle},      {"δε", kParticle},
+    {"μην", kParticle},      {"μη", kParticle},
+    {"ας", kParticle},       {"δύο", kNumeral},
+    {"δυο", kNumeral},       {"τρία", kNumeral},
+    {"τρεις", kNumeral},     {"τέσσερα", kNumeral},
+    {"τέσσερις", kNumeral},  {"πέντε", kNumeral},
+    {"έξι", kNumeral},       {"εφτά", kNumeral},
+    {"επτά", kNumeral},      {"οκτώ", kNumeral},
+    {"οχτώ", kNumeral},      {"εννιά", kNumeral},
+    {"εννέα", kNumeral},     {"δέκα", kNumeral},
+    {"έντεκα", kNumeral},    {"δώδεκα", kNumeral},
+    {"είκοσι", kNumeral},    {"τριάντα", kNumeral},
+    {"σαράντα", kNumeral},   {"πενήντα", kNumeral},
+    {"εκατό", kNumeral},     {"χίλια", kNumeral},
+    {"αχ", kInterjection},   {"ωχ", kInterjection},
+    {"ουφ", kInterjection},  {"μπράβο", kInterjection},
+    {"εδώ", kAdverb},        {"εκεί", kAdverb},
+    {"κάτω", kAdverb},       {"πάνω", kAdverb},
+    {"έξω", kAdverb},        {"μέσα", kAdverb},
+    {"πίσω", kAdverb},       {"τώρα", kAdverb},
+    {"τότε", kAdverb},       {"ποτέ", kAdverb},
+    {"πάντα", kAdverb},      {"πολύ", kAdverb},
+    {"λίγο", kAdverb},       {"καλά", kAdverb},
+    {"έτσι", kAdverb},       {"όχι", kAdverb},
+    {"ναι", kAdverb},        {"μόνο", kAdverb},
+    {"μαζί", kAdverb},       {"ακόμα", kAdverb},
+    {"ακόμη", kAdverb},      {"ίσως", kAdverb},
+    {"ξανά", kAdverb},       {"πια", kAdverb},
+    {"ήδη", kAdverb},        {"σήμερα", kAdverb},
+    {"αύριο", kAdverb},      {"χθες", kAdverb},
+    {"χτες", kAdverb},       {"απόψε", kAdverb},
+    {"πώς", kAdverb},        {"μακριά", kAdverb},
+    {"κοντά", kAdverb},      {"αμέσως", kAdverb},
+    {"πότε", kAdverb},       {"γιατί", kAdverb},
+    {"μετά", kAdverb},       {"πριν", kAdverb},
+    {"λοιπόν", kAdverb},     {"πιο", kAdverb},
+    {"τόσο", kAdverb},
+};
+
+const std::map<std::string, int>& GreekWords() {
+    static const std::map<std::string, int> words = [] {
+        std::map<std::string, int> stored;
+        std::string bytes;
+        for (const auto& [word, label] : kGreekWords) {
+            if (ToCodePage(word, kGreek, bytes))
+                stored.emplace(FoldedCapitals(bytes, kGreek), label);
+        }
+        return stored;
+    }();
+    return words;
+}
+
+bool EndsWith(std::string_view word, std::string_view utf8Ending) {
+    std::string ending;
+    if (!ToCodePage(utf8Ending, kGreek, ending)) return false;
+    ending = FoldedCapitals(ending, kGreek);
+    return word.size() > ending.size() + 1 && word.ends_with(ending);
+}
+
 }  // namespace
+
+int GreekFunctionWordLabel(std::string_view storedWord) {
+    const auto& words = GreekWords();
+    auto found = words.find(std::string(storedWord));
+    return found == words.end() ? -1 : found->second;
+}
+
+int GreekShapeLabel(std::string_view storedWord, bool adjectiveElsewhere) {
+    // One word: a phrase's last word says nothing of the phrase.
+    if (storedWord.find(' ') != std::string_view::npos) return -1;
+    for (std::string_view ending : {"ομαι", "αμαι", "ουμαι", "ιεμαι", "ω"})
+        if (EndsWith(storedWord, ending)) return kLabelV;
+    if (adjectiveElsewhere) {
+        for (std::string_view ending : {"ος", "η", "ο"})
+            if (EndsWith(storedWord, ending)) return kLabelA;
+    }
+    return -1;
+}
 
 int EnglishFunctionWordLabel(std::string_view storedWord) {
     for (const auto& [word, label] : kWords)
