@@ -106,39 +106,47 @@ void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int fr
 }
 
 // A translation without a label takes the label that the other dictionary gives the same pair,
-// then the class of a function word of either language, then the class that a Greek word's shape
-// tells, then the label of the target word's own entry, then that of the row's own headword
+// then the class of a function word of either language (which also overrules a source's N), then
+// the class that a Greek word's shape tells, then the label of the target word's own entry, then
+// that of the row's own headword
 // ("construct" has none, but its translation χτίζω is a verb); -1 when none of them is known.
 int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head,
                                    const WordInfo& info, int index) {
-    if (target.label >= 0) {
+    // Either side may be a function word, which the sources rarely tag, or tag as nouns (θα).
+    const std::string& english = index == 0 ? head : target.word;
+    const std::string greek = WithoutNotes(index == 0 ? target.word : head);
+    const int englishWord = EnglishFunctionWordLabel(english);
+    const int greekWord = GreekFunctionWordLabel(greek);
+    auto functionClass = [&]() {
+        if (englishWord >= 0) {
+            ++labelSources_.functionWord;
+            return englishWord;
+        }
+        ++labelSources_.greekWord;
+        return greekWord;
+    };
+    const bool grammarKnows = englishWord >= 0 || greekWord >= 0;
+    auto taken = [grammarKnows](int label) {
+        return label >= 0 && !(grammarKnows && label == kLabelN);
+    };
+    if (taken(target.label)) {
         ++labelSources_.given;
         return target.label;
     }
     // A row holds each pair as given by both dictionaries: one of them may label it.
     for (const std::vector<Target>* given : {&info.own, &info.reverse}) {
         for (const Target& pair : *given) {
-            if (pair.word == target.word && pair.label >= 0) {
+            if (pair.word == target.word && taken(pair.label)) {
                 ++labelSources_.otherPair;
                 return pair.label;
             }
         }
     }
-    // Either side may be a function word, which the sources rarely tag; then the shape of the
-    // Greek word. Both say more of the pair than the label of a whole article.
-    const std::string& english = index == 0 ? head : target.word;
-    const std::string greek = WithoutNotes(index == 0 ? target.word : head);
-    const int functionWord = EnglishFunctionWordLabel(english);
-    if (functionWord >= 0) {
-        ++labelSources_.functionWord;
-        return functionWord;
-    }
-    const int greekWord = GreekFunctionWordLabel(greek);
-    if (greekWord >= 0) {
-        ++labelSources_.greekWord;
-        return greekWord;
-    }
-    const int shape = GreekShapeLabel(greek, KnownAdjective(english));
+    if (grammarKnows) return functionClass();
+    // Then the shape of the Greek word: both say more of the pair than the label of a whole
+    // article.
+    const bool adjective = KnownAdjective(english) || HasEnglishAdjectiveShape(english);
+    const int shape = GreekShapeLabel(greek, adjective);
     if (shape >= 0) {
         ++labelSources_.greekShape;
         return shape;
@@ -173,10 +181,23 @@ int DictionaryCompiler::FallbackLabel(const std::string& word, int sharedClosedC
     return kLabelNoun;
 }
 
-// The frequency rank of a spelling of language index `index`, 0 without tables or for a phrase.
+// The frequency rank of a spelling of language index `index`, 0 without tables or when unlisted;
+// a phrase ranks as its rarest word.
 int DictionaryCompiler::Rank(int index, const std::string& spelling) const {
-    if (frequencies_ == nullptr || spelling.find(' ') != std::string::npos) return 0;
-    return (*frequencies_)[static_cast<size_t>(index)].RankOf(spelling);
+    if (frequencies_ == nullptr) return 0;
+    const WordFrequency& table = (*frequencies_)[static_cast<size_t>(index)];
+    int rarest = 0;
+    size_t start = 0;
+    while (start <= spelling.size()) {
+        size_t end = std::min(spelling.find(' ', start), spelling.size());
+        if (end > start) {
+            const int rank = table.RankOf(std::string_view(spelling).substr(start, end - start));
+            if (rank == 0) return 0;
+            rarest = std::max(rarest, rank);
+        }
+        start = end + 1;
+    }
+    return rarest;
 }
 
 // Whether an English word is an adjective by any label the sources give it.

@@ -60,7 +60,13 @@ constexpr std::pair<std::string_view, int> kWords[] = {
     {"SHOULD", kAuxiliary},    {"WILL", kAuxiliary},      {"WOULD", kAuxiliary},
     {"NOT", kParticle},        {"YES", kParticle},        {"YEAH", kParticle},
     {"OH", kInterjection},     {"HEY", kInterjection},    {"HI", kInterjection},
-    {"OK", kInterjection},     {"OKAY", kInterjection},   {"TWO", kNumeral},
+    {"OK", kInterjection},     {"OKAY", kInterjection},   {"EVERY", kPronoun},
+    {"EACH", kPronoun},        {"FIRST", kNumeral},       {"SECOND", kNumeral},
+    {"THIRD", kNumeral},       {"IS", kLabelV},           {"ARE", kLabelV},
+    {"AM", kLabelV},           {"WAS", kLabelV},          {"WERE", kLabelV},
+    {"BE", kLabelV},           {"BEEN", kLabelV},         {"HAVE", kLabelV},
+    {"HAS", kLabelV},          {"HAD", kLabelV},          {"DO", kLabelV},
+    {"DOES", kLabelV},         {"DID", kLabelV},          {"TWO", kNumeral},
     {"THREE", kNumeral},       {"FOUR", kNumeral},        {"FIVE", kNumeral},
     {"SIX", kNumeral},         {"SEVEN", kNumeral},       {"EIGHT", kNumeral},
     {"NINE", kNumeral},        {"TEN", kNumeral},         {"ELEVEN", kNumeral},
@@ -103,6 +109,13 @@ constexpr std::pair<std::string_view, int> kGreekWords[] = {
     {"κανένας", kPronoun},   {"καθένας", kPronoun},
     {"οποίος", kPronoun},    {"όλοι", kPronoun},
     {"τέτοιος", kPronoun},   {"εαυτός", kPronoun},
+    {"κάθε", kPronoun},      {"άλλος", kPronoun},
+    {"άλλη", kPronoun},      {"άλλο", kPronoun},
+    {"άλλοι", kPronoun},     {"μερικοί", kPronoun},
+    {"δικός", kPronoun},     {"δική", kPronoun},
+    {"δικό", kPronoun},      {"πρώτος", kNumeral},
+    {"πρώτη", kNumeral},     {"πρώτο", kNumeral},
+    {"δεύτερος", kNumeral},  {"τρίτος", kNumeral},
     {"σε", kPreposition},    {"από", kPreposition},
     {"για", kPreposition},   {"με", kPreposition},
     {"προς", kPreposition},  {"χωρίς", kPreposition},
@@ -198,11 +211,23 @@ int GreekShapeLabel(std::string_view storedWord, bool adjectiveElsewhere) {
     if (storedWord.find(' ') != std::string_view::npos) return -1;
     for (std::string_view ending : {"ομαι", "αμαι", "ουμαι", "ιεμαι", "ω"})
         if (EndsWith(storedWord, ending)) return kLabelV;
+    // Participles, adjectives of -ικός and the comparative and superlative are adjectives
+    // whatever the other language says.
+    for (std::string_view ending :
+         {"μενος", "μενη", "μενο", "ικος", "ικη", "ικο", "τερος", "τατος"})
+        if (EndsWith(storedWord, ending)) return kLabelA;
     if (adjectiveElsewhere) {
         for (std::string_view ending : {"ος", "η", "ο"})
             if (EndsWith(storedWord, ending)) return kLabelA;
     }
     return -1;
+}
+
+bool HasEnglishAdjectiveShape(std::string_view storedWord) {
+    if (storedWord.size() < 5 || storedWord.find(' ') != std::string_view::npos) return false;
+    for (std::string_view ending : {"FUL", "OUS", "IVE", "ABLE", "IBLE", "LESS", "ISH", "ED"})
+        if (storedWord.ends_with(ending)) return true;
+    return false;
 }
 
 int EnglishFunctionWordLabel(std::string_view storedWord) {

@@ -10,6 +10,10 @@ namespace mondaro {
 // labelled nouns.
 int EnglishFunctionWordLabel(std::string_view storedWord);
 
+// Whether the shape of an English stored form marks an adjective (-FUL, -OUS, -IVE, -ABLE,
+// -IBLE, -LESS, -ISH, and the participle's -ED).
+bool HasEnglishAdjectiveShape(std::string_view storedWord);
+
 // The same for a Greek word in its stored form (folded capitals of code page 1253): articles,
 // pronouns, prepositions, conjunctions, particles, numerals, interjections and the commonest
 // adverbs of place and time. Where folding merges two words (η and ή) the more frequent one's
@@ -17,8 +21,9 @@ int EnglishFunctionWordLabel(std::string_view storedWord);
 int GreekFunctionWordLabel(std::string_view storedWord);
 
 // The class that the shape of a Greek word tells, -1 when it tells none: V for the endings of the
-// active and passive present (-ω, -ώ, -ομαι, -άμαι, -ούμαι, -ιέμαι), A for -ος, -η, -ο when
-// `adjectiveElsewhere` says the word's pair is an adjective in the other language.
+// active and passive present (-ω, -ώ, -ομαι, -άμαι, -ούμαι, -ιέμαι), A for participles (-μένος),
+// -ικός and the comparative and superlative, and for any -ος, -η, -ο when `adjectiveElsewhere`
+// says the word's pair is an adjective in the other language.
 int GreekShapeLabel(std::string_view storedWord, bool adjectiveElsewhere);
 
 }  // namespace mondaro
