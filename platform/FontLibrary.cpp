@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "MappedFile.h"
+
 namespace mondaro {
 
 FontLibrary::~FontLibrary() {
@@ -12,7 +14,11 @@ FontLibrary::~FontLibrary() {
 
 bool FontLibrary::AddFace(const QString& file, const QString& face) {
     if (HasFace(file, face)) return true;
-    int id = QFontDatabase::addApplicationFont(file);
+    // Read here, as a regular file only: the toolkit would wait for ever on a pipe in its place.
+    MappedFile bytes;
+    if (!bytes.Open(file.toStdString())) return false;
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     if (id < 0) return false;
     if (!QFontDatabase::applicationFontFamilies(id).contains(face, Qt::CaseSensitive)) {
         QFontDatabase::removeApplicationFont(id);

@@ -5,7 +5,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace mondaro;
 
@@ -84,6 +87,10 @@ private slots:
         FontLibrary library;
         QVERIFY(!library.AddFace(StagedFont("no-such-font.ttf"), "Palvexwe"));
         QVERIFY(!library.AddFace(QStringLiteral(MONDARO_STAGE_DIR "/data"), "Palvexwe"));
+        // A pipe in a font file's place is refused at once, not waited on for a writer.
+        QTemporaryDir dir;
+        QCOMPARE(::mkfifo(dir.filePath("palvexwe.ttf").toLocal8Bit(), 0644), 0);
+        QVERIFY(!library.AddFace(dir.filePath("palvexwe.ttf"), "Palvexwe"));
     }
 
     void relativeNameIsTakenFromTheCurrentFolder() {
