@@ -58,7 +58,7 @@ TEST(DataManifest, AWholeFolderPassesAndEveryChangeIsFound) {
         {"a line of the manifest lost",
          [](auto& dir) {
              std::vector<uint8_t> text = TempDir::Read(dir.File(dictdata::kManifestFile));
-             text.resize(text.size() - 20);
+             text.resize(text.size() > 20 ? text.size() - 20 : 0);
              dir.Write(dictdata::kManifestFile, text);
          },
          "manifest.txt: is damaged"},
