@@ -181,6 +181,114 @@ TEST_F(LookupTool, AnExactWordThatIsNoHeadwordIsAnError) {
     EXPECT_EQ(mixed.status, 1);
 }
 
+// Statuses a script can tell apart, as dict(1) has them: 0 the word's entry or its base
+// form's, 1 none, 2 a wrong command line, 3 only a nearest entry (printed and marked).
+TEST_F(LookupTool, TheStatusSaysHowTheWordWasFound) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* marked;  // the line before the entry, or "" for none
+    };
+    const Case cases[] = {
+        {"house", 0, ""},
+        {"houses", 0, "houses: base form HOUSE\n"},
+        {"housx", 3, "housx: nearest "},
+        {"--exact housx", 1, ""},
+        {"--exact houses", 1, ""},
+        {"house housx", 3, ""},
+        {"housx --exact house", 1, ""},
+        {"--from el 'σπίτια'", 0, "σπίτια: base form ΣΠΙΤΙ\n"},
+        {"--nonsense house", 2, ""},
+        {"--from=de house", 2, ""},
+        {"--translate", 2, ""},
+        {"--count --query a", 2, ""},
+        {"--json --count", 2, ""},
+    };
+    for (const Case& c : cases) {
+        const Result result = Lookup(c.args);
+        EXPECT_EQ(result.status, c.status) << c.args << ": " << result.out;
+        if (*c.marked) {
+            EXPECT_EQ(result.out.rfind(c.marked, 0), 0u) << c.args << ": " << result.out;
+        }
+        if (c.status == 3) {
+            EXPECT_NE(result.out.find("\nentry "), std::string::npos) << c.args;
+        }
+    }
+    const Result wrong =
+        RunCommand(MONDARO_LOOKUP " --data " MONDARO_DATA_DIR " --nonsense", ErrorOutput::Captured);
+    EXPECT_EQ(wrong.out,
+              "mondaro-lookup: unknown or ambiguous option '--nonsense'\n"
+              "Try 'mondaro-lookup --help' for more information.\n");
+}
+
+// Options in GNU form anywhere among the words, "--" before words that begin with a dash, and
+// "-" or no word for the words of standard input.
+TEST_F(LookupTool, OptionsAndWordsInGnuForm) {
+    const std::string house = Lookup("--exact house").out;
+    ASSERT_NE(house.find("\tHOUSE\t"), std::string::npos);
+    EXPECT_EQ(Lookup("house --exact").out, house);
+    EXPECT_EQ(Lookup("--ex house").out, house);  // a unique abbreviation
+    EXPECT_EQ(RunCommand(MONDARO_LOOKUP " --data=" MONDARO_DATA_DIR " house --exact").out, house);
+    EXPECT_NE(Lookup("--from=el " + Quoted("σπίτι")).out.find("\tΣΠΙΤΙ\t"), std::string::npos);
+    EXPECT_NE(Lookup("-- -year-old").out.find("\t-YEAR-OLD"), std::string::npos);
+    EXPECT_EQ(RunCommand("printf 'house\\r\\n\\n' | " MONDARO_LOOKUP " --data " MONDARO_DATA_DIR
+                         " --exact")
+                  .out,
+              house);
+    const Result mixed = RunCommand("printf 'boat\\nhousx\\n' | " MONDARO_LOOKUP
+                                    " --data " MONDARO_DATA_DIR " --exact house -");
+    EXPECT_EQ(mixed.out.rfind(house, 0), 0u) << mixed.out;
+    EXPECT_NE(mixed.out.find("\tBOAT"), std::string::npos) << mixed.out;
+    EXPECT_EQ(mixed.status, 1);
+}
+
+TEST_F(LookupTool, HelpAndVersionGoToStandardOutput) {
+    for (const char* args : {"--help", "-h", "house --help"}) {
+        const Result help = RunCommand(MONDARO_LOOKUP " " + std::string(args));
+        EXPECT_EQ(help.status, 0) << args;
+        EXPECT_EQ(help.out.rfind("Usage: mondaro-lookup ", 0), 0u) << args << ": " << help.out;
+    }
+    for (const char* args : {"--version", "-V"}) {
+        const Result version = RunCommand(MONDARO_LOOKUP " " + std::string(args));
+        EXPECT_EQ(version.status, 0) << args;
+        EXPECT_EQ(version.out.rfind("mondaro-lookup (Mondaro Dictionary English-Greek) ", 0), 0u)
+            << version.out;
+    }
+}
+
+// One object a line; the entry, how it was found, the translations with their labels, and a
+// typed word that is no UTF-8 still gives valid JSON.
+TEST_F(LookupTool, JsonHasOneObjectAWord) {
+    const Result boat = Lookup("--json boat housx");
+    EXPECT_EQ(boat.status, 3);
+    const std::string first = boat.out.substr(0, boat.out.find('\n') + 1);
+    EXPECT_EQ(first.rfind("{\"word\":\"boat\",\"found\":\"exact\",\"entry\":", 0), 0u) << first;
+    EXPECT_NE(first.find(",\"headword\":\"BOAT\",\"translations\":[{\"label\":\"N\",\"text\":"
+                         "\"ΒΑΡΚΑ\"}"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(boat.out.find("\n{\"word\":\"housx\",\"found\":\"nearest\",\"entry\":"),
+              std::string::npos)
+        << boat.out;
+    EXPECT_EQ(std::count(boat.out.begin(), boat.out.end(), '\n'), 2);
+    const Result none = Lookup("--json --exact housx");
+    EXPECT_EQ(none.out, "{\"word\":\"housx\",\"found\":\"none\"}\n");
+    EXPECT_EQ(none.status, 1);
+    // The shell's printf makes the word: a quote, a backslash, a control character, a lone byte.
+    const Result odd = Lookup("--json --exact \"$(printf 'a\\042b\\134c\\001\\377')\"");
+    EXPECT_EQ(odd.out, "{\"word\":\"a\\\"b\\\\c\\u0001\uFFFD\",\"found\":\"none\"}\n") << odd.out;
+}
+
+TEST_F(LookupTool, AnOutputThatCannotBeWrittenIsStatusOne) {
+    for (const char* args : {" house", " --json house", " --count", " --help"}) {
+        const Result full = RunCommand(
+            "(" MONDARO_LOOKUP " --data " MONDARO_DATA_DIR + std::string(args) + " >/dev/full)",
+            ErrorOutput::Captured);
+        EXPECT_EQ(full.status, 1) << args;
+        EXPECT_NE(full.out.find("mondaro-lookup: write error: "), std::string::npos) << full.out;
+    }
+}
+
 TEST_F(LookupTool, CopiedGreekWordsKeepTheirLetters) {
     Result result = Lookup("--from el --translate " + Quoted("το σπίτι ξξξ."));
     EXPECT_NE(result.out.find("HOUSE"), std::string::npos) << result.out;

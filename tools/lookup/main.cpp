@@ -3,7 +3,9 @@
 // Text in and out is UTF-8; the dictionary works in the code page of each language.
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,7 +18,9 @@
 #include "DictionaryData.h"
 #include "FilteredExport.h"
 #include "InstallLayout.h"
+#include "JsonText.h"
 #include "Language.h"
+#include "LookupOptions.h"
 #include "PosLabels.h"
 #include "QuerySearch.h"
 #include "SavedLists.h"
@@ -27,61 +31,10 @@ using namespace mondaro;
 
 namespace {
 
-struct Request {
-    std::string data;  // --data DIR; empty: the installation's own
-    int from = kEnglish;
-    bool exact = false;
-    bool count = false;
-    bool check = false;      // --check: every data file against the data's manifest
-    bool translate = false;  // --translate TEXT: the free-text translation of TEXT
-    bool query = false;      // --query TEXT: every headword containing TEXT
-    std::string exportList;  // --export-filtered FILE: a saved Filtered list as tab-separated text
-    std::string text;
-    std::vector<std::string> words;
-};
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: mondaro-lookup [--data DIR] [--from en|el] [--exact] WORD...\n"
-                 "       (a word that is no headword shows its base form's entry, unless --exact)\n"
-                 "       mondaro-lookup [--data DIR] --count\n"
-                 "       mondaro-lookup [--data DIR] --check\n"
-                 "       mondaro-lookup [--data DIR] [--from en|el] --translate TEXT\n"
-                 "       mondaro-lookup [--data DIR] [--from en|el] --query TEXT\n"
-                 "       mondaro-lookup [--data DIR] [--from en|el] --export-filtered FILE\n"
-                 "       (FILE: a saved Filtered list, lang1.sav English, lang2.sav Greek)\n");
-    return 2;
-}
-
-bool ParseArguments(int argc, char** argv, Request& request) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--data" && i + 1 < argc) {
-            request.data = argv[++i];
-        } else if (arg == "--from" && i + 1 < argc) {
-            std::string_view from = argv[++i];
-            if (from != "en" && from != "el") return false;
-            request.from = from == "en" ? kEnglish : kGreek;
-        } else if (arg == "--exact") {
-            request.exact = true;
-        } else if (arg == "--count") {
-            request.count = true;
-        } else if (arg == "--check") {
-            request.check = true;
-        } else if ((arg == "--translate" || arg == "--query") && i + 1 < argc) {
-            (arg == "--translate" ? request.translate : request.query) = true;
-            request.text = argv[++i];
-        } else if (arg == "--export-filtered" && i + 1 < argc) {
-            request.exportList = argv[++i];
-        } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-            return false;
-        } else {
-            request.words.emplace_back(arg);
-        }
-    }
-    return request.count || request.check || request.translate || request.query ||
-           !request.exportList.empty() || !request.words.empty();
-}
+// The statuses besides 0, as dict(1) has them in spirit.
+constexpr int kNoEntryStatus = 1;
+constexpr int kUsageStatus = 2;
+constexpr int kNearestStatus = 3;
 
 // Typed text into the language's code page; a character it cannot hold is left out.
 std::string ToDictionaryText(std::string_view utf8, int language) {
@@ -94,15 +47,15 @@ std::string ToDictionaryText(std::string_view utf8, int language) {
     return bytes;
 }
 
-void PrintEntry(int entry, int from) {
+struct Translation {
+    const char* label;
+    std::string text;  // UTF-8
+};
+
+std::vector<Translation> TranslationsOf(int entry, int from) {
     int to = from == kEnglish ? kGreek : kEnglish;
-    // The pronunciation, where the sources give one, after a tab: "entry 20500\tHOUSE\t/hˈaʊs/".
-    const std::string pronunciation = TheDictionary.Pronunciation(entry, from);
-    std::printf("entry %d\t%s%s%s%s\n", entry,
-                FromCodePage(TheDictionary.Word(entry, from), from).c_str(),
-                pronunciation.empty() ? "" : "\t/", pronunciation.c_str(),
-                pronunciation.empty() ? "" : "/");
     TranslationRecord record = TheDictionary.Translation(entry, from, to, TranslationTexts::All);
+    std::vector<Translation> translations;
     const char* text = record.texts;
     const char* end = record.texts + sizeof record.texts;
     for (int i = 0; i < record.count && text < end; ++i) {
@@ -110,9 +63,102 @@ void PrintEntry(int entry, int from) {
         if (label < 0 || label >= TheDictionary.labelCount) label = 0;
         std::string_view shown =
             dictdata::ShownTranslation(std::string_view(text, strnlen(text, size_t(end - text))));
-        std::printf("%s\t%s\n", PosLabels[label], FromCodePage(shown, to).c_str());
+        translations.push_back({PosLabels[label], FromCodePage(shown, to)});
         text += std::strlen(text) + 1;
     }
+    return translations;
+}
+
+void PrintEntry(int entry, int from) {
+    // The pronunciation, where the sources give one, after a tab: "entry 20500\tHOUSE\t/hˈaʊs/".
+    const std::string pronunciation = TheDictionary.Pronunciation(entry, from);
+    std::printf("entry %d\t%s%s%s%s\n", entry,
+                FromCodePage(TheDictionary.Word(entry, from), from).c_str(),
+                pronunciation.empty() ? "" : "\t/", pronunciation.c_str(),
+                pronunciation.empty() ? "" : "/");
+    for (const Translation& translation : TranslationsOf(entry, from))
+        std::printf("%s\t%s\n", translation.label, translation.text.c_str());
+}
+
+// How a word found its entry, best first.
+enum class Found { Exact, BaseForm, Nearest, Nothing };
+
+struct WordEntry {
+    Found found = Found::Nothing;
+    int entry = 0;
+};
+
+WordEntry FindWord(const std::string& word, int from, bool exact) {
+    const std::string typed = ToDictionaryText(word, from);
+    std::string key = typed;
+    if (int entry = TheDictionary.FindEntry(key, from, EntryMatch::Exact); entry > 0)
+        return {Found::Exact, entry};
+    if (exact) return {};
+    // A word that is no headword shows the entry of its best base form.
+    if (const std::vector<int> bases = TheDictionary.BaseForms(typed, from); !bases.empty())
+        return {Found::BaseForm, bases.front()};
+    key = typed;
+    if (int entry = TheDictionary.FindEntry(key, from, EntryMatch::Nearest); entry > 0)
+        return {Found::Nearest, entry};
+    return {};
+}
+
+const char* FoundName(Found found) {
+    switch (found) {
+        case Found::Exact:
+            return "exact";
+        case Found::BaseForm:
+            return "base form";
+        case Found::Nearest:
+            return "nearest";
+        case Found::Nothing:
+            break;
+    }
+    return "none";
+}
+
+void PrintJson(const std::string& word, const WordEntry& found, int from) {
+    std::string json =
+        "{\"word\":" + JsonString(word) + ",\"found\":" + JsonString(FoundName(found.found));
+    if (found.entry > 0) {
+        json += ",\"entry\":" + std::to_string(found.entry) + ",\"headword\":" +
+                JsonString(FromCodePage(TheDictionary.Word(found.entry, from), from)) +
+                ",\"translations\":[";
+        bool first = true;
+        for (const Translation& translation : TranslationsOf(found.entry, from)) {
+            json += first ? "{" : ",{";
+            json += "\"label\":" + JsonString(translation.label) +
+                    ",\"text\":" + JsonString(translation.text) + "}";
+            first = false;
+        }
+        json += "]";
+    }
+    std::printf("%s}\n", json.c_str());
+}
+
+// Looks one word up and prints what it finds; the word's status (see LookupHelp).
+int LookUpWord(const std::string& word, const LookupOptions& options) {
+    const WordEntry found = FindWord(word, options.from, options.exact);
+    if (found.found == Found::Nothing) std::fprintf(stderr, "%s: no entry\n", word.c_str());
+    if (options.json) {
+        PrintJson(word, found, options.from);
+    } else if (found.entry > 0) {
+        if (found.found != Found::Exact)
+            std::printf(
+                "%s: %s %s\n", word.c_str(), FoundName(found.found),
+                FromCodePage(TheDictionary.Word(found.entry, options.from), options.from).c_str());
+        PrintEntry(found.entry, options.from);
+    }
+    return found.found == Found::Nothing   ? kNoEntryStatus
+           : found.found == Found::Nearest ? kNearestStatus
+                                           : 0;
+}
+
+// Ends the output: what could not be written (a full disk) is status 1.
+int Finish(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::fprintf(stderr, "mondaro-lookup: write error: %s\n", std::strerror(errno));
+    return 1;
 }
 
 // The free-text translation, with line breaks as the text field has them (CR LF).
@@ -166,20 +212,35 @@ int PrintExport(const std::string& path, int from) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Request request;
-    if (!ParseArguments(argc, argv, request)) return Usage();
+    LookupOptions request = ParseLookupOptions(argc, argv);
+    switch (request.action) {
+        case LookupOptions::Action::Help:
+            std::fputs(LookupHelp(), stdout);
+            return Finish(0);
+        case LookupOptions::Action::Version:
+            std::fputs(LookupVersion(), stdout);
+            return Finish(0);
+        case LookupOptions::Action::Usage:
+            std::fprintf(stderr,
+                         "mondaro-lookup: %s\nTry 'mondaro-lookup --help' for more "
+                         "information.\n",
+                         request.error.c_str());
+            return kUsageStatus;
+        default:
+            break;
+    }
     if (request.data.empty()) {
         const std::string programs = install::ExecutableFolder();
         request.data = programs.empty()
                            ? std::string(dictdata::kFolder)
                            : install::ReadOnlyFolder(programs) + "/" + dictdata::kFolder;
     }
-    if (request.check) {
+    if (request.action == LookupOptions::Action::Check) {
         std::vector<std::string> problems;
         if (datamanifest::Check(request.data, problems)) {
             std::printf("%s: every data file is as the manifest records it\n",
                         request.data.c_str());
-            return 0;
+            return Finish(0);
         }
         for (const std::string& problem : problems)
             std::fprintf(stderr, "mondaro-lookup: %s\n", problem.c_str());
@@ -192,36 +253,37 @@ int main(int argc, char** argv) {
                      TheDictionary.error().c_str());
         return 1;
     }
-    if (request.count) {
+    if (request.action == LookupOptions::Action::Count) {
         std::printf("words1 %d\nwords2 %d\n", TheDictionary.wordCount1, TheDictionary.wordCount2);
-        return 0;
+        return Finish(0);
     }
     TheDictionary.entryCount =
         request.from == kEnglish ? TheDictionary.wordCount1 : TheDictionary.wordCount2;
-    if (request.translate) PrintTranslation(request.text, request.from);
-    if (request.query) PrintQueryMatches(request.text, request.from);
-    if (!request.exportList.empty()) return PrintExport(request.exportList, request.from);
+    if (request.action == LookupOptions::Action::Translate)
+        PrintTranslation(request.text, request.from);
+    if (request.action == LookupOptions::Action::Query)
+        PrintQueryMatches(request.text, request.from);
+    if (request.action == LookupOptions::Action::Export)
+        return Finish(PrintExport(request.text, request.from));
+    // The worst of the words' statuses: no entry, then only a nearest one.
     int status = 0;
+    const auto take = [&status](int word) {
+        if (word == kNoEntryStatus || status == 0) status = word;
+    };
     for (const std::string& word : request.words) {
-        std::string text = ToDictionaryText(word, request.from);
-        std::string typed = text;
-        int entry = TheDictionary.FindEntry(
-            text, request.from, request.exact ? EntryMatch::Exact : EntryMatch::Nearest);
-        // A word that is no headword shows the entry of its best base form.
-        const std::vector<int> bases =
-            request.exact ? std::vector<int>{} : TheDictionary.BaseForms(typed, request.from);
-        if (!bases.empty()) {
-            entry = bases.front();
-            std::printf(
-                "%s: base form %s\n", word.c_str(),
-                FromCodePage(TheDictionary.Word(entry, request.from), request.from).c_str());
-        }
-        if (entry == 0) {
-            std::fprintf(stderr, "%s: no entry\n", word.c_str());
-            status = 1;
+        if (word != "-") {
+            take(LookUpWord(word, request));
             continue;
         }
-        PrintEntry(entry, request.from);
+        char* line = nullptr;
+        size_t capacity = 0;
+        for (ssize_t length; (length = ::getline(&line, &capacity, stdin)) >= 0;) {
+            std::string_view text(line, size_t(length));
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+                text.remove_suffix(1);
+            if (!text.empty()) take(LookUpWord(std::string(text), request));
+        }
+        std::free(line);
     }
-    return status;
+    return Finish(status);
 }
