@@ -227,7 +227,8 @@ TEST_F(LookupTool, OptionsAndWordsInGnuForm) {
     const std::string house = Lookup("--exact house").out;
     ASSERT_NE(house.find("\tHOUSE\t"), std::string::npos);
     EXPECT_EQ(Lookup("house --exact").out, house);
-    EXPECT_EQ(Lookup("--ex house").out, house);  // a unique abbreviation
+    EXPECT_EQ(Lookup("--exa house").out, house);  // a unique abbreviation
+    EXPECT_EQ(Lookup("--ex house").status, 2);    // --exact or --export-filtered
     EXPECT_EQ(RunCommand(MONDARO_LOOKUP " --data=" MONDARO_DATA_DIR " house --exact").out, house);
     EXPECT_NE(Lookup("--from=el " + Quoted("σπίτι")).out.find("\tΣΠΙΤΙ\t"), std::string::npos);
     EXPECT_NE(Lookup("-- -year-old").out.find("\t-YEAR-OLD"), std::string::npos);

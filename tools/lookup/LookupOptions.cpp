@@ -10,7 +10,7 @@ namespace mondaro {
 
 namespace {
 
-enum Option { kData = 256, kFrom, kExact, kCount, kCheck, kTranslate, kQuery, kJson };
+enum Option { kData = 256, kFrom, kExact, kCount, kCheck, kTranslate, kQuery, kExport, kJson };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -22,6 +22,7 @@ constexpr option kOptions[] = {
     {"check", no_argument, nullptr, kCheck},
     {"translate", required_argument, nullptr, kTranslate},
     {"query", required_argument, nullptr, kQuery},
+    {"export-filtered", required_argument, nullptr, kExport},
     {"json", no_argument, nullptr, kJson},
     {nullptr, 0, nullptr, 0},
 };
@@ -78,11 +79,13 @@ LookupOptions ParseLookupOptions(int argc, char** argv) {
             case kCheck:
             case kTranslate:
             case kQuery:
+            case kExport:
                 ++modes;
                 options.action = c == kCount       ? LookupOptions::Action::Count
                                  : c == kCheck     ? LookupOptions::Action::Check
                                  : c == kTranslate ? LookupOptions::Action::Translate
-                                                   : LookupOptions::Action::Query;
+                                 : c == kQuery     ? LookupOptions::Action::Query
+                                                   : LookupOptions::Action::Export;
                 if (optarg) options.text = optarg;
                 break;
             case ':':
@@ -101,11 +104,10 @@ LookupOptions ParseLookupOptions(int argc, char** argv) {
         if (!help) options.action = LookupOptions::Action::Version;
         return options;
     }
-    if (modes > 1) return Usage("give one of --count, --check, --translate and --query, not more");
-    if (modes == 1 && options.json)
+    if (modes > 1)
         return Usage(
-            "--json is for looking words up, not for --count, --check, --translate or "
-            "--query");
+            "give one of --count, --check, --translate, --query and --export-filtered, not more");
+    if (modes == 1 && options.json) return Usage("--json is for looking words up");
     // No word: the words of standard input.
     if (modes == 0 && options.words.empty()) options.words.emplace_back("-");
     return options;
@@ -125,6 +127,9 @@ const char* LookupHelp() {
            "      --data=DIR        the dictionary data in DIR, not the installation's\n"
            "      --translate=TEXT  translate free text word by word\n"
            "      --query=TEXT      print every headword that contains TEXT\n"
+           "      --export-filtered=FILE  print a saved Filtered list (lang1.sav English,\n"
+           "                        lang2.sav Greek) as tab-separated headword,\n"
+           "                        translations and pronunciation\n"
            "      --count           print the number of words of each language\n"
            "      --check           check the data files against the data's manifest\n"
            "  -h, --help            show this help and end\n"
