@@ -60,6 +60,8 @@ void AboutDialog::CreateControls(DesktopShell& shell) {
     picture_ = new QLabel(this);
     place(picture_, kPicture);
     picture_->setPixmap(QPixmap::fromImage(AboutPicture(kBitmapAboutBanner, picture_->size())));
+    // The banner is the maker's logo.
+    picture_->setAccessibleName(QStringLiteral("Palvex"));
     for (const FixedText& fixed : kTexts) {
         auto* label = new QLabel(QString::fromUtf8(fixed.text), this);
         place(label, fixed.id);

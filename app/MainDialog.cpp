@@ -1,10 +1,12 @@
 #include "MainDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QShortcut>
 
 #include "BitmapStateButton.h"
@@ -29,6 +31,7 @@
 #include "SavedLists.h"
 #include "ScriptDirection.h"
 #include "ScriptFonts.h"
+#include "SizeGripBar.h"
 #include "ToolBar.h"
 #include "ToolBarSetup.h"
 #include "ToolTipWindow.h"
@@ -133,7 +136,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     translation_.hasLines = false;
     properties_.Create({this,
                         {pageTabs_, panel_.sourceLabel(), panel_.targetLabel(), translationView_,
-                         toolTips_, topToolBar_, searchToolBar_, &tray_.icon()},
+                         toolTips_, topToolBar_, searchToolBar_, &tray_.icon(), NamedControls()},
                         {wordListPage_, filteredPage_, queryPage_},
                         entryCombo_,
                         &translation_,
@@ -236,6 +239,19 @@ void MainDialog::CreatePages() {
     filteredPage_->hide();
     queryPage_->hide();
     wordListPage_->show();
+}
+
+std::vector<MainWindowLanguage::Named> MainDialog::NamedControls() const {
+    return {{entryCombo_, InterfaceText::Word},
+            {entryCombo_->lineEdit(), InterfaceText::Word},
+            {searchToolBar_, InterfaceText::Query},
+            {wordListPage_->listBox(), InterfaceText::Main},
+            {filteredPage_->filteredList(), InterfaceText::Filtered},
+            {queryPage_->resultList(), InterfaceText::Query},
+            {queryPage_->progressBar(), InterfaceText::Query},
+            {queryPage_->stopBar(), InterfaceText::Stop},
+            {panel_.cornerButton(), InterfaceText::SourceText},
+            {panel_.gripBar(), InterfaceText::SourceText}};
 }
 
 void MainDialog::SetTabOrder() {
@@ -398,6 +414,25 @@ void MainDialog::LookUpText(const std::string& text) {
 
 void MainDialog::ShowTranslation(const TranslationRecord& record) {
     translation_.Show(record, dictionary_.labelCount);
+    const int source = mondaro::SourceLanguage;
+    const QString headword =
+        shownEntry_ > 0 ? CodePage::ToUnicode(dictionary_.Word(shownEntry_, source), source)
+                        : QString();
+    Announce(
+        TranslationAnnouncement(headword, translation_.ShownTranslations(mondaro::TargetLanguage)));
+}
+
+void MainDialog::Announce(const QString& text) {
+    // The view and the entry box, where the keyboard is while typing, describe the lookup's
+    // result; a screen reader reads a changed description of the focused control.
+    translationView_->setAccessibleDescription(text);
+    entryCombo_->setAccessibleDescription(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!text.isEmpty()) {
+        QAccessibleAnnouncementEvent announcement(translationView_, text);
+        QAccessible::updateAccessibility(&announcement);
+    }
+#endif
 }
 
 QWidget* MainDialog::CurrentList() const {
@@ -624,10 +659,13 @@ int MainDialog::TargetLanguage() const {
 }
 void MainDialog::ClearTranslation() {
     translationView_->DeleteAllRows();
+    Announce(QString());
     translationView_->SetColumnNote(1, {});
 }
 // The headword's pronunciation beside the translation column's caption, "/hˈaʊs/".
 void MainDialog::ShowPronunciation(int entry) {
+    // Every page shows an entry's pronunciation just before its translation.
+    shownEntry_ = entry;
     const std::string ipa =
         entry > 0 ? dictionary_.Pronunciation(entry, mondaro::SourceLanguage) : std::string();
     translationView_->SetColumnNote(

@@ -11,6 +11,7 @@
 #include "DirectionControls.h"
 #include "EntryHistory.h"
 #include "KeyboardInput.h"
+#include "MainWindowLanguage.h"
 #include "MessageTable.h"
 #include "PageHost.h"
 #include "PropertiesBridge.h"
@@ -156,6 +157,8 @@ private:
     void CreateShortcuts();
     void CreatePages();
     void SetTabOrder();
+    std::vector<MainWindowLanguage::Named> NamedControls() const;
+    void Announce(const QString& text);
     // The list of the current tab's page, and of a tab's.
     QWidget* CurrentList() const;
     QWidget* ListOfTab(int tab) const;
@@ -176,6 +179,7 @@ private:
     QTimer listSaveTimer_;
     EntryHistory history_;
     bool setupDone_ = false;
+    int shownEntry_ = 0;  // the entry whose translation the view shows
     MessageTable<MainDialog> messages_;
 
     // Children of this window, which owns them (Qt parent).

@@ -67,6 +67,13 @@ void MainWindowLanguage::Apply(int language, const QFont* font) const {
         if (topToolBar) topToolBar->SetButtonName(button, name);
     }
     if (searchToolBar) searchToolBar->SetButtonName(0, LocalText(InterfaceText::Query, language));
+    if (topToolBar) topToolBar->setAccessibleName(LocalText(InterfaceText::ToolBar, language));
+    for (const Named& control : named) {
+        const QString name = LocalText(control.text, language);
+        control.control->setAccessibleName(name);
+        auto* bar = qobject_cast<ToolBar*>(control.control);
+        if (bar != nullptr && bar->ButtonCount() == 1) bar->SetButtonName(0, name);
+    }
     if (tray) tray->SetLanguage(language, font);
 }
 

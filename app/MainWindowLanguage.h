@@ -1,7 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "InterfaceText.h"
+
 class QFont;
 class QLabel;
+class QWidget;
 
 namespace mondaro {
 
@@ -26,6 +31,14 @@ struct MainWindowLanguage {
     ToolBar* searchToolBar = nullptr;
     // Its menu's texts.
     TrayIcon* tray = nullptr;
+    // Controls that assistive technology names after an interface text: the lists after their
+    // tabs, the entry box, the corner button and the grip after what they open. A tool bar of
+    // one button (the search and stop bars) names its button alike.
+    struct Named {
+        QWidget* control;
+        InterfaceText text;
+    };
+    std::vector<Named> named;
 
     // `font` may be nullptr: the controls keep their present fonts.
     void Apply(int language, const QFont* font) const;

@@ -73,6 +73,9 @@ void SourceTextPanel::CreateControls(const DialogTemplate& dialog, const QSize& 
     for (ContextEdit* edit : {sourceTextEdit_, sourceResultEdit_})
         edit->setWordWrapMode(QTextOption::WordWrap);
     result_ = std::make_unique<ResultFeed>(*sourceResultEdit_, ToEditText);
+    // The labels name their fields for assistive technology.
+    sourceLabel_->setBuddy(sourceTextEdit_);
+    targetLabel_->setBuddy(sourceResultEdit_);
     connect(sourceTextEdit_, &QPlainTextEdit::textChanged, this, [this] { RestartCountdown(); });
     // The grip proposes an outer height; it is taken with the frame the sizing numbers know,
     // which is the real one once the window manager has framed the window.

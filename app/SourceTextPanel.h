@@ -75,6 +75,7 @@ public:
     const WindowSizing& sizing() const { return sizing_; }
     QPlainTextEdit* sourceTextEdit() const { return sourceTextEdit_; }
     BitmapStateButton* cornerButton() const { return cornerButton_; }
+    SizeGripBar* gripBar() const { return gripBar_; }
     QPlainTextEdit* sourceResultEdit() const { return sourceResultEdit_; }
     QLabel* sourceLabel() const { return sourceLabel_; }
     QLabel* targetLabel() const { return targetLabel_; }

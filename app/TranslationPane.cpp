@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CodePage.h"
 #include "DictionaryData.h"
 #include "FullRowListView.h"
 #include "PosLabels.h"
@@ -45,6 +46,22 @@ std::optional<std::string> TranslationPane::FocusedLine() const {
     const int row = view_->FocusedRow();
     if (row < 0 || row >= static_cast<int>(lines.size()) || !hasLines) return std::nullopt;
     return lines[size_t(row)];
+}
+
+QStringList TranslationPane::ShownTranslations(int language) const {
+    QStringList shown;
+    if (!hasLines) return shown;
+    for (const std::string& line : lines)
+        shown.append(CodePage::ToUnicode(std::string(dictdata::ShownTranslation(line)), language));
+    return shown;
+}
+
+QString TranslationAnnouncement(const QString& headword, const QStringList& translations) {
+    constexpr int kAnnounced = 3;
+    if (translations.isEmpty()) return headword;
+    QString said = headword + QStringLiteral(": ") + translations.mid(0, kAnnounced).join(", ");
+    if (translations.size() > kAnnounced) said += QStringLiteral(", \u2026");
+    return said;
 }
 
 }  // namespace mondaro

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +29,8 @@ public:
     void Clear();
     // The full line of the focused row; none for the placeholder row or no row.
     std::optional<std::string> FocusedLine() const;
+    // The translations as the view shows them, read in `language`'s code page.
+    QStringList ShownTranslations(int language) const;
 
     // The full text of each line of the view, in row order.
     std::vector<std::string> lines;
@@ -35,5 +40,10 @@ public:
 private:
     FullRowListView* view_ = nullptr;
 };
+
+// What a screen reader says after a lookup without the user moving into the view: the headword
+// and its first three translations, "HOUSE: ΣΠΙΤΙ, ΟΙΚΟΣ, ΚΑΤΟΙΚΙΑ, …" (the ellipsis when more
+// follow); the headword alone when it has none.
+QString TranslationAnnouncement(const QString& headword, const QStringList& translations);
 
 }  // namespace mondaro

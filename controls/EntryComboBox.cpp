@@ -15,6 +15,7 @@
 #include "Clipboard.h"
 #include "CodePage.h"
 #include "ContextMenuRules.h"
+#include "ControlAccessibles.h"
 #include "EntryItemDelegate.h"
 #include "OwnerDrawMenu.h"
 #include "RowTextRect.h"
@@ -22,6 +23,7 @@
 namespace mondaro {
 
 EntryComboBox::EntryComboBox(Kind kind, QWidget* parent) : QComboBox(parent) {
+    InstallControlAccessibles();
     setEditable(kind == Kind::WithEdit);
     // The owner keeps the history: nothing is inserted, completed or matched on its own.
     setInsertPolicy(QComboBox::NoInsert);

@@ -1,9 +1,12 @@
 #include "HyperLink.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
 
+#include "ControlAccessibles.h"
+#include "ControlPainter.h"
 #include "DesktopShell.h"
 #include "PanelPictures.h"
 
@@ -21,6 +24,9 @@ HyperLink::HyperLink(DesktopShell& shell, const QString& address, QWidget* paren
     setCursor(ResourceCursor(kHandCursor));
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(address);
+    // Tab reaches the link; Enter or Space follows it.
+    setFocusPolicy(Qt::TabFocus);
+    InstallControlAccessibles();
 }
 
 void HyperLink::Follow() {
@@ -35,6 +41,23 @@ void HyperLink::paintEvent(QPaintEvent*) {
     painter.setPen(kLinkBlue);
     // One line from the top left corner, not clipped to a box of its own.
     painter.drawText(QPoint(0, painter.fontMetrics().ascent()), text());
+    if (hasFocus()) {
+        const QFontMetrics metrics = painter.fontMetrics();
+        ControlPainter::FocusFrame(
+            painter, *this,
+            QRect(0, 0, metrics.horizontalAdvance(text()), metrics.height()) & rect());
+    }
+}
+
+void HyperLink::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        Follow();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void HyperLink::mousePressEvent(QMouseEvent* event) {

@@ -8,7 +8,8 @@ class DesktopShell;
 
 // A label that shows its text, a web address, underlined in blue on a transparent background,
 // shows the hand cursor over itself, and asks the desktop shell to open its text when clicked.
-// Whether the shell can open it is not examined: a text that is no address goes to the shell
+// From the keyboard it is a Tab stop that Enter or Space follows; assistive technology sees a
+// link. Whether the shell can open it is not examined: a text that is no address goes to the shell
 // all the same.
 class HyperLink : public QLabel {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     DesktopShell& shell_;

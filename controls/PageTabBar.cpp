@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionTab>
 
+#include "ControlAccessibles.h"
 #include "ControlPainter.h"
 #include "ControlText.h"
 #include "SystemColors.h"
@@ -18,6 +19,7 @@ constexpr int kTabFrame = 2;
 }  // namespace
 
 PageTabBar::PageTabBar(QWidget* parent) : QTabBar(parent) {
+    InstallControlAccessibles();
     setExpanding(false);
     setElideMode(Qt::ElideNone);
     setUsesScrollButtons(false);

@@ -278,7 +278,6 @@ void ToolBar::FocusButton(int index) {
 
 void ToolBar::keyPressEvent(QKeyEvent* event) {
     const std::vector<ToolBarButton> buttons = Buttons();
-    const int count = static_cast<int>(buttons.size());
     int next = -2;
     switch (event->key()) {
         case Qt::Key_Left:
@@ -293,7 +292,7 @@ void ToolBar::keyPressEvent(QKeyEvent* event) {
             next = NextEnabledButton(buttons, -1, +1);
             break;
         case Qt::Key_End:
-            next = NextEnabledButton(buttons, count, -1);
+            next = NextEnabledButton(buttons, -1, -1);
             break;
         case Qt::Key_Space:
         case Qt::Key_Return:

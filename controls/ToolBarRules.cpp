@@ -89,10 +89,20 @@ MouseOutcome LeftReleased(std::vector<ToolBarButton>& buttons) {
 }
 
 int NextEnabledButton(const std::vector<ToolBarButton>& buttons, int from, int step) {
-    const int count = static_cast<int>(buttons.size());
-    for (int index = from + step; index >= 0 && index < count; index += step)
-        if (!buttons[static_cast<size_t>(index)].disabled) return index;
-    return -1;
+    const bool inRange = from >= 0 && from < static_cast<int>(buttons.size());
+    int next = -1;
+    for (int index = 0; index < static_cast<int>(buttons.size()); ++index) {
+        const ToolBarButton& button = buttons[static_cast<size_t>(index)];
+        if (button.disabled) continue;
+        const int left = button.rect.left;
+        if (inRange) {
+            const int fromLeft = buttons[static_cast<size_t>(from)].rect.left;
+            if (step > 0 ? left <= fromLeft : left >= fromLeft) continue;
+        }
+        const int nextLeft = next < 0 ? 0 : buttons[static_cast<size_t>(next)].rect.left;
+        if (next < 0 || (step > 0 ? left < nextLeft : left > nextLeft)) next = index;
+    }
+    return next;
 }
 
 }  // namespace mondaro

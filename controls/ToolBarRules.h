@@ -44,9 +44,10 @@ MouseOutcome LeftPressed(std::vector<ToolBarButton>& buttons, QPoint point);
 // handles the release point as a movement, so that a receiver's changes are seen by it.
 MouseOutcome LeftReleased(std::vector<ToolBarButton>& buttons);
 
-// The keyboard's way along the bar: the nearest enabled button from `from` in `step`'s
-// direction (+1 right, -1 left), not wrapping; -1 when there is none. From -1 forwards it is the
-// first enabled button, from the button count backwards the last.
+// The keyboard's way along the bar, in the buttons' order on screen (not their creation order):
+// the nearest enabled button left (`step` -1) or right (+1) of button `from`, not wrapping; -1
+// when there is none. From an index out of range, +1 gives the leftmost enabled button and -1
+// the rightmost.
 int NextEnabledButton(const std::vector<ToolBarButton>& buttons, int from, int step);
 
 }  // namespace mondaro

@@ -159,6 +159,12 @@ void KeyboardPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) ReleasePressedKey();
 }
 
+void KeyboardPanel::StrikeKey(PanelKeyPosition key) {
+    if (mode_ != kKeyboard || key.row < 0) return;
+    PressKey(key, KeyDirection::Down);
+    PressKey(key, KeyDirection::Up);
+}
+
 void KeyboardPanel::ReleasePressedKey() {
     if (pressed_.row < 0 || !mouseCaptured_) return;
     mouseCaptured_ = false;

@@ -43,6 +43,10 @@ public:
     // periods since its last tick, so ticks that queued up while the window was busy count.
     void Tick(int ticks);
 
+    // A key struck whole, pressed and released, as a click on it strikes it (the accessibility
+    // Press action); nothing while the panel shows no keyboard.
+    void StrikeKey(PanelKeyPosition key);
+
     // Lets go of a key held with the mouse, as when the mouse capture is lost.
     void CancelPress() { ReleasePressedKey(); }
 

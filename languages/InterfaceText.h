@@ -35,7 +35,11 @@ enum class InterfaceText {
     Hide,          // and while it is shown
     FollowScript,  // Properties: a word in the other language's script switches the direction
     Export,        // the Filtered list's menu: the list as tab-separated text
+    // Names that assistive technology reads for controls without a caption of their own.
+    Word,     // the entry box
+    Stop,     // the Query page's stop button
+    ToolBar,  // the top tool bar
 };
-inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::Export) + 1;
+inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::ToolBar) + 1;
 
 }  // namespace mondaro

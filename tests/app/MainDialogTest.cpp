@@ -52,6 +52,7 @@
 #include "TerminationSignals.h"
 #include "ToolBar.h"
 #include "ToolBarSetup.h"
+#include "TranslationPane.h"
 #include "WordListBox.h"
 #include "WordListPage.h"
 #include "WorkerBridge.h"
@@ -179,6 +180,65 @@ private slots:
         }
         dialog_.reset();
         fonts_.Release();
+    }
+
+    // After each lookup the view and the entry box describe it; a screen reader reads the entry
+    // box by its name, not by what is typed, and its text as its value.
+    void aLookupIsAnnouncedAndTheEntryKeepsItsName() {
+        const int kab = data_.EnglishNumber("KAB");
+        Type("kab");
+        const QString said =
+            QStringLiteral("KAB: ") + CodePage::ToUnicode(data_.Greek(kab), kGreek);
+        QCOMPARE(dialog_->translationView()->accessibleDescription(), said);
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(dialog_->entryCombo());
+        QCOMPARE(entry->text(QAccessible::Description), said);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Word"));
+        QCOMPARE(entry->text(QAccessible::Value), QStringLiteral("kab"));
+        QCOMPARE(entry->role(), QAccessible::ComboBox);
+        // In Greek the names follow.
+        dialog_->properties()->ApplyInterfaceLanguage(kGreek);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Λέξη"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog_->wordListPage()->listBox())
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Βασική"));
+        dialog_->properties()->ApplyInterfaceLanguage(kEnglish);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog_->panel().sourceTextEdit())
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Source Text"));
+    }
+
+    void translationAnnouncement_data() {
+        QTest::addColumn<QStringList>("translations");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << QStringList{} << "HOUSE";
+        QTest::newRow("one") << QStringList{"ΣΠΙΤΙ"} << "HOUSE: ΣΠΙΤΙ";
+        QTest::newRow("three") << QStringList{"ΣΠΙΤΙ", "ΟΙΚΟΣ", "ΣΤΕΓΑΖΩ"}
+                               << "HOUSE: ΣΠΙΤΙ, ΟΙΚΟΣ, ΣΤΕΓΑΖΩ";
+        QTest::newRow("more") << QStringList{"ΣΠΙΤΙ", "ΟΙΚΟΣ", "ΣΤΕΓΑΖΩ", "ΒΟΥΛΗ"}
+                              << "HOUSE: ΣΠΙΤΙ, ΟΙΚΟΣ, ΣΤΕΓΑΖΩ, …";
+    }
+    void translationAnnouncement() {
+        QFETCH(QStringList, translations);
+        QFETCH(QString, said);
+        QCOMPARE(TranslationAnnouncement(QStringLiteral("HOUSE"), translations), said);
+    }
+
+    // Only the tab of a focused bar says it is focused; the others are only selectable.
+    void onlyTheFocusedTabSaysItIsFocused() {
+        QVERIFY(ShowActive());
+        dialog_->entryCombo()->setFocus();
+        QAccessibleInterface* tabs =
+            QAccessible::queryAccessibleInterface(dialog_->pageTabs()->tabBar());
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        QCOMPARE(tabs->childCount(), 3);
+        QCOMPARE(tabs->child(0)->text(QAccessible::Name), QStringLiteral("Main"));
+        QVERIFY(tabs->child(0)->state().selected);
+        QVERIFY(!tabs->child(0)->state().focused);
+        dialog_->pageTabs()->tabBar()->setFocus();
+        QVERIFY(tabs->child(0)->state().focused);
+        QVERIFY(!tabs->child(1)->state().focused);
+        tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(dialog_->CurrentTab(), 2);
     }
 
     void theSameTextIsNotLookedUpTwice() {

@@ -1,4 +1,6 @@
 // The About box's link label: drawn underlined in blue, the hand over it, a click to the shell.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QtTest>
 
@@ -29,6 +31,23 @@ private slots:
         QCOMPARE(shell.opened.size(), size_t{2});
         QCOMPARE(shell.opened[0], QUrl(text));
         QCOMPARE(link.text(), text);
+    }
+
+    // From the keyboard and for assistive technology the label is a link: Enter or Space on it,
+    // or the Press action, follows it.
+    void keysAndThePressActionFollowTheLink() {
+        RecordingDesktopShell shell;
+        const QString address = QStringLiteral("https://freedict.org/");
+        HyperLink link(shell, address);
+        QCOMPARE(link.focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(&link, Qt::Key_Return);
+        QTest::keyClick(&link, Qt::Key_Space);
+        QTest::keyClick(&link, Qt::Key_A);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&link);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), address);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shell.opened, (std::vector<QUrl>{QUrl(address), QUrl(address), QUrl(address)}));
     }
 
     void otherButtonsOpenNothing() {

@@ -247,26 +247,38 @@ private slots:
     }
 
     void nextEnabledButton_data() {
-        QTest::addColumn<QString>("disabled");  // one letter a button: d disabled, e enabled
+        // One letter a button, in creation order: d disabled, e enabled; `lefts` places them.
+        QTest::addColumn<QString>("disabled");
+        QTest::addColumn<QList<int>>("lefts");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("next");
-        QTest::newRow("first from none") << "dee" << -1 << 1 << 1;
-        QTest::newRow("last from the end") << "eed" << 3 << -1 << 1;
-        QTest::newRow("over a disabled one") << "ede" << 0 << 1 << 2;
-        QTest::newRow("none to the right") << "eed" << 1 << 1 << -1;
-        QTest::newRow("none to the left") << "dee" << 1 << -1 << -1;
-        QTest::newRow("all disabled") << "ddd" << -1 << 1 << -1;
-        QTest::newRow("no buttons") << "" << -1 << 1 << -1;
+        const QList<int> inRow = {0, 33, 66};
+        // The top bar's language buttons: source at 0, target at 66, swap between them at 33.
+        const QList<int> swapBetween = {0, 66, 33};
+        QTest::newRow("leftmost from none") << "dee" << inRow << -1 << 1 << 1;
+        QTest::newRow("rightmost from none") << "eed" << inRow << -1 << -1 << 1;
+        QTest::newRow("over a disabled one") << "ede" << inRow << 0 << 1 << 2;
+        QTest::newRow("none to the right") << "eed" << inRow << 1 << 1 << -1;
+        QTest::newRow("none to the left") << "dee" << inRow << 1 << -1 << -1;
+        QTest::newRow("all disabled") << "ddd" << inRow << -1 << 1 << -1;
+        QTest::newRow("no buttons") << "" << QList<int>{} << -1 << 1 << -1;
+        QTest::newRow("source, then swap") << "eee" << swapBetween << 0 << 1 << 2;
+        QTest::newRow("swap, then target") << "eee" << swapBetween << 2 << 1 << 1;
+        QTest::newRow("target, back to swap") << "eee" << swapBetween << 1 << -1 << 2;
+        QTest::newRow("rightmost is target") << "eee" << swapBetween << 3 << -1 << 1;
     }
     void nextEnabledButton() {
         QFETCH(QString, disabled);
+        QFETCH(QList<int>, lefts);
         QFETCH(int, from);
         QFETCH(int, step);
         QFETCH(int, next);
         std::vector<ToolBarButton> buttons(static_cast<size_t>(disabled.size()));
-        for (int i = 0; i < disabled.size(); ++i)
+        for (int i = 0; i < disabled.size(); ++i) {
             buttons[static_cast<size_t>(i)].disabled = disabled[i] == 'd';
+            buttons[static_cast<size_t>(i)].rect = {lefts[i], 0, lefts[i] + 33, 33};
+        }
         QCOMPARE(NextEnabledButton(buttons, from, step), next);
     }
 

@@ -1,6 +1,7 @@
 #include "KeyboardPanel.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 #include "FakeKeyboardServices.h"
@@ -268,6 +269,22 @@ private slots:
                            f.panel->mapToGlobal(f.CentreOf(kPanelShift)).y());
         QVERIFY(shift->state().checked);
         QCOMPARE(panel->indexOfChild(shift), 14 + 13 + 13);
+    }
+
+    // The Press action strikes a key as a click does: it types into the focused field.
+    void thePressActionTypesTheKey() {
+        PanelFixture f;
+        QVERIFY(f.Show());
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(f.panel);
+        const QPoint at = f.panel->mapToGlobal(f.CentreOf(kA));
+        QAccessibleInterface* key = panel->childAt(at.x(), at.y());
+        QVERIFY(key != nullptr && key->actionInterface() != nullptr);
+        QCOMPARE(key->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.Text(), QString("aa"));
+        QCOMPARE(QApplication::focusWidget(), f.typing.edit);
     }
 
     void attachingGrowsThePanelToThePicture() {
