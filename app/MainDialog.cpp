@@ -381,13 +381,14 @@ void MainDialog::OnEntryTextChanged() {
 }
 
 void MainDialog::LookUpFromOutside(const QString& text) {
-    const OutsideLookup lookup = PrepareOutsideLookup(text, mondaro::SourceLanguage);
-    if (!lookup.text.isEmpty()) {
-        // The direction never changes under a running worker.
-        if (lookup.source != mondaro::SourceLanguage && workers_.idle == 1)
-            SetDirection(mondaro::TargetLanguage, mondaro::SourceLanguage);
+    const QString prepared = PrepareOutsideLookup(text);
+    if (!prepared.isEmpty()) {
+        // A text from another program is looked up in the language of its script, whatever
+        // Properties says of typed words.
+        if (SourceForScript(prepared, mondaro::SourceLanguage, true, workers_.idle == 1))
+            SwapDirection();
         if (CurrentTab() != kMainTab) pageTabs_->setCurrentIndex(kMainTab);
-        entryCombo_->SetEntryText(CodePage::FromUnicode(lookup.text, mondaro::SourceLanguage));
+        entryCombo_->SetEntryText(CodePage::FromUnicode(prepared, mondaro::SourceLanguage));
         OnEntryTextChanged();
     }
     tray_.ShowAndActivate();

@@ -74,8 +74,8 @@ public:
     void OnEntryTextChanged();
     void LookUpText(const std::string& text);
     // A text from another program (see OutsideLookup.h): the window comes to the front on its
-    // Main page with the text in the entry box, looked up from its language. An empty text
-    // only brings the window forward.
+    // Main page with the text in the entry box, looked up from the language of its script
+    // (SourceForScript). An empty text only brings the window forward.
     void LookUpFromOutside(const QString& text);
     void ShowTranslation(const TranslationRecord& record) override;
     void ShowPronunciation(int entry) override;

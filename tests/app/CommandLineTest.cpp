@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "CommandLine.h"
-#include "Language.h"
 #include "OutsideLookup.h"
 #include "ToolkitStart.h"
 
@@ -67,38 +66,25 @@ private slots:
 
     void aHandedInTextIsMadeReadyForTheEntryBox_data() {
         QTest::addColumn<QString>("handedIn");
-        QTest::addColumn<int>("currentSource");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("source");
-        auto row = [](const char* name, const char* handedIn, int current, const char* text,
-                      int source) {
-            QTest::newRow(name) << QString::fromUtf8(handedIn) << current << QString::fromUtf8(text)
-                                << source;
+        auto row = [](const char* name, const char* handedIn, const char* text) {
+            QTest::newRow(name) << QString::fromUtf8(handedIn) << QString::fromUtf8(text);
         };
-        row("English stays English", "house", kEnglish, "house", kEnglish);
-        row("Greek turns the direction", "σπίτι", kEnglish, "σπίτι", kGreek);
-        row("Latin turns it back", "house", kGreek, "house", kEnglish);
-        row("the first letter decides", "3 σπίτια, houses", kEnglish, "3 σπίτια, houses", kGreek);
-        row("no letter keeps the direction", "1984", kGreek, "1984", kGreek);
-        row("Cyrillic keeps the direction", "дом", kEnglish, "дом", kEnglish);
-        row("white space is folded", "  ice \t cream \r\n", kEnglish, "ice cream", kEnglish);
-        row("the first line with text", "\r\n\n  house\r\nboat", kEnglish, "house", kEnglish);
-        row("nothing", " \n\t", kGreek, "", kGreek);
+        row("a word", "house", "house");
+        row("Greek", "σπίτι", "σπίτι");
+        row("white space is folded", "  ice \t cream \r\n", "ice cream");
+        row("the first line with text", "\r\n\n  house\r\nboat", "house");
+        row("nothing", " \n\t", "");
     }
     void aHandedInTextIsMadeReadyForTheEntryBox() {
         QFETCH(QString, handedIn);
-        QFETCH(int, currentSource);
         QFETCH(QString, text);
-        QFETCH(int, source);
-        const OutsideLookup lookup = PrepareOutsideLookup(handedIn, currentSource);
-        QCOMPARE(lookup.text, text);
-        QCOMPARE(lookup.source, source);
+        QCOMPARE(PrepareOutsideLookup(handedIn), text);
     }
 
     void aLongSelectionIsCut() {
-        const OutsideLookup lookup = PrepareOutsideLookup(QString(5000, QLatin1Char('a')), kGreek);
-        QCOMPARE(lookup.text, QString(kOutsideLookupLength, QLatin1Char('a')));
-        QCOMPARE(lookup.source, kEnglish);
+        QCOMPARE(PrepareOutsideLookup(QString(5000, QLatin1Char('a'))),
+                 QString(kOutsideLookupLength, QLatin1Char('a')));
     }
 
     void theDisplayFailureNamesTheDisplay_data() {
