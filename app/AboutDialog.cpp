@@ -2,12 +2,15 @@
 
 #include <QLabel>
 
+#include <string>
+
 #include "AboutPicture.h"
 #include "DialogTemplate.h"
 #include "FlatButton.h"
 #include "HyperLink.h"
 #include "InterfaceText.h"
 #include "LocalText.h"
+#include "ProductName.h"
 #include "ResourceIcons.h"
 
 namespace mondaro {
@@ -27,14 +30,14 @@ enum ControlId {
 
 struct FixedText {
     int id;
-    const char* text;
+    std::string text;
 };
 
 // The box's own texts, in English whatever the interface language.
-constexpr FixedText kTexts[] = {
-    {kName, "Mondaro Dictionary English-Greek for Linux"},
+const FixedText kTexts[] = {
+    {kName, std::string(kProductName) + " for Linux"},
     {kVersion, "Version 1.8.33"},
-    {1103, "Program copyright \u00A9 Palvex"},
+    {1103, std::string("Program copyright \u00A9 ") + kMakerName},
     {1104, "at"},
     {1105, "Free software under the GNU GPL, version 3 or later."},
     {1106, "Dictionary data \u00A9 the FreeDict contributors"},
@@ -63,7 +66,7 @@ void AboutDialog::CreateControls(DesktopShell& shell) {
     // The banner is the maker's logo.
     picture_->setAccessibleName(QStringLiteral("Palvex"));
     for (const FixedText& fixed : kTexts) {
-        auto* label = new QLabel(QString::fromUtf8(fixed.text), this);
+        auto* label = new QLabel(QString::fromStdString(fixed.text), this);
         place(label, fixed.id);
         const bool centred = fixed.id == kName || fixed.id == kVersion;
         label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);

@@ -17,6 +17,7 @@
 #include "KeyFilter.h"
 #include "MainDialog.h"
 #include "Messages.h"
+#include "ProductName.h"
 #include "RunFolder.h"
 #include "ScriptFonts.h"
 #include "SettingsFile.h"
@@ -28,7 +29,6 @@ namespace mondaro {
 
 namespace {
 
-constexpr char kTitle[] = "Mondaro Dictionary English-Greek";
 constexpr char kProgram[] = "mondaro-dictionary";
 constexpr char kDesktopId[] = "example.mondaro.Dictionary";
 constexpr char kDataFolder[] = "data";
@@ -94,7 +94,7 @@ void TellUser(const QString& text, TerminationSignals& termination) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     if (!IsSeen()) return;
-    ShowDataErrorBox(QString::fromLatin1(kTitle), text, termination);
+    ShowDataErrorBox(QString::fromLatin1(kProductName), text, termination);
 }
 
 // The same while the main window runs: a box beside it that leaves the window usable.
@@ -102,7 +102,7 @@ void TellUserBeside(QWidget* window, const QString& text) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     if (!IsSeen()) return;
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kTitle), text,
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kProductName), text,
                                 QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -167,8 +167,8 @@ int DictionaryApp::Run(int argc, char** argv) {
         started.emplace(toolkit.count(), toolkit.values());
     }
     QApplication& application = *started;
-    QApplication::setOrganizationName(QStringLiteral("Palvex"));
-    QApplication::setApplicationName(QString::fromLatin1(kTitle));
+    QApplication::setOrganizationName(QString::fromLatin1(kMakerName));
+    QApplication::setApplicationName(QString::fromLatin1(kProductName));
     // The menu entry's name: the Wayland app id, and what shells tie the window to.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 

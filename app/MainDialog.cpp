@@ -25,6 +25,7 @@
 #include "OwnerDrawMenu.h"
 #include "PageTabBar.h"
 #include "PageTabControl.h"
+#include "ProductName.h"
 #include "PropertiesDialog.h"
 #include "QueryPage.h"
 #include "ResourceIcons.h"
@@ -48,7 +49,6 @@ MainDialog* TheMainDialog = nullptr;
 namespace {
 
 constexpr int kMainTemplate = 102;
-constexpr char kTitle[] = "Mondaro Dictionary English-Greek";
 
 // The three pages sit in the tab area, at this rectangle of the main window (dialog units).
 const QRect kPageRect(15, 66, 162, 95);
@@ -98,7 +98,7 @@ MainDialog::MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget
       windowMenu_(*this),
       workers_(dictionary, *this) {
     TheMainDialog = this;
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(QString::fromLatin1(kProductName));
 }
 
 MainDialog::~MainDialog() {

@@ -1,11 +1,10 @@
 #include "TranslationPane.h"
 
-#include <cstring>
-
 #include "CodePage.h"
 #include "DictionaryData.h"
 #include "FullRowListView.h"
 #include "PosLabels.h"
+#include "TranslationItems.h"
 
 namespace mondaro {
 
@@ -13,18 +12,14 @@ void TranslationPane::Show(const TranslationRecord& record, int labelCount) {
     lines.clear();
     view_->DeleteAllRows();
     hasLines = false;
-    const char* text = record.texts;
-    const char* end = record.texts + sizeof record.texts;
-    for (int i = 0; i < record.count && i < TranslationRecord::kMaxTranslations && text < end;
-         ++i) {
-        int label = record.labels[i];
-        if (label < 0 || label >= labelCount) label = 0;
-        std::string line(text, strnlen(text, size_t(end - text)));
-        text += line.size() + 1;
-        view_->InsertRow(i, PosLabels[label]);
+    int row = 0;
+    for (const TranslationItem& item : TranslationItems(record, labelCount)) {
+        const std::string line(item.text);
+        view_->InsertRow(row, PosLabels[item.label]);
         lines.push_back(line);
-        view_->SetItemText(i, 1, std::string(dictdata::ShownTranslation(line)));
+        view_->SetItemText(row, 1, std::string(dictdata::ShownTranslation(line)));
         hasLines = true;
+        ++row;
     }
     if (view_->RowCount() == 0) {
         view_->InsertRow(0, "");

@@ -8,16 +8,13 @@
 #include "ControlText.h"
 #include "LocalText.h"
 #include "Messages.h"
+#include "ProductName.h"
 #include "ResourceIcons.h"
 #include "TrayRules.h"
 
 namespace mondaro {
 
-namespace {
-
-constexpr char kTip[] = "Mondaro Dictionary English-Greek";
-
-}  // namespace
+namespace {}  // namespace
 
 TrayIcon::TrayIcon(QWidget& window) : window_(window) {
     showHide_ = menu_.addAction(QString());
@@ -35,7 +32,7 @@ TrayIcon::TrayIcon(QWidget& window) : window_(window) {
     UpdateTexts();
 
     icon_.setIcon(ResourceIcon(kIconTray));
-    icon_.setToolTip(QString::fromLatin1(kTip));
+    icon_.setToolTip(QString::fromLatin1(kProductName));
     icon_.setContextMenu(&menu_);
     connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activate);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TrayIcon::OnFocusWindowChanged);

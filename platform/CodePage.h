@@ -7,8 +7,9 @@
 
 namespace mondaro {
 
-// Conversion between the single-byte code page of a language code and Unicode. The code page is
-// the language's code-page class (1250 + class); ASCII-only and invalid languages use 1252.
+// The window's edge of the code-page conversion (CodePageConverter): code-page bytes to QString
+// and back. The code page is the language's code-page class (1250 + class); ASCII-only and
+// invalid languages use 1252.
 class CodePage {
 public:
     // Bytes the code page leaves undefined become U+FFFD.

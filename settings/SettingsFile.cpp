@@ -9,14 +9,13 @@
 
 #include "IniText.h"
 #include "Language.h"
+#include "ProductName.h"
 #include "UserFile.h"
 
 namespace mondaro {
 
 namespace {
 
-constexpr char kOrganisation[] = "Palvex";
-constexpr char kApplication[] = "Mondaro Dictionary English-Greek";
 constexpr char kSettings[] = "Settings";
 constexpr char kLanguage[] = "Language";
 
@@ -49,8 +48,8 @@ bool Fail(std::string* error, const QString& path, const char* why) {
 }  // namespace
 
 QString SettingsFile::DefaultPath() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                     QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication))
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kMakerName),
+                     QString::fromLatin1(kProductName))
         .fileName();
 }
 

@@ -16,7 +16,7 @@ namespace mondaro {
 // (IniText): a value is only ever plain text.
 class SettingsFile {
 public:
-    // The program's own file: the per-user configuration folder, organisation "Palvex".
+    // The program's own file: the per-user configuration folder, organisation kMakerName.
     static QString DefaultPath();
 
     // The largest file read: the program's own takes a few hundred bytes.

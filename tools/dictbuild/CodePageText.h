@@ -6,7 +6,8 @@
 namespace mondaro {
 
 // Text of the dictionary's two languages in their single-byte code pages: English (language 1)
-// in code page 1252, Greek (language 17) in code page 1253.
+// in code page 1252, Greek (language 17) in code page 1253. UTF-8 in and out; the engine's
+// CodePageConverter converts.
 
 // Converts UTF-8 into the language's code-page bytes. Returns false, leaving `bytes` unspecified,
 // when a character has no byte in that code page, the UTF-8 is invalid, or the language is neither.

@@ -25,6 +25,7 @@
 #include "QuerySearch.h"
 #include "SavedLists.h"
 #include "SourceTextTranslation.h"
+#include "TranslationItems.h"
 #include "Utf8.h"
 
 using namespace mondaro;
@@ -56,16 +57,9 @@ std::vector<Translation> TranslationsOf(int entry, int from) {
     int to = from == kEnglish ? kGreek : kEnglish;
     TranslationRecord record = TheDictionary.Translation(entry, from, to, TranslationTexts::All);
     std::vector<Translation> translations;
-    const char* text = record.texts;
-    const char* end = record.texts + sizeof record.texts;
-    for (int i = 0; i < record.count && text < end; ++i) {
-        int label = record.labels[i];
-        if (label < 0 || label >= TheDictionary.labelCount) label = 0;
-        std::string_view shown =
-            dictdata::ShownTranslation(std::string_view(text, strnlen(text, size_t(end - text))));
-        translations.push_back({PosLabels[label], FromCodePage(shown, to)});
-        text += std::strlen(text) + 1;
-    }
+    for (const TranslationItem& item : TranslationItems(record, TheDictionary.labelCount))
+        translations.push_back(
+            {PosLabels[item.label], FromCodePage(dictdata::ShownTranslation(item.text), to)});
     return translations;
 }
 
