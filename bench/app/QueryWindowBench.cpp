@@ -5,19 +5,16 @@
 
 #include <QApplication>
 #include <QProgressBar>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 
-#include "Dictionary.h"
 #include "EntryComboBox.h"
 #include "Language.h"
 #include "MainDialog.h"
 #include "QueryPage.h"
 #include "QuerySearch.h"
-#include "ScriptFonts.h"
+#include "StagedWindow.h"
 #include "WordListBox.h"
 #include "WorkerBridge.h"
 
@@ -25,29 +22,8 @@ using namespace mondaro;
 
 namespace {
 
-struct Window {
-    Dictionary dictionary;
-    ScriptFonts fonts;
-    QTemporaryDir lists;
-    std::unique_ptr<MainDialog> dialog;
-    bool ready = false;
-
-    Window() {
-        dialog = std::make_unique<MainDialog>(dictionary, fonts);
-        ready = dialog->Setup(MONDARO_DATA_DIR, lists.path().toStdString());
-        if (!ready) return;
-        dialog->show();
-        QApplication::processEvents();
-    }
-};
-
-Window& Shared() {
-    static Window window;
-    return window;
-}
-
 void BM_QueryInWindow(benchmark::State& state, const char* query) {
-    Window& window = Shared();
+    StagedWindow& window = StagedWindow::Shared();
     if (!window.ready) return state.SkipWithError("no staged data");
     MainDialog& dialog = *window.dialog;
     WorkerBridge& workers = dialog.workers();
@@ -74,7 +50,7 @@ BENCHMARK_CAPTURE(BM_QueryInWindow, e, "e")->UseManualTime()->Unit(benchmark::kM
 
 // The same search without a window: the floor of the figures above.
 void BM_QuerySearchAlone(benchmark::State& state, const char* query) {
-    Window& window = Shared();
+    StagedWindow& window = StagedWindow::Shared();
     if (!window.ready) return state.SkipWithError("no staged data");
     std::atomic<int32_t> go{0};
     for (auto _ : state) {
@@ -95,7 +71,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    Shared().dialog.reset();
+    StagedWindow::Shared().dialog.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -6,18 +6,15 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 
-#include "Dictionary.h"
 #include "Language.h"
 #include "MainDialog.h"
-#include "ScriptFonts.h"
 #include "SourceTextPanel.h"
 #include "SourceTextTranslation.h"
+#include "StagedWindow.h"
 #include "WorkerBridge.h"
 
 using namespace mondaro;
@@ -47,29 +44,8 @@ std::string Text(size_t bytes, Lines lines) {
     return text;
 }
 
-struct Window {
-    Dictionary dictionary;
-    ScriptFonts fonts;
-    QTemporaryDir lists;
-    std::unique_ptr<MainDialog> dialog;
-    bool ready = false;
-
-    Window() {
-        dialog = std::make_unique<MainDialog>(dictionary, fonts);
-        ready = dialog->Setup(MONDARO_DATA_DIR, lists.path().toStdString());
-        if (!ready) return;
-        dialog->show();
-        QApplication::processEvents();
-    }
-};
-
-Window& Shared() {
-    static Window window;
-    return window;
-}
-
 void BM_SourceTextInWindow(benchmark::State& state, Lines lines) {
-    Window& window = Shared();
+    StagedWindow& window = StagedWindow::Shared();
     if (!window.ready) return state.SkipWithError("no staged data");
     MainDialog& dialog = *window.dialog;
     WorkerBridge& workers = dialog.workers();
@@ -108,7 +84,7 @@ BENCHMARK_CAPTURE(BM_SourceTextInWindow, one_line, Lines::One)
 
 // The same translation without a window: the floor of the figures above.
 void BM_SourceTextAlone(benchmark::State& state) {
-    Window& window = Shared();
+    StagedWindow& window = StagedWindow::Shared();
     if (!window.ready) return state.SkipWithError("no staged data");
     const std::string text = Text(size_t(state.range(0)) * 1024, Lines::Short);
     std::atomic<int32_t> go{0};
@@ -127,7 +103,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    Shared().dialog.reset();
+    StagedWindow::Shared().dialog.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -25,6 +25,8 @@ namespace {
 const QString kStage = QStringLiteral(MONDARO_STAGE_DIR);
 const QString kProgram = kStage + QStringLiteral("/mondaro-dictionary");
 
+bool InstanceAnswers();
+
 // The tests' own runtime folder: the program's socket is there, not beside the user's.
 QString RuntimeFolder() {
     static const QTemporaryDir folder;
@@ -58,6 +60,21 @@ Ending RunUntilEnd(const QString& program, const QString& folder, const QString&
     process.setWorkingDirectory(folder);
     process.start(program, {});
     if (!process.waitForFinished(10000)) return {};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// A start in `folder` that runs until a kill request ends it, once it answers as the instance.
+Ending RunUntilTerminated(const QString& folder) {
+    QProcess process;
+    process.setProcessEnvironment(Offscreen());
+    process.setWorkingDirectory(folder);
+    process.start(kProgram, {});
+    if (!process.waitForStarted()) return {};
+    QDeadlineTimer deadline(10000);
+    while (!InstanceAnswers() && !deadline.hasExpired())
+        QTest::qWait(50);
+    process.terminate();
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit) return {};
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
@@ -176,16 +193,7 @@ private slots:
     void aKillRequestClosesTheWindowAndSavesTheLists() {
         QTemporaryDir folder;
         QVERIFY(QFile::link(kStage + "/data", folder.filePath("data")));
-        QProcess program;
-        program.setProcessEnvironment(Offscreen());
-        program.setWorkingDirectory(folder.path());
-        program.start(kProgram, {});
-        QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 10000);
-        program.terminate();
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(RunUntilTerminated(folder.path()).status, 0);
         QVERIFY(QFile::exists(folder.filePath("lang1.sav")));
         QVERIFY(QFile::exists(folder.filePath("lang2.sav")));
     }
@@ -444,17 +452,9 @@ private slots:
         const QString list = folder.filePath("lang1.sav");
         if (kind == "folder") QVERIFY(QDir(list).mkpath("."));
         if (kind == "pipe") QCOMPARE(::mkfifo(list.toLocal8Bit(), 0644), 0);
-        QProcess program;
-        program.setProcessEnvironment(Offscreen());
-        program.setWorkingDirectory(folder.path());
-        program.start(kProgram, {});
-        QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 10000);
-        program.terminate();
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        const Ending ending = RunUntilTerminated(folder.path());
+        QCOMPARE(ending.status, 0);
+        const QString& error = ending.error;
         QCOMPARE(error.count(QStringLiteral("cannot be read")), 1);
         QVERIFY2(error.contains(list), qPrintable(error));
         QCOMPARE(QFileInfo(list).isDir(), kind == "folder");

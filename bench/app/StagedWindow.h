@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "Dictionary.h"
+#include "MainDialog.h"
+#include "ScriptFonts.h"
+
+// The main window on the staged real data, shown (offscreen), with lists in a folder of its
+// own; one for a whole benchmark run.
+struct StagedWindow {
+    mondaro::Dictionary dictionary;
+    mondaro::ScriptFonts fonts;
+    QTemporaryDir lists;
+    std::unique_ptr<mondaro::MainDialog> dialog;
+    bool ready = false;
+
+    StagedWindow() {
+        dialog = std::make_unique<mondaro::MainDialog>(dictionary, fonts);
+        ready = dialog->Setup(MONDARO_DATA_DIR, lists.path().toStdString());
+        if (!ready) return;
+        dialog->show();
+        QApplication::processEvents();
+    }
+
+    static StagedWindow& Shared() {
+        static StagedWindow window;
+        return window;
+    }
+};
