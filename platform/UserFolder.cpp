@@ -55,6 +55,25 @@ bool Link(const fs::path& target, const fs::path& link, std::string& error) {
     return false;
 }
 
+// Removes the links an earlier start made (a link named as its target) whose target is gone,
+// as after the installation it pointed into was removed. The program's own files (a saved
+// list may be a link of the user's), hidden entries, links of other names, files and folders
+// stay.
+void RemoveDanglingLinks(const fs::path& userFolder, const std::vector<std::string>& ownFiles) {
+    std::error_code failed;
+    for (fs::directory_iterator entry(userFolder, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with('.')) continue;
+        if (std::find(ownFiles.begin(), ownFiles.end(), name) != ownFiles.end()) continue;
+        std::error_code unreadable;
+        if (!entry->is_symlink(unreadable) || fs::exists(entry->path(), unreadable)) continue;
+        const fs::path target = fs::read_symlink(entry->path(), unreadable);
+        if (unreadable || target.filename() != entry->path().filename()) continue;
+        fs::remove(entry->path(), unreadable);
+    }
+}
+
 }  // namespace
 
 std::string PathFor(const char* dataHome, const char* home) {
@@ -91,6 +110,7 @@ bool Prepare(const std::string& readOnlyFolder, const std::string& userFolder,
         error = Failure(readOnlyFolder, failed);
         return false;
     }
+    RemoveDanglingLinks(userFolder, ownFiles);
     for (fs::directory_iterator entry(source, failed), end; !failed && entry != end;
          entry.increment(failed)) {
         const std::string name = entry->path().filename().string();

@@ -21,10 +21,11 @@ std::string Path();
 // Makes `userFolder` (with its parents) and links into it every entry of `readOnlyFolder`
 // that the program only reads: not the programs (executable files), not hidden entries, not
 // the names in `ownFiles` (the files the program writes). A link left by an earlier start
-// that points elsewhere is replaced in one step, so a running instance never misses it; a
-// file or folder the user put there is left alone. False, with the reason in `error`, when
-// the folder cannot be made, is not the user's own (userfile::IsOwnFolder) or a link cannot be
-// written.
+// that points elsewhere is replaced in one step, so a running instance never misses it; one
+// whose target is gone (a removed installation) is removed. A file or folder the user put
+// there, and a link of another name than its target's, is left alone. False, with the reason
+// in `error`, when the folder cannot be made, is not the user's own (userfile::IsOwnFolder) or
+// a link cannot be written.
 bool Prepare(const std::string& readOnlyFolder, const std::string& userFolder,
              const std::vector<std::string>& ownFiles, std::string& error);
 

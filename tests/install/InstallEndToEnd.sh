@@ -67,7 +67,18 @@ check_installation() {
     fail "the menu entry offers no look-up of the selection"
   grep -qx 'Exec=mondaro-dictionary --clipboard' "$entry" ||
     fail "the menu entry offers no look-up of the clipboard"
-  echo "ok: menu entry, metadata, icons and manual page"
+  local metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+  [ "$(grep -c '<screenshot' "$metainfo")" -ge 5 ] || fail "the metadata has no screenshots"
+  [ "$(grep -c '<caption xml:lang="el">' "$metainfo")" -eq "$(grep -c '<screenshot>\|<screenshot ' "$metainfo")" ] ||
+    fail "a screenshot has no Greek caption"
+  grep -q '<summary xml:lang="el">' "$metainfo" || fail "the metadata has no Greek summary"
+  # The licences' full texts, not pointers to other packages' files.
+  local copyright="$prefix/share/doc/mondaro-dictionary/copyright"
+  grep -q 'THE WORK (AS DEFINED BELOW) IS PROVIDED UNDER THE TERMS' "$copyright" ||
+    fail "the copyright file lacks the CC-BY-SA-3.0 text"
+  grep -q 'PERMISSION & CONDITIONS' "$copyright" || fail "the copyright file lacks the OFL-1.1 text"
+  grep -q '/usr/share/doc/' "$copyright" && fail "the copyright file points to other packages"
+  echo "ok: menu entry, metadata, icons, manual page and licences"
 
   mkdir -p "$work/elsewhere"
   local house

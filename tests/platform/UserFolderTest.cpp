@@ -84,6 +84,22 @@ TEST_F(UserFolderLinks, ReplacesLinksOfAnotherInstallationAndKeepsTheUsersOwnFil
         EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
 }
 
+// After the installation a link pointed into was removed, the link goes; what the user keeps
+// there stays, even a link whose target is away.
+TEST_F(UserFolderLinks, LinksIntoARemovedInstallationAreRemoved) {
+    fs::create_directories(folder);
+    const fs::path at = folder;
+    fs::create_symlink("/removed/share/mondaro-dictionary/old-help", at / "old-help");
+    fs::create_symlink("/removed/share/mondaro-dictionary/lang1.sav", at / "lang1.sav");
+    fs::create_symlink("/media/stick/notes.txt", at / "my-notes");
+    fs::create_symlink("/removed/share/mondaro-dictionary/.x", at / ".x");
+    ASSERT_TRUE(Prepare()) << error;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(at / "old-help")));
+    for (const char* kept : {"lang1.sav", "my-notes", ".x"})
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(at / kept))) << kept;
+    EXPECT_EQ(LinkOf("data"), fs::canonical(installed.File("")) / "data");
+}
+
 TEST_F(UserFolderLinks, AFolderThatCannotBeMadeIsAnErrorNamingIt) {
     // A file where a folder should be fails for root too.
     user.Write("share", {'x'});
