@@ -43,9 +43,15 @@ std::string Canonical(const fs::path& path) {
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
+// The folder part of a file name ("." for a bare name).
+fs::path FolderOf(const fs::path& path) {
+    const fs::path folder = path.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
 // The name the program reads and writes for `path`: `path` itself, or the target of a link
 // that stays in the same folder and names a file of the user's there. Empty with `error` for a
-// link elsewhere; ENOENT in `missing` when nothing is there.
+// link elsewhere; `missing` is true when nothing is there.
 std::string NameToUse(const std::string& path, std::string& error, bool& missing) {
     missing = false;
     struct stat info {};
@@ -58,13 +64,10 @@ std::string NameToUse(const std::string& path, std::string& error, bool& missing
     if (!S_ISLNK(info.st_mode)) return path;
     std::error_code failed;
     const fs::path text = fs::read_symlink(path, failed);
-    const fs::path folder = fs::path(path).parent_path();
-    const fs::path target = text.is_absolute() ? text : folder / text;
+    const fs::path target = text.is_absolute() ? text : fs::path(path).parent_path() / text;
     struct stat targetInfo {};
-    const std::string targetFolder =
-        Canonical(target.parent_path().empty() ? "." : target.parent_path());
-    if (failed || targetFolder.empty() ||
-        targetFolder != Canonical(folder.empty() ? fs::path(".") : folder) ||
+    const std::string targetFolder = Canonical(FolderOf(target));
+    if (failed || targetFolder.empty() || targetFolder != Canonical(FolderOf(path)) ||
         ::lstat(target.c_str(), &targetInfo) != 0 || !S_ISREG(targetInfo.st_mode) ||
         !IsUsersOwn(targetInfo)) {
         error =
@@ -72,12 +75,6 @@ std::string NameToUse(const std::string& path, std::string& error, bool& missing
         return {};
     }
     return target.string();
-}
-
-// The folder part of a file name for the rename's new file ("." for a bare name).
-fs::path FolderOf(const std::string& path) {
-    const fs::path folder = fs::path(path).parent_path();
-    return folder.empty() ? fs::path(".") : folder;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
