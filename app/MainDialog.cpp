@@ -152,6 +152,9 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     translationView_->show();
     entryCombo_->setFocus();
     tray_.Create({&panel_, &properties_, &about_, &workers_.idle});
+    pronouncer_.Attach(*this, {wordListPage_->listBox(), queryPage_->resultList()},
+                       {translationView_, filteredPage_->filteredList()},
+                       [this] { return PronounceTarget(); });
     listSaveTimer_.setSingleShot(true);
     listSaveTimer_.setInterval(kListSaveDelayMs);
     connect(&listSaveTimer_, &QTimer::timeout, this, &MainDialog::SaveListsNow);
@@ -404,6 +407,22 @@ bool MainDialog::FollowTypedScript() {
     SwapDirection();
     entryCombo_->SetEntryText(CodePage::FromUnicode(typed, *source));
     return true;
+}
+
+// What Ctrl+P speaks: the focused translation, else the current page's headword.
+std::pair<std::string, int> MainDialog::PronounceTarget() const {
+    const int translation = translationView_->FocusedRow();
+    if (translationView_->hasFocus() && translation >= 0 && translation_.hasLines)
+        return {translationView_->ItemText(translation, 1), mondaro::TargetLanguage};
+    const int tab = CurrentTab();
+    if (tab == kFilteredTab) {
+        const FullRowListView* list = filteredPage_->filteredList();
+        const int row = list->FocusedRow();
+        return {row >= 0 ? list->ItemText(row, 0) : std::string(), mondaro::SourceLanguage};
+    }
+    const WordListBox* list =
+        tab == kQueryTab ? queryPage_->resultList() : wordListPage_->listBox();
+    return {list->SelectedWord(), mondaro::SourceLanguage};
 }
 
 void MainDialog::LookUpText(const std::string& text) {

@@ -14,6 +14,7 @@
 #include "MainWindowLanguage.h"
 #include "MessageTable.h"
 #include "PageHost.h"
+#include "Pronouncer.h"
 #include "PropertiesBridge.h"
 #include "SavedLists.h"
 #include "SourceTextPanel.h"
@@ -107,6 +108,7 @@ public:
     ToolBar* topToolBar() const { return topToolBar_; }
     ToolBar* searchToolBar() const { return searchToolBar_; }
     TranslationPane& translation() { return translation_; }
+    Pronouncer& pronouncer() { return pronouncer_; }
     SourceTextPanel& panel() { return panel_; }
     WorkerBridge& workers() { return workers_; }
     KeyboardInput& keyboard() { return keyboard_; }
@@ -152,6 +154,7 @@ private:
     void OnTranslationDoubleClicked();
     void SwapDirection();
     bool FollowTypedScript();
+    std::pair<std::string, int> PronounceTarget() const;
     void CreateControls();
     void CreateToolBars();
     void CreateShortcuts();
@@ -178,6 +181,7 @@ private:
     UnreadLists unreadLists_;
     QTimer listSaveTimer_;
     EntryHistory history_;
+    Pronouncer pronouncer_;
     bool setupDone_ = false;
     int shownEntry_ = 0;  // the entry whose translation the view shows
     MessageTable<MainDialog> messages_;

@@ -34,6 +34,8 @@ void RebuildContextMenu(int language, const QFont* font) {
         {OwnerDrawMenu::kPaste, LocalText(InterfaceText::Paste, language)},
         {0, {}},
         {OwnerDrawMenu::kSelectAll, LocalText(InterfaceText::SelectAll, language)},
+        {0, {}},
+        {OwnerDrawMenu::kPronounce, LocalText(InterfaceText::Pronounce, language)},
     });
 }
 

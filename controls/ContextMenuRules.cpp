@@ -9,11 +9,11 @@ ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasTe
 }
 
 ContextItems WordListItems(bool hasSelectedRow) {
-    return {hasSelectedRow, false, hasSelectedRow, false, false};
+    return {hasSelectedRow, false, hasSelectedRow, false, false, hasSelectedRow};
 }
 
 ContextItems ListViewItems(bool hasFocusedRow) {
-    return {false, false, hasFocusedRow, false, false};
+    return {false, false, hasFocusedRow, false, false, hasFocusedRow};
 }
 
 }  // namespace mondaro

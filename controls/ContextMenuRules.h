@@ -9,6 +9,8 @@ struct ContextItems {
     bool copy;
     bool paste;
     bool selectAll;
+    // Speaks the selected headword or the focused translation (where speech can).
+    bool pronounce = false;
     bool operator==(const ContextItems&) const = default;
 };
 
@@ -20,10 +22,11 @@ enum class FieldEditing { Editable, ReadOnly };
 ContextItems TextFieldItems(bool hasSelection, bool clipboardHasText, bool hasText,
                             FieldEditing editing = FieldEditing::Editable);
 
-// The word lists: Add to Filtered and Copy take the selected headword.
+// The word lists: Add to Filtered, Copy and Pronounce take the selected headword.
 ContextItems WordListItems(bool hasSelectedRow);
 
-// The translation view and the Filtered list: Copy takes the focused row's last column.
+// The translation view and the Filtered list: Copy and Pronounce take the focused row's last
+// column.
 ContextItems ListViewItems(bool hasFocusedRow);
 
 }  // namespace mondaro

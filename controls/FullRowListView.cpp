@@ -296,7 +296,7 @@ void FullRowListView::changeEvent(QEvent* event) {
 }
 
 void FullRowListView::PrepareContextMenu() {
-    TheContextMenu.EnableItems(ListViewItems(FocusedRow() >= 0));
+    TheContextMenu.EnableItems(ListViewItems(FocusedRow() >= 0), textLanguage);
 }
 
 void FullRowListView::RunCommand(int command) {
@@ -305,6 +305,8 @@ void FullRowListView::RunCommand(int command) {
     // The last column: the translation without its label, or the Filtered list's word.
     if (command == OwnerDrawMenu::kCopy && columns > 0 && row >= 0)
         CopyTextToClipboard(textLanguage, ItemText(row, columns - 1));
+    else if (command == OwnerDrawMenu::kPronounce && columns > 0 && row >= 0)
+        emit pronounceChosen(ItemText(row, columns - 1), textLanguage);
 }
 
 void FullRowListView::contextMenuEvent(QContextMenuEvent* event) {

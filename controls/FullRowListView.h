@@ -75,6 +75,8 @@ public:
     void RunCommand(int command);
 
 signals:
+    // The context menu's Pronounce, with the focused row's last column and its language.
+    void pronounceChosen(const std::string& text, int language);
     void rowClicked(int row);
     void rowDoubleClicked(int row);
     // Every key press, before the view moves its own focus.

@@ -38,6 +38,8 @@ void OwnerDrawMenu::Rebuild(const std::vector<Item>& items) {
     if (!style_) style_ = std::make_unique<OwnerDrawMenuStyle>(*this);
     menu_ = new QMenu;
     menu_->setStyle(style_.get());
+    // A disabled item may say why (Pronounce without a voice).
+    menu_->setToolTipsVisible(true);
     for (const Item& item : items) {
         if (item.command == 0) {
             menu_->addSeparator();
@@ -61,7 +63,12 @@ bool OwnerDrawMenu::IsItemEnabled(int command) const {
     return action != nullptr && action->isEnabled();
 }
 
-void OwnerDrawMenu::EnableItems(const ContextItems& items) {
+void OwnerDrawMenu::EnableItems(const ContextItems& items, int language) {
+    const QString why = !items.pronounce    ? QString()
+                        : speechUnavailable ? speechUnavailable(language)
+                                            : QStringLiteral("speech is not set up");
+    EnableItem(kPronounce, items.pronounce && why.isEmpty());
+    if (QAction* action = FindAction(menu_, kPronounce)) action->setToolTip(why);
     EnableItem(kAddToFiltered, items.addToFiltered);
     EnableItem(kCut, items.cut);
     EnableItem(kCopy, items.copy);

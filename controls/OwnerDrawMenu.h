@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,7 @@ public:
         kCut = 32785,
         kPaste = 32786,
         kSelectAll = 32788,
+        kPronounce = 1096,
     };
     // An item of Rebuild(); command 0 is a separator.
     struct Item {
@@ -51,8 +54,12 @@ public:
     // Commands not in the menu are ignored; a command not in the menu reads disabled, no text.
     void EnableItem(int command, bool enabled);
     bool IsItemEnabled(int command) const;
-    // Enables and disables the five items at once.
-    void EnableItems(const ContextItems& items);
+    // Enables and disables the items at once; Pronounce only where `language` can be spoken,
+    // else disabled with the reason as its tip.
+    void EnableItems(const ContextItems& items, int language = 0);
+    // Why text of a language cannot be spoken, empty when it can; the program's speech sets it.
+    // Unset, Pronounce stays disabled.
+    std::function<QString(int language)> speechUnavailable;
     QString ItemText(int command) const;
 
     // Shows the menu at a screen point and waits for the choice: the chosen command, or 0.

@@ -280,7 +280,7 @@ std::string WordListBox::SelectedWord() const {
 }
 
 void WordListBox::PrepareContextMenu() {
-    TheContextMenu.EnableItems(WordListItems(SelectedRow() >= 0));
+    TheContextMenu.EnableItems(WordListItems(SelectedRow() >= 0), textLanguage);
 }
 
 void WordListBox::RunCommand(int command) {
@@ -290,6 +290,8 @@ void WordListBox::RunCommand(int command) {
         CopyTextToClipboard(textLanguage, SelectedWord());
     else if (command == OwnerDrawMenu::kAddToFiltered)
         emit addToFilteredChosen(SelectedWord());
+    else if (command == OwnerDrawMenu::kPronounce)
+        emit pronounceChosen(SelectedWord(), textLanguage);
 }
 
 void WordListBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -69,6 +69,8 @@ public:
     int RowAtPoint(QPoint point) const;
 
 signals:
+    // The context menu's Pronounce, with the word (code-page bytes) and its language.
+    void pronounceChosen(const std::string& word, int language);
     void navigationKey(int key);
     void selectionChangedByUser();
     void rowDoubleClicked();

@@ -36,10 +36,11 @@ enum class InterfaceText {
     FollowScript,  // Properties: a word in the other language's script switches the direction
     Export,        // the Filtered list's menu: the list as tab-separated text
     // Names that assistive technology reads for controls without a caption of their own.
-    Word,     // the entry box
-    Stop,     // the Query page's stop button
-    ToolBar,  // the top tool bar
+    Word,       // the entry box
+    Stop,       // the Query page's stop button
+    ToolBar,    // the top tool bar
+    Pronounce,  // the lists' menu: the word spoken
 };
-inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::ToolBar) + 1;
+inline constexpr int kInterfaceTextCount = static_cast<int>(InterfaceText::Pronounce) + 1;
 
 }  // namespace mondaro

@@ -406,6 +406,9 @@ constexpr std::array<Row, kInterfaceTextCount> kTexts = {{
      "Shiriti i veglave",
      "",
      "Verktygsfält"},
+    {"Pronounce",  "Prononcer", "Произнести", "Aussprechen", "",        "انطق",      "Pronunciar",
+     "Kiejtés",    "Vyslovit",  "Wymów",      "Seslendir",   "Izrunāt", "Pronuncia", "",
+     "Pronunciar", "Izgovori",  "Προφορά",    "Pronunță",    "Shqipto", "",          "Uttala"},
 }};
 
 // The names of English and of Greek in each interface language, for the keyboard rows. The

@@ -16,6 +16,8 @@ packages=(
   # windowed program: toolkit, the template fonts' metric twins, the sources of the own faces
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core fonts-noto-core
   python3-fonttools
+  # speech: the synthesiser's library and its voices (English and Greek among them)
+  libespeak-ng-dev espeak-ng-data
   # the help file's compiler (chmcmd)
   fp-utils
   # keyboard layouts through XKB; the end-to-end test's virtual display, window manager, key

@@ -45,6 +45,7 @@
 #include "PageTabControl.h"
 #include "PropertiesDialog.h"
 #include "QueryPage.h"
+#include "RecordingSpeech.h"
 #include "SavedLists.h"
 #include "ScriptDirection.h"
 #include "ScriptFonts.h"
@@ -79,6 +80,11 @@ private:
         dialog_->show();
         return QTest::qWaitForWindowActive(dialog_.get());
     }
+    static QAction* FindPronounce() {
+        for (QAction* action : TheContextMenu.menu()->actions())
+            if (action->data().toInt() == OwnerDrawMenu::kPronounce) return action;
+        return nullptr;
+    }
     // A key pressed and released where the keyboard focus is, as the keyboard sends it.
     static void KeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -89,6 +95,7 @@ private:
     }
 
     ListDictionary data_;
+    RecordingSpeech speech_;
     Dictionary dictionary_;
     ScriptFonts fonts_;
     std::unique_ptr<QTemporaryDir> lists_;
@@ -101,6 +108,8 @@ private slots:
         lists_ = std::make_unique<QTemporaryDir>();
         dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
         QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
+        speech_ = RecordingSpeech();
+        dialog_->pronouncer().UseSpeech(&speech_);
     }
     void cleanup() {
         dialog_.reset();
@@ -971,6 +980,48 @@ private slots:
         dialog_->properties()->followScriptBox()->setChecked(false);
         dialog_->entryCombo()->lineEdit()->setText(greek);
         QCOMPARE(SourceLanguage, kEnglish);
+    }
+
+    // Ctrl+P speaks the selected headword, or the focused translation in its own language.
+    void ctrlPSpeaksTheHeadwordOrTheFocusedTranslation() {
+        QVERIFY(ShowActive());
+        Type("kab");
+        KeyAtFocus(Qt::Key_P, Qt::ControlModifier);
+        using Spoken = std::vector<std::pair<std::string, int>>;
+        QCOMPARE(speech_.spoken, (Spoken{{"kab", kEnglish}}));
+        FullRowListView* view = dialog_->translationView();
+        view->setFocus();
+        view->SetRowState(0, true, true);
+        KeyAtFocus(Qt::Key_P, Qt::ControlModifier);
+        const int kab = data_.EnglishNumber("KAB");
+        const std::string shown(dictdata::ShownTranslation(data_.Greek(kab)));
+        QCOMPARE(
+            speech_.spoken.back(),
+            std::make_pair(CodePage::ToUnicode(shown, kGreek).toLower().toStdString(), kGreek));
+    }
+
+    // The lists' Pronounce: enabled where the language can be spoken, else disabled saying why.
+    void pronounceInTheListMenuSpeaksOrSaysWhyNot() {
+        ContextMenuFixture menu;
+        QVERIFY(ShowActive());
+        Type("kab");
+        WordListBox* list = dialog_->wordListPage()->listBox();
+        const QPoint row = list->RowRect(list->SelectedRow()).center();
+        const auto offered =
+            ContextMenuFixture::Request(list->viewport(), row, OwnerDrawMenu::kPronounce);
+        QVERIFY(offered.has_value());
+        QVERIFY(offered->pronounce);
+        QCOMPARE(speech_.spoken.size(), size_t(1));
+        QCOMPARE(speech_.spoken[0].first, std::string("kab"));
+
+        speech_.unavailable[kEnglish] = "the voice \"en\" is not installed";
+        const auto refused = ContextMenuFixture::Request(list->viewport(), row);
+        QVERIFY(refused.has_value());
+        QVERIFY(!refused->pronounce);
+        QVERIFY(refused->copy);
+        QCOMPARE(FindPronounce()->toolTip(), QStringLiteral("the voice \"en\" is not installed"));
+        KeyAtFocus(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(speech_.spoken.size(), size_t(1));  // nothing more spoken
     }
 
     void exitButtonMessageClosesTheWindow() {

@@ -13,7 +13,7 @@
 #include "ContextMenuRules.h"
 #include "OwnerDrawMenu.h"
 
-// The program's shared context menu with its five items for the fixture's lifetime, and the
+// The program's shared context menu with its six items for the fixture's lifetime, and the
 // requests a user makes of it.
 class ContextMenuFixture {
 public:
@@ -25,7 +25,9 @@ public:
                                          {OwnerDrawMenu::kCut, "Cut"},
                                          {OwnerDrawMenu::kPaste, "Paste"},
                                          {0, {}},
-                                         {OwnerDrawMenu::kSelectAll, "Select all"}});
+                                         {OwnerDrawMenu::kSelectAll, "Select all"},
+                                         {0, {}},
+                                         {OwnerDrawMenu::kPronounce, "Pronounce"}});
     }
     ~ContextMenuFixture() { mondaro::TheContextMenu.Destroy(); }
     ContextMenuFixture(const ContextMenuFixture&) = delete;
@@ -36,9 +38,11 @@ public:
         using mondaro::OwnerDrawMenu;
         const mondaro::OwnerDrawMenu& menu = mondaro::TheContextMenu;
         return {menu.IsItemEnabled(OwnerDrawMenu::kAddToFiltered),
-                menu.IsItemEnabled(OwnerDrawMenu::kCut), menu.IsItemEnabled(OwnerDrawMenu::kCopy),
+                menu.IsItemEnabled(OwnerDrawMenu::kCut),
+                menu.IsItemEnabled(OwnerDrawMenu::kCopy),
                 menu.IsItemEnabled(OwnerDrawMenu::kPaste),
-                menu.IsItemEnabled(OwnerDrawMenu::kSelectAll)};
+                menu.IsItemEnabled(OwnerDrawMenu::kSelectAll),
+                menu.IsItemEnabled(OwnerDrawMenu::kPronounce)};
     }
 
     // A right click's request at `point` of `widget`: the items enabled while the menu shows,
