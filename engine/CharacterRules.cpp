@@ -84,6 +84,8 @@ unsigned char ToUpperGreek(unsigned char c) {
             return 0xBE;
         case 0xFE:
             return 0xBF;
+        case 0xE0:
+            return 0xDB;  // upsilon with diaeresis and tonos: the capital keeps the diaeresis
         default:
             break;
     }

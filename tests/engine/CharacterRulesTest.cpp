@@ -108,7 +108,8 @@ const ByteTable kGreekUpper = WithSpans({{'a', 'z', -1},
                                          {0xDF, 0xDF, 0xBA},
                                          {0xFC, 0xFC, 0xBC},
                                          {0xFD, 0xFD, 0xBE},
-                                         {0xFE, 0xFE, 0xBF}});
+                                         {0xFE, 0xFE, 0xBF},
+                                         {0xE0, 0xE0, 0xDB}});
 const ByteTable kEnglishFold = WithSpans({{0x8A, 0x8A, 'S'},
                                           {0x8C, 0x8C, kLigatureMarker},
                                           {0x9F, 0x9F, 'Y'},
@@ -292,7 +293,7 @@ TEST(CharacterRules, FoldedCapitals) {
         {kGreek, "\xDC", "\xC1"},                  // small alpha with tonos
         {kGreek, "\xE1\xDD\xF2", "\xC1\xC5\xD3"},  // final sigma becomes capital sigma
         {kGreek, "\xFC\xFD\xFE", "\xCF\xD5\xD9"},
-        {kGreek, "\xC0\xE0", "\xDA\xE0"},
+        {kGreek, "\xC0\xE0", "\xDA\xDB"},  // ΐ ΰ: the capitals keep the diaeresis
         {kGreek, "", ""},
     };
     for (const Case& c : cases)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include "Language.h"
 #include "MonotonicGreek.h"
 #include "TextRepair.h"
 #include "Utf8.h"
@@ -240,6 +241,28 @@ TEST(CodePageTextTest, MendsMisencodedGreekMarks) {
     EXPECT_EQ(TextRepair::MisencodedGreek("it’s"), "it’s");
     EXPECT_EQ(TextRepair::MisencodedGreek("ναι;?"), "ναι;?");
     EXPECT_EQ(TextRepair::MisencodedGreek("τι?"), "τι?");
+}
+
+TEST(CodePageTextTest, MendsGluedNotesAndStrayMarks) {
+    const struct {
+        const char* text;
+        int language;
+        const char* mended;
+    } cases[] = {
+        {"alt=small-leafed lime", kEnglish, "small-leafed lime"},
+        {"φιλικός; προς το περιβάλλον", kGreek, "φιλικός προς το περιβάλλον"},
+        {"ποσοστηµόριο", kGreek, "ποσοστημόριο"},
+        {"µ", kEnglish, "µ"},
+        {"παριστά'νω", kGreek, "παριστάνω"},
+        {"παριστα'νω", kGreek, "παριστάνω"},
+        {"σ'αγαπώ", kGreek, "σ'αγαπώ"},
+        {"κατ'ευθείαν", kGreek, "κατ'ευθείαν"},
+        {"tperish", kEnglish, "perish"},
+        {"TV set", kEnglish, "TV set"},
+        {"twelve", kEnglish, "twelve"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextRepair::GluedMarks(c.text, c.language), c.mended) << c.text;
 }
 
 }  // namespace

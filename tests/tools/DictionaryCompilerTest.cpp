@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseFormIndex.h"
+#include "CodePageText.h"
 #include "ContentCheck.h"
 #include "DataVerifier.h"
 #include "IpaText.h"
@@ -339,3 +340,61 @@ TEST(DictionaryCompilerStoredForm, UpperCasesFoldsAndLimitsLength) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Greek(const std::string& utf8) {
+    std::string bytes;
+    EXPECT_TRUE(ToCodePage(utf8, kGreek, bytes)) << utf8;
+    return bytes;
+}
+
+}  // namespace
+
+// Glued headwords become two articles; pieces of a word beside the word go; two spellings of one
+// word are shown once, the current one.
+TEST(DictionaryCompilerContent, MendsGluedHeadwordsPiecesAndOldSpellings) {
+    DictionaryCompiler compiler;
+    compiler.Compile(
+        {
+            {"embalm. soothe", -1, {{Greek("βαλσαμώνω"), -1}}},
+            {"T. rex", kN, {{Greek("τυραννόσαυρος"), -1}}},
+            {"have",
+             -1,
+             {{Greek("έχω"), -1}, {Greek("έχετε"), -1}, {Greek("έχετ"), -1}, {Greek("έχ"), -1}}},
+            {"wet", -1, {{Greek("βρεγμένος"), -1}, {Greek("ένος"), -1}}},
+            {"away", -1, {{Greek("μακρυά"), -1}, {Greek("μακριά"), -1}}},
+            {"bar", kN, {{Greek("μπαρ"), -1}, {Greek("μπαρμάν"), -1}}},
+        },
+        {{Greek("μπαρ"), kN, {{"bar", -1}}}});
+    using T = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(TranslationsOf(compiler, 0, "EMBALM"), (T{{Greek("ΒΑΛΣΑΜΩΝΩ"), "V"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 0, "SOOTHE"), (T{{Greek("ΒΑΛΣΑΜΩΝΩ"), "V"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 0, "T. REX").size(), 1u);
+    EXPECT_EQ(TranslationsOf(compiler, 0, "HAVE"), (T{{Greek("ΕΧΩ"), "V"}, {Greek("ΕΧΕΤΕ"), "V"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 0, "WET"), (T{{Greek("ΒΡΕΓΜΕΝΟΣ"), "A"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 0, "AWAY"), (T{{Greek("ΜΑΚΡΙΑ"), "ADV"}}));
+    // A word of its own that begins another stays.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "BAR").size(), 2u);
+    EXPECT_EQ(compiler.fragments(), 3);
+    ContentCheck check;
+    EXPECT_TRUE(check.Check(compiler, BaseFormIndex())) << check.failures().front();
+}
+
+// The kinds of glued and stray text that the front end mends, should any reach the data.
+TEST(DictionaryCompilerContent, TheCheckFindsGluedTextsAndStrayMarks) {
+    DictionaryCompiler compiler;
+    compiler.Compile({{"tperish", -1, {{Greek("παριστά'νω"), -1}}},
+                      {"friendly", -1, {{Greek("φιλικός; προς"), -1}}}},
+                     {{Greek("φλαμουριά"), kN, {{"alt=lime", -1}, {"wait on. serve", -1}}}});
+    ContentCheck check;
+    EXPECT_FALSE(check.Check(compiler, BaseFormIndex()));
+    const std::vector<std::string> expected = {
+        "language 1 word \"ALT=LIME\": a glued note",
+        "language 1 word \"TPERISH\": a stray letter before the word",
+        "language 1 word \"WAIT ON. SERVE\": two texts glued together",
+        "language 17 word \"" + Greek("ΠΑΡΙΣΤΑ'ΝΩ") + "\": an accent typed as an apostrophe",
+        "language 17 word \"" + Greek("ΦΙΛΙΚΟΣ; ΠΡΟΣ") + "\": a glued note",
+    };
+    EXPECT_EQ(check.failures(), expected);
+}

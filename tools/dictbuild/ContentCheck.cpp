@@ -39,7 +39,38 @@ constexpr JunkPair kJunkPairs[] = {
     {"WITH", "\xD3\xD5\xCD\xC4\xC5\xC9\xD0\xCD\xD9"},      // ΣΥΝΔΕΙΠΝΩ
     {"ON", "\xC1\xCA\xD1\xCF\xD3\xD4\xC1\xD3\xC9\xC1"},    // ΑΚΡΟΣΤΑΣΙΑ
     {"INTO", "\xC5\xC9\xD3\xD1\xC5\xD9"},                  // ΕΙΣΡΕΩ
+    {"WET", "\xC5\xCD\xCF\xD3"},  // ΕΝΟΣ, the tail of ΒΡΕΓΜΕΝΟΣ
 };
+
+bool IsGreekByte(unsigned char c);
+
+// Small letters of code page 1253 (the stored forms are capitals) and the micro sign.
+bool HasSmallGreek(const std::string& word) {
+    return std::any_of(word.begin(), word.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c == 0xB5 || c == 0xC0 || c >= 0xDC;
+    });
+}
+
+// An apostrophe after more letters than an elided word has, before another letter: an accent
+// typed as an apostrophe (ΠΑΡΙΣΤΑ'ΝΩ).
+bool HasAccentApostrophe(const std::string& word) {
+    size_t letters = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c == '\'' && letters > 3 && i + 1 < word.size() &&
+            IsGreekByte(static_cast<unsigned char>(word[i + 1])))
+            return true;
+        letters = IsGreekByte(c) ? letters + 1 : 0;
+    }
+    return false;
+}
+
+// A stray letter before an English word: no English word begins so (TPERISH).
+bool HasStrayT(const std::string& word) {
+    return word.find(' ') > 3 && word.size() > 3 && word[0] == 'T' &&
+           std::string_view("BCDFGKMNPQV").find(word[1]) != std::string_view::npos;
+}
 
 bool IsAsciiLetter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -130,11 +161,40 @@ void ContentCheck::CheckLanguage(const DictionaryCompiler& compiler, int index) 
     const std::string name = "language " + std::to_string(language.code) + " word \"";
     for (const std::string& word : language.words) {
         if (word.starts_with('(')) failures_.push_back(name + word + "\": begins with a note");
+        if (!DictionaryCompiler::SentenceBreaks(word).empty())
+            failures_.push_back(name + word + "\": two texts glued together");
+        if (word.find("; ") != std::string::npos || word.starts_with("ALT="))
+            failures_.push_back(name + word + "\": a glued note");
+        if (language.code == kGreek && HasSmallGreek(word))
+            failures_.push_back(name + word + "\": a small letter or the micro sign");
+        if (language.code == kGreek && HasAccentApostrophe(word))
+            failures_.push_back(name + word + "\": an accent typed as an apostrophe");
+        if (language.code == kEnglish && HasStrayT(word))
+            failures_.push_back(name + word + "\": a stray letter before the word");
         if (language.code == kGreek && MixesScripts(word))
             failures_.push_back(name + word + "\": mixes the scripts in one word");
         if (std::find(std::begin(kFaultyWords), std::end(kFaultyWords), word) !=
             std::end(kFaultyWords))
             failures_.push_back(name + word + "\": made by a fault of the source");
+    }
+    if (language.code != kEnglish) return;
+    // The Greek translations of each English entry: no unknown word that is the start of
+    // another, and no word in two spellings that differ in υ for ι.
+    const DictionaryCompiler::Language& greek = compiler.language(1 - index);
+    for (size_t n = 0; n < language.rows.size(); ++n) {
+        std::vector<std::string> words;
+        for (const DictionaryCompiler::Translation& t : language.rows[n])
+            words.push_back(greek.words[static_cast<size_t>(t.word - 1)]);
+        std::set<std::string> spellings;
+        for (const std::string& word : words) {
+            const std::string row = name + language.words[n] + "\" translation \"" + word + "\"";
+            if (DictionaryCompiler::IsCutOff(word, words) && !compiler.IsKnownGreekWord(word))
+                failures_.push_back(row + ": a piece of another translation");
+            std::string key = word;
+            std::replace(key.begin(), key.end(), '\xD5', '\xC9');
+            if (!spellings.insert(key).second)
+                failures_.push_back(row + ": another spelling of a translation before it");
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <unordered_map>
 
@@ -66,7 +67,74 @@ int SharedClosedClass(const std::vector<DictionaryCompiler::Translation>& row) {
     return closed ? shared : -1;
 }
 
+// Abbreviations that end in a full stop inside a text ("TRITICUM TURGIDUM SUBSP. DURUM", "ΣΥΝΔΕΩ
+// ΚΠ. ΜΕ"), in stored form.
+constexpr std::string_view kAbbreviations[] = {
+    "SUBSP", "SSP", "VAR", "CF", "ETC", "ST", "MR", "DR", "\xCA\xD0", "\xCA\xD4", "\xCA\xCB\xD0",
+};
+
+constexpr char kUpsilon = '\xD5', kIota = '\xC9';
+
+// One key for the spellings of a Greek word that differ only in υ for ι.
+std::string SpellingKey(std::string word) {
+    std::replace(word.begin(), word.end(), kUpsilon, kIota);
+    return word;
+}
+
+bool IsGreekVowel(unsigned char c) {
+    // Stored capitals of code page 1253: Α Ε Η Ι Ο Υ Ω and those with a diaeresis.
+    return c == 0xC1 || c == 0xC5 || c == 0xC7 || c == 0xC9 || c == 0xCF || c == 0xD5 ||
+           c == 0xD9 || c == 0xDA || c == 0xDB;
+}
+
 }  // namespace
+
+std::vector<size_t> DictionaryCompiler::SentenceBreaks(std::string_view text) {
+    std::vector<size_t> breaks;
+    for (size_t at = text.find(". "); at != std::string_view::npos; at = text.find(". ", at + 1)) {
+        const size_t wordStart = at == 0 ? 0 : text.find_last_of(" .", at - 1);
+        const size_t start = wordStart == std::string_view::npos ? 0 : wordStart + 1;
+        const std::string_view before = text.substr(start, at - start);
+        if (at == 0 || text[at - 1] == '.' || before.size() < 2) continue;
+        std::string upper(before);
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (std::find(std::begin(kAbbreviations), std::end(kAbbreviations), upper) ==
+                std::end(kAbbreviations) &&
+            std::find(std::begin(kAbbreviations), std::end(kAbbreviations), before) ==
+                std::end(kAbbreviations))
+            breaks.push_back(at);
+    }
+    return breaks;
+}
+
+bool DictionaryCompiler::IsCutOff(const std::string& word,
+                                  const std::vector<std::string>& siblings) {
+    if (word.empty() || word.find(' ') != std::string::npos) return false;
+    const auto last = static_cast<unsigned char>(word.back());
+    if (IsGreekVowel(last) || last == 0xCD || last == 0xD3) return false;  // nor Ν, Σ
+    return std::any_of(siblings.begin(), siblings.end(), [&word](const std::string& other) {
+        return other.size() > word.size() && other.starts_with(word);
+    });
+}
+
+bool DictionaryCompiler::IsSplitTail(const std::string& spelling, const std::string& word,
+                                     const std::vector<std::string>& siblings) {
+    // The piece keeps the accent of its syllable: "ένος" of "βρεγμένος".
+    const auto first = spelling.empty() ? 0 : static_cast<unsigned char>(spelling[0]);
+    const bool accented = (first >= 0xDC && first <= 0xDF) || (first >= 0xFC && first <= 0xFE);
+    if (!accented || word.find(' ') != std::string::npos) return false;
+    return std::any_of(siblings.begin(), siblings.end(), [&word](const std::string& other) {
+        return other.size() >= word.size() + 2 && other.ends_with(word) &&
+               !IsGreekVowel(static_cast<unsigned char>(other[other.size() - word.size() - 1])) &&
+               other[other.size() - word.size() - 1] != ' ';
+    });
+}
+
+bool DictionaryCompiler::IsKnownGreekWord(const std::string& word) const {
+    if (greekHeadwords_.count(word) != 0) return true;
+    return frequencies_ != nullptr && (*frequencies_)[1].RankOfStored(word) > 0;
+}
 
 // The form a typed key takes before the search, so that typing a headword finds it.
 std::string DictionaryCompiler::StoredForm(const std::string& text, int language) {
@@ -78,11 +146,6 @@ std::string DictionaryCompiler::StoredForm(const std::string& text, int language
 void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int from) {
     int to = 1 - from;
     for (const SourceEntry& entry : entries) {
-        std::string head = StoredForm(entry.headword, LanguageOf(from));
-        if (head.empty()) {
-            ++droppedTexts_;
-            continue;
-        }
         std::vector<Target> targets;
         for (const SourceTranslation& translation : entry.translations) {
             std::string target = StoredForm(translation.text, LanguageOf(to));
@@ -93,14 +156,42 @@ void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int fr
             targets.push_back({target, translation.label >= 0 ? translation.label : entry.label,
                                translation.text, entry.headword, int(targets.size())});
         }
+        // Pieces of a Greek word that the source left beside the word itself go.
+        if (LanguageOf(to) == kGreek) {
+            std::vector<std::string> words;
+            for (const Target& t : targets)
+                words.push_back(t.word);
+            std::erase_if(targets, [&](const Target& t) {
+                const bool fragment = (IsCutOff(t.word, words) && !IsKnownGreekWord(t.word)) ||
+                                      IsSplitTail(t.spelling, t.word, words);
+                fragments_ += fragment;
+                return fragment;
+            });
+        }
         // A headword is only kept with something to show for it.
         if (targets.empty()) continue;
-        WordInfo& info = maps_[static_cast<size_t>(from)][head];
-        if (info.headLabel < 0) info.headLabel = entry.label;
-        for (const Target& target : targets) {
-            info.own.push_back(target);
-            maps_[static_cast<size_t>(to)][target.word].reverse.push_back(
-                {head, target.label, entry.headword, target.spelling, target.position});
+        // Two headwords glued into one ("embalm. soothe") are two articles.
+        std::vector<std::string> parts;
+        size_t start = 0;
+        for (size_t at : SentenceBreaks(entry.headword)) {
+            parts.push_back(entry.headword.substr(start, at - start));
+            start = at + 2;
+        }
+        parts.push_back(entry.headword.substr(start));
+        for (const std::string& part : parts) {
+            std::string head = StoredForm(part, LanguageOf(from));
+            if (head.empty()) {
+                ++droppedTexts_;
+                continue;
+            }
+            WordInfo& info = maps_[static_cast<size_t>(from)][head];
+            if (info.headLabel < 0) info.headLabel = entry.label;
+            for (Target target : targets) {
+                target.headSpelling = part;
+                info.own.push_back(target);
+                maps_[static_cast<size_t>(to)][target.word].reverse.push_back(
+                    {head, target.label, part, target.spelling, target.position});
+            }
         }
     }
 }
@@ -253,18 +344,53 @@ std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordIn
         int& rank = headRanks[place->second];
         if (headRank > 0 && (rank == 0 || headRank < rank)) rank = headRank;
     };
+    // A piece of a Greek word that another article gives beside the word itself goes too.
+    std::vector<std::string> rowWords;
+    if (index == 0) {
+        for (const std::vector<Target>* given : {&info.own, &info.reverse})
+            for (const Target& t : *given)
+                rowWords.push_back(t.word);
+    }
+    auto piece = [&](const Target& t) {
+        return index == 0 && IsCutOff(t.word, rowWords) && !IsKnownGreekWord(t.word);
+    };
     for (const Target& t : info.own)
-        take(t, true);
+        if (!piece(t)) take(t, true);
     for (const Target& t : info.reverse)
-        take(t, false);
+        if (!piece(t)) take(t, false);
     int best = 0;
     for (int rank : headRanks)
         if (rank > 0 && (best == 0 || rank < best)) best = rank;
     for (size_t i = 0; i < evidence.size(); ++i)
         evidence[i].usualSpelling = best == 0 || headRanks[i] == best;
+    // Two spellings of one Greek word (ΜΑΚΡΙΑ and the older ΜΑΚΡΥΑ) are shown once, in the
+    // place of the first: the more frequent spelling, else the one with ι.
     std::vector<Target> ordered;
-    for (size_t i : TranslationOrder(evidence))
-        ordered.push_back(targets[i]);
+    std::vector<int> orderedRanks;
+    std::unordered_map<std::string, size_t> bySpelling;
+    for (size_t i : TranslationOrder(evidence)) {
+        if (index == 1) {
+            ordered.push_back(targets[i]);
+            continue;
+        }
+        auto [place, added] = bySpelling.emplace(SpellingKey(targets[i].word), ordered.size());
+        if (added) {
+            ordered.push_back(targets[i]);
+            orderedRanks.push_back(evidence[i].rank);
+            continue;
+        }
+        const size_t kept = place->second;
+        const int rank = evidence[i].rank, keptRank = orderedRanks[kept];
+        const bool better = rank > 0 && (keptRank == 0 || rank < keptRank);
+        const bool tie =
+            rank == keptRank &&
+            std::count(targets[i].word.begin(), targets[i].word.end(), kUpsilon) <
+                std::count(ordered[kept].word.begin(), ordered[kept].word.end(), kUpsilon);
+        if (better || tie) {
+            ordered[kept] = targets[i];
+            orderedRanks[kept] = rank;
+        }
+    }
     return ordered;
 }
 
@@ -283,6 +409,10 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
                                  const std::vector<SourceEntry>& greekEnglish) {
     maps_ = {};
     droppedTexts_ = 0;
+    fragments_ = 0;
+    greekHeadwords_.clear();
+    for (const SourceEntry& entry : greekEnglish)
+        greekHeadwords_.insert(StoredForm(entry.headword, kGreek));
     labelSources_ = {};
     Collect(englishGreek, IndexOf(kEnglish));
     Collect(greekEnglish, IndexOf(kGreek));

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FreedictSource.h"
@@ -56,6 +58,21 @@ public:
 
     const Language& language(int index) const { return languages_[static_cast<size_t>(index)]; }
     int droppedTexts() const { return droppedTexts_; }
+    // Greek translations left out as pieces of a word beside the word itself.
+    int fragments() const { return fragments_; }
+
+    // Pieces of a Greek word that a source article gives beside the word itself, its siblings
+    // (the article's other translations): a stored word cut off where no Greek word ends (ΕΧΕΤ
+    // beside ΕΧΕΤΕ, ΤΟΠΟΘ beside ΤΟΠΟΘΕΤΩ; a piece unless it is a known word), and the tail of a
+    // word split after a consonant, with the accent of its syllable ("ένος" beside ΒΡΕΓΜΕΝΟΣ).
+    // The places of the full stops in a text that end a sentence rather than an abbreviation:
+    // a text with any is two texts glued together.
+    static std::vector<size_t> SentenceBreaks(std::string_view text);
+    static bool IsCutOff(const std::string& word, const std::vector<std::string>& siblings);
+    static bool IsSplitTail(const std::string& spelling, const std::string& word,
+                            const std::vector<std::string>& siblings);
+    // A Greek stored word that is a headword of the Greek dictionary or a listed frequent word.
+    bool IsKnownGreekWord(const std::string& word) const;
     const LabelSources& labelSources() const { return labelSources_; }
 
     // The full upper case of a text, folded; empty when it is too long to be stored.
@@ -88,6 +105,8 @@ private:
     std::array<WordMap, 2> maps_;
     std::array<Language, 2> languages_;
     int droppedTexts_ = 0;
+    int fragments_ = 0;
+    std::set<std::string> greekHeadwords_;
     LabelSources labelSources_;
 };
 

@@ -12,6 +12,7 @@ TextVerdict PrepareSourceText(std::string_view utf8, int language, std::string& 
     text =
         language == kGreek ? TextRepair::MisencodedGreek(text) : TextRepair::MisreadAccents(text);
     text = TextRepair::GluedTail(text, language);
+    text = TextRepair::GluedMarks(text, language);
     text = TextRepair::MixedScriptWords(text, language);
     text = TextRepair::LeadingNote(text, language);
     if (!IsInScriptOf(text, language)) return TextVerdict::WrongScript;

@@ -246,4 +246,74 @@ std::string TextRepair::MisencodedGreek(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+constexpr char32_t kMicroSign = 0x00B5;
+constexpr char32_t kSmallMu = 0x03BC;
+// A word this long before an apostrophe is no elided word (σ', απ', κατ', εφ').
+constexpr size_t kLongestElision = 3;
+
+// The small Greek vowel with its tonos, 0 for any other letter.
+char32_t WithTonos(char32_t c) {
+    switch (c) {
+        case 0x03B1:
+            return 0x03AC;  // α ά
+        case 0x03B5:
+            return 0x03AD;  // ε έ
+        case 0x03B7:
+            return 0x03AE;  // η ή
+        case 0x03B9:
+            return 0x03AF;  // ι ί
+        case 0x03BF:
+            return 0x03CC;  // ο ό
+        case 0x03C5:
+            return 0x03CD;  // υ ύ
+        case 0x03C9:
+            return 0x03CE;  // ω ώ
+        default:
+            return 0;
+    }
+}
+
+// A first word of four letters or more: "TV set" is no slip.
+bool StartsWithStrayT(std::u32string_view text) {
+    static constexpr std::u32string_view kNoSecondLetter = U"bcdfgkmnpqv";
+    const std::u32string_view word = text.substr(0, text.find(' '));
+    return word.size() > 3 && (word[0] == 't' || word[0] == 'T') &&
+           kNoSecondLetter.find(word[1]) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::string TextRepair::GluedMarks(std::string_view utf8, int language) {
+    std::u32string text;
+    for (size_t pos = 0; pos < utf8.size();) {
+        char32_t c = NextCodePoint(utf8, pos);
+        text += c == kMicroSign && language == kGreek ? kSmallMu : c;
+    }
+    if (text.size() > 4 && (text.starts_with(U"alt=") || text.starts_with(U"ALT=")))
+        text.erase(0, 4);
+    for (size_t at; (at = text.find(U"; ")) != std::u32string::npos;)
+        text.erase(at, 1);
+    if (language == kGreek) {
+        size_t letters = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool tonosSlip = text[i] == '\'' && letters > kLongestElision &&
+                                   i + 1 < text.size() && IsGreekLetter(text[i + 1]);
+            if (tonosSlip) {
+                // The vowel may carry its accent already ("παριστά'νω").
+                if (WithTonos(text[i - 1]) != 0) text[i - 1] = WithTonos(text[i - 1]);
+                text.erase(i, 1);
+            }
+            letters = IsLetter(text[i]) ? letters + 1 : 0;
+        }
+    } else if (StartsWithStrayT(text)) {
+        text.erase(0, 1);
+    }
+    std::string out;
+    for (char32_t c : text)
+        AppendUtf8(out, c);
+    return out;
+}
+
 }  // namespace mondaro

@@ -38,6 +38,12 @@ public:
     // in the text's own script follows the word ("guest (dinner)"), a note in the other script
     // describes the other language's headword ("(knives) μαχαίρι") and goes.
     static std::string LeadingNote(std::string_view utf8, int language);
+
+    // Notes and marks glued into a text: an "alt=" before it, a semicolon inside a phrase
+    // ("φιλικός; προς το περιβάλλον"), the micro sign standing for μ, an apostrophe typed for
+    // the accent of the vowel before it inside a Greek word ("παριστα'νω"), and a stray "t"
+    // before an English word that no English word begins with ("tperish").
+    static std::string GluedMarks(std::string_view utf8, int language);
 };
 
 }  // namespace mondaro
