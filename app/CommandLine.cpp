@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ProductName.h"
+
 namespace mondaro {
 
 namespace {
@@ -91,8 +93,8 @@ QString CommandLineHelp() {
 }
 
 QString CommandLineVersion() {
-    return QStringLiteral("mondaro-dictionary (Mondaro Dictionary English-Greek) " MONDARO_VERSION
-                          "\n");
+    return QStringLiteral("mondaro-dictionary (%1) " MONDARO_VERSION "\n")
+        .arg(QString::fromLatin1(kProductName));
 }
 
 }  // namespace mondaro

@@ -30,7 +30,6 @@ namespace mondaro {
 namespace {
 
 constexpr char kProgram[] = "mondaro-dictionary";
-constexpr char kDesktopId[] = "example.mondaro.Dictionary";
 constexpr char kDataFolder[] = "data";
 
 constexpr int kHandOverTimeoutMs = 5000;

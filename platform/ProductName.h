@@ -6,5 +6,7 @@ namespace mondaro {
 // application's name and the settings file's folder and name.
 inline constexpr char kProductName[] = "Mondaro Dictionary English-Greek";
 inline constexpr char kMakerName[] = "Palvex";
+// The menu entry's id: the window's class and app id, and the name on the session bus.
+inline constexpr char kDesktopId[] = "example.mondaro.Dictionary";
 
 }  // namespace mondaro

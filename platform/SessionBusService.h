@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "InstanceRequest.h"
+#include "ProductName.h"
 
 namespace mondaro {
 
@@ -36,7 +37,9 @@ private:
     void Pass(const InstanceRequest& request);
 };
 
-inline constexpr char kSessionBusName[] = "example.mondaro.Dictionary";
+// The name and the interface are the menu entry's id (ProductName.h), as the D-Bus Interface
+// class information above spells it.
+inline constexpr const char* kSessionBusName = kDesktopId;
 inline constexpr char kSessionBusPath[] = "/example/mondaro/Dictionary";
 
 }  // namespace mondaro

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Language.h"
+#include "ProductName.h"
 
 namespace mondaro {
 
@@ -140,8 +141,8 @@ const char* LookupHelp() {
            "3 a word has only a nearest entry.\n";
 }
 
-const char* LookupVersion() {
-    return "mondaro-lookup (Mondaro Dictionary English-Greek) " MONDARO_VERSION "\n";
+std::string LookupVersion() {
+    return std::string("mondaro-lookup (") + kProductName + ") " MONDARO_VERSION "\n";
 }
 
 }  // namespace mondaro

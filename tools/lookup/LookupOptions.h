@@ -24,6 +24,6 @@ LookupOptions ParseLookupOptions(int argc, char** argv);
 
 // The text of --help and of --version.
 const char* LookupHelp();
-const char* LookupVersion();
+std::string LookupVersion();
 
 }  // namespace mondaro

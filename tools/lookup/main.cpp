@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
             std::fputs(LookupHelp(), stdout);
             return Finish(0);
         case LookupOptions::Action::Version:
-            std::fputs(LookupVersion(), stdout);
+            std::fputs(LookupVersion().c_str(), stdout);
             return Finish(0);
         case LookupOptions::Action::Usage:
             std::fprintf(stderr,
