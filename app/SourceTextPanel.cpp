@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimerEvent>
@@ -73,6 +74,18 @@ void SourceTextPanel::CreateControls(const DialogTemplate& dialog, const QSize& 
     for (ContextEdit* edit : {sourceTextEdit_, sourceResultEdit_})
         edit->setWordWrapMode(QTextOption::WordWrap);
     result_ = std::make_unique<ResultFeed>(*sourceResultEdit_, ToEditText);
+    sourceTextEdit_->SetLineLimit(kLongestSourceLine);
+    connect(sourceTextEdit_, &ContextEdit::insertRefused, this, [this] {
+        auto* box = new QMessageBox(
+            QMessageBox::Information, window_.windowTitle(),
+            QStringLiteral("The text was not pasted: it has a line of more than %L1 characters, "
+                           "which the field cannot keep responsive. Break it into shorter lines "
+                           "first.")
+                .arg(kLongestSourceLine),
+            QMessageBox::Ok, &window_);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     // The labels name their fields for assistive technology.
     sourceLabel_->setBuddy(sourceTextEdit_);
     targetLabel_->setBuddy(sourceResultEdit_);

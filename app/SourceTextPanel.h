@@ -33,6 +33,10 @@ struct DialogTemplate;
 class SourceTextPanel : public QObject {
     Q_OBJECT
 public:
+    // The longest line pasted into the Source Text: typing in a line costs time in proportion
+    // to its length (about 20 ms a key at this length).
+    static constexpr int kLongestSourceLine = 100000;
+
     explicit SourceTextPanel(QWidget& window);
     ~SourceTextPanel() override;
 

@@ -2,13 +2,46 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextOption>
+
+#include <algorithm>
 
 #include "ControlText.h"
 #include "OwnerDrawMenu.h"
 #include "TextFieldMenu.h"
 
 namespace mondaro {
+
+int LongestLineAfterInsert(QStringView text, int before, int after) {
+    int longest = 0;
+    int line = before;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator) {
+            longest = std::max(longest, line);
+            line = 0;
+        } else {
+            ++line;
+        }
+    }
+    return std::max(longest, line + after);
+}
+
+void ContextEdit::insertFromMimeData(const QMimeData* source) {
+    if (lineLimit_ > 0 && source && source->hasText()) {
+        const QTextCursor cursor = textCursor();
+        const QTextBlock block = document()->findBlock(cursor.selectionStart());
+        const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+        const int before = cursor.selectionStart() - block.position();
+        const int after = last.position() + last.length() - 1 - cursor.selectionEnd();
+        if (LongestLineAfterInsert(source->text(), before, after) > lineLimit_) {
+            emit insertRefused();
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
 
 ContextEdit::ContextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     ApplyDirection();

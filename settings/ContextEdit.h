@@ -4,6 +4,10 @@
 
 namespace mondaro {
 
+// The longest line that inserting `text` leaves where the cursor's line has `before`
+// characters before the insertion and `after` after it (a selection it replaces excluded).
+int LongestLineAfterInsert(QStringView text, int before, int after);
+
 // A free-text field with the program's shared context menu (TheContextMenu) and the reading
 // direction of its text's language: a right-to-left language makes it a right-aligned field.
 // Tab types a tab into an editable field; Ctrl+Tab and Ctrl+Shift+Tab leave it.
@@ -25,15 +29,26 @@ public:
     // Enables the items of TheContextMenu that apply to the field now.
     void PrepareContextMenu();
 
+    // The longest line a paste or a drop may leave, 0 for no limit: the toolkit lays a line out
+    // anew at each key stroke in it, so a line of a million characters takes a second a key.
+    // A longer one is not inserted, and insertRefused() says so.
+    void SetLineLimit(int characters) { lineLimit_ = characters; }
+    int lineLimit() const { return lineLimit_; }
+
+signals:
+    void insertRefused();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void ApplyDirection();
 
     int language_ = 0;
     bool rightAligned_ = false;
+    int lineLimit_ = 0;
 };
 
 }  // namespace mondaro

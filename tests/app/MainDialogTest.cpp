@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -1030,10 +1031,11 @@ private slots:
         QVERIFY(!dialog_->isVisible());
     }
 
-    // A line of a million characters pasted with the keys: the field takes it whole and breaks
-    // lines at spaces only (breaking a word anywhere costs the layout the square of its length);
-    // closing the window during its translation ends the worker before the close returns.
-    void aHugePastedLineIsTakenAndClosingStopsItsTranslation() {
+    // Pasted with the keys: a million characters in lines are taken whole, and closing the
+    // window during their translation ends the worker before the close returns; one line of a
+    // million is refused with a message (typing in it would cost a second a key). Lines break
+    // at spaces only: breaking a word anywhere costs the layout the square of its length.
+    void aHugePasteIsTakenInLinesRefusedAsOneLineAndClosingStopsItsTranslation() {
         SendPrivateMessage(dialog_.get(), UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
         dialog_->show();
         QPlainTextEdit* source = dialog_->panel().sourceTextEdit();
@@ -1043,6 +1045,17 @@ private slots:
         QString line;
         while (line.size() < 1000000)
             line += QStringLiteral("kab ");
+        source->setFocus();
+        QGuiApplication::clipboard()->setText(line);
+        QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(source->toPlainText().isEmpty());
+        QMessageBox* box = dialog_->findChild<QMessageBox*>();
+        QVERIFY(box && box->isVisible());
+        QVERIFY2(box->text().contains(QStringLiteral("100,000")), qPrintable(box->text()));
+        box->close();
+
+        for (qsizetype at = 80; at < line.size(); at += 80)
+            line[at] = QLatin1Char('\n');
         QGuiApplication::clipboard()->setText(line);
         source->setFocus();
         QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);

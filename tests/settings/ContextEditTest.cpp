@@ -134,6 +134,42 @@ private slots:
         QCOMPARE(copied.count(), told);
     }
 
+    void theLongestLineOfAnInsertionCountsTheTextAroundIt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("one piece joins both sides") << "abc" << 4 << 5 << 12;
+        QTest::newRow("lines: the first joins before, the last after")
+            << "ab\ncdefg\nh" << 10 << 1 << 12;
+        QTest::newRow("a middle line is longest") << "a\ncdefgh\r\nb" << 1 << 1 << 6;
+        QTest::newRow("nothing inserted") << "" << 3 << 4 << 7;
+    }
+    void theLongestLineOfAnInsertionCountsTheTextAroundIt() {
+        QFETCH(QString, text);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(int, longest);
+        QCOMPARE(LongestLineAfterInsert(text, before, after), longest);
+    }
+
+    // A paste that would leave a line over the field's limit is refused whole and said.
+    void aPasteOverTheLineLimitIsRefused() {
+        ContextEdit edit;
+        edit.SetLineLimit(10);
+        edit.setPlainText(QStringLiteral("12345"));
+        edit.moveCursor(QTextCursor::End);
+        QSignalSpy refused(&edit, &ContextEdit::insertRefused);
+        QGuiApplication::clipboard()->setText(QStringLiteral("678901"));
+        edit.paste();
+        QCOMPARE(edit.toPlainText(), QStringLiteral("12345"));
+        QCOMPARE(refused.count(), 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("67890\nabcdefghij"));
+        edit.paste();
+        QCOMPARE(edit.toPlainText(), QStringLiteral("1234567890\nabcdefghij"));
+        QCOMPARE(refused.count(), 1);
+    }
+
     void onlyAChangeOfDirectionMakesTheFieldAnew() {
         ContextEdit edit;
         edit.setPlainText("kept");
