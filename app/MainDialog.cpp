@@ -3,8 +3,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QShortcut>
@@ -15,10 +18,12 @@
 #include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "EntryComboBox.h"
+#include "FilteredExportFile.h"
 #include "FilteredPage.h"
 #include "FullRowListView.h"
 #include "HelpFile.h"
 #include "Language.h"
+#include "LocalText.h"
 #include "MainWindowControls.h"
 #include "Messages.h"
 #include "OutsideLookup.h"
@@ -152,6 +157,8 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     translationView_->show();
     entryCombo_->setFocus();
     tray_.Create({&panel_, &properties_, &about_, &workers_.idle});
+    connect(filteredPage_->filteredList(), &FullRowListView::exportChosen, this,
+            &MainDialog::ExportFilteredList);
     pronouncer_.Attach(*this, {wordListPage_->listBox(), queryPage_->resultList()},
                        {translationView_, filteredPage_->filteredList()},
                        [this] { return PronounceTarget(); });
@@ -407,6 +414,26 @@ bool MainDialog::FollowTypedScript() {
     SwapDirection();
     entryCombo_->SetEntryText(CodePage::FromUnicode(typed, *source));
     return true;
+}
+
+// The Filtered list's Export: a file chosen in the file dialog, the list written there.
+void MainDialog::ExportFilteredList() {
+    const int language = properties_.dialog()->interfaceLanguage();
+    const QString title = LocalText(InterfaceText::Export, language).remove(QStringLiteral("..."));
+    const QString suggested = QDir::home().filePath(mondaro::SourceLanguage == kGreek
+                                                        ? QStringLiteral("filtered-el.tsv")
+                                                        : QStringLiteral("filtered-en.tsv"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, title, suggested, QStringLiteral("Tab-separated text (*.tsv *.txt)"));
+    if (path.isEmpty()) return;
+    std::string error;
+    if (!ExportFilteredTo(path.toStdString(), error))
+        QMessageBox::warning(this, title, QString::fromStdString(error));
+}
+
+bool MainDialog::ExportFilteredTo(const std::string& path, std::string& error) {
+    return WriteFilteredExport(dictionary_, filteredPage_->Rows(), mondaro::SourceLanguage,
+                               mondaro::TargetLanguage, path, error);
 }
 
 // What Ctrl+P speaks: the focused translation, else the current page's headword.

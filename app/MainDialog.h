@@ -109,6 +109,8 @@ public:
     ToolBar* searchToolBar() const { return searchToolBar_; }
     TranslationPane& translation() { return translation_; }
     Pronouncer& pronouncer() { return pronouncer_; }
+    // The Filtered list written to `path` as its Export writes it; false with `error`.
+    bool ExportFilteredTo(const std::string& path, std::string& error);
     SourceTextPanel& panel() { return panel_; }
     WorkerBridge& workers() { return workers_; }
     KeyboardInput& keyboard() { return keyboard_; }
@@ -155,6 +157,7 @@ private:
     void SwapDirection();
     bool FollowTypedScript();
     std::pair<std::string, int> PronounceTarget() const;
+    void ExportFilteredList();
     void CreateControls();
     void CreateToolBars();
     void CreateShortcuts();

@@ -36,6 +36,7 @@ void RebuildContextMenu(int language, const QFont* font) {
         {OwnerDrawMenu::kSelectAll, LocalText(InterfaceText::SelectAll, language)},
         {0, {}},
         {OwnerDrawMenu::kPronounce, LocalText(InterfaceText::Pronounce, language)},
+        {OwnerDrawMenu::kExport, LocalText(InterfaceText::Export, language)},
     });
 }
 

@@ -16,4 +16,10 @@ ContextItems ListViewItems(bool hasFocusedRow) {
     return {false, false, hasFocusedRow, false, false, hasFocusedRow};
 }
 
+ContextItems FilteredListItems(bool hasFocusedRow, bool hasRows) {
+    ContextItems items = ListViewItems(hasFocusedRow);
+    items.exportList = hasRows;
+    return items;
+}
+
 }  // namespace mondaro

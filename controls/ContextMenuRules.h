@@ -11,6 +11,8 @@ struct ContextItems {
     bool selectAll;
     // Speaks the selected headword or the focused translation (where speech can).
     bool pronounce = false;
+    // Writes the Filtered list as tab-separated text (the Filtered list only).
+    bool exportList = false;
     bool operator==(const ContextItems&) const = default;
 };
 
@@ -28,5 +30,7 @@ ContextItems WordListItems(bool hasSelectedRow);
 // The translation view and the Filtered list: Copy and Pronounce take the focused row's last
 // column.
 ContextItems ListViewItems(bool hasFocusedRow);
+// The Filtered list besides: Export while it has rows.
+ContextItems FilteredListItems(bool hasFocusedRow, bool hasRows);
 
 }  // namespace mondaro

@@ -296,7 +296,10 @@ void FullRowListView::changeEvent(QEvent* event) {
 }
 
 void FullRowListView::PrepareContextMenu() {
-    TheContextMenu.EnableItems(ListViewItems(FocusedRow() >= 0), textLanguage);
+    const bool focused = FocusedRow() >= 0;
+    TheContextMenu.EnableItems(
+        offersExport ? FilteredListItems(focused, RowCount() > 0) : ListViewItems(focused),
+        textLanguage);
 }
 
 void FullRowListView::RunCommand(int command) {
@@ -307,6 +310,8 @@ void FullRowListView::RunCommand(int command) {
         CopyTextToClipboard(textLanguage, ItemText(row, columns - 1));
     else if (command == OwnerDrawMenu::kPronounce && columns > 0 && row >= 0)
         emit pronounceChosen(ItemText(row, columns - 1), textLanguage);
+    else if (command == OwnerDrawMenu::kExport && offersExport && RowCount() > 0)
+        emit exportChosen();
 }
 
 void FullRowListView::contextMenuEvent(QContextMenuEvent* event) {

@@ -68,6 +68,8 @@ public:
 
     // Language code of the rows' texts; 6, 14 and 24 are right-aligned.
     int textLanguage = 0;
+    // The menu offers Export: the Filtered list's rows as tab-separated text.
+    bool offersExport = false;
 
     // Enables the items of TheContextMenu that apply now: Copy with a focused row.
     void PrepareContextMenu();
@@ -77,6 +79,8 @@ public:
 signals:
     // The context menu's Pronounce, with the focused row's last column and its language.
     void pronounceChosen(const std::string& text, int language);
+    // The context menu's Export (offered when offersExport is set).
+    void exportChosen();
     void rowClicked(int row);
     void rowDoubleClicked(int row);
     // Every key press, before the view moves its own focus.

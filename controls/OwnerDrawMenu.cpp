@@ -69,6 +69,7 @@ void OwnerDrawMenu::EnableItems(const ContextItems& items, int language) {
                                             : QStringLiteral("speech is not set up");
     EnableItem(kPronounce, items.pronounce && why.isEmpty());
     if (QAction* action = FindAction(menu_, kPronounce)) action->setToolTip(why);
+    EnableItem(kExport, items.exportList);
     EnableItem(kAddToFiltered, items.addToFiltered);
     EnableItem(kCut, items.cut);
     EnableItem(kCopy, items.copy);

@@ -34,6 +34,7 @@ public:
         kPaste = 32786,
         kSelectAll = 32788,
         kPronounce = 1096,
+        kExport = 1097,
     };
     // An item of Rebuild(); command 0 is a separator.
     struct Item {

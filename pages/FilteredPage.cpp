@@ -23,6 +23,7 @@ FilteredPage::FilteredPage(PageHost& host, Dictionary& dictionary, QWidget* pare
                                         FullRowListView::HeaderVisibility::Hidden, this)) {
     setObjectName(QString::number(kTemplateId));
     filteredList_->setObjectName(QString::number(kListId));
+    filteredList_->offersExport = true;
     if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) {
         setFont(DialogFont(*page));
         const QSize base = DialogBaseUnits(font());

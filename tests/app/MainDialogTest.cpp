@@ -1025,6 +1025,35 @@ private slots:
         QCOMPARE(speech_.spoken.size(), size_t(1));  // nothing more spoken
     }
 
+    // Only the Filtered list offers Export, and it writes the list as tab-separated UTF-8 text.
+    void theFilteredListExportsAsTabSeparatedText() {
+        ContextMenuFixture menu;
+        const int kab = data_.EnglishNumber("KAB");
+        dialog_->AddToFiltered("KAB");
+        dialog_->AddToFiltered("NOT A HEADWORD");
+        QVERIFY(ShowActive());
+        dialog_->pageTabs()->setCurrentIndex(1);
+        FullRowListView* list = dialog_->filteredPage()->filteredList();
+        const auto filtered = ContextMenuFixture::Request(list->viewport(), QPoint(5, 5));
+        QVERIFY(filtered.has_value());
+        QVERIFY(filtered->exportList);
+        FullRowListView* view = dialog_->translationView();
+        view->SetRowState(0, true, true);
+        const auto translations = ContextMenuFixture::Request(view->viewport(), QPoint(5, 5));
+        QVERIFY(translations.has_value());
+        QVERIFY(!translations->exportList);
+
+        const std::string path = listFolder() + "/filtered.tsv";
+        std::string error;
+        QVERIFY2(dialog_->ExportFilteredTo(path, error), error.c_str());
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString shown =
+            CodePage::ToUnicode(std::string(dictdata::ShownTranslation(data_.Greek(kab))), kGreek);
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("KAB\t") + shown + QStringLiteral("\t\nNOT A HEADWORD\t\t\n"));
+    }
+
     void exitButtonMessageClosesTheWindow() {
         dialog_->show();
         SendPrivateMessage(dialog_.get(), WM_CLOSE, WM_CLOSE, 0);

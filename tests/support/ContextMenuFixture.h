@@ -27,7 +27,8 @@ public:
                                          {0, {}},
                                          {OwnerDrawMenu::kSelectAll, "Select all"},
                                          {0, {}},
-                                         {OwnerDrawMenu::kPronounce, "Pronounce"}});
+                                         {OwnerDrawMenu::kPronounce, "Pronounce"},
+                                         {OwnerDrawMenu::kExport, "Export..."}});
     }
     ~ContextMenuFixture() { mondaro::TheContextMenu.Destroy(); }
     ContextMenuFixture(const ContextMenuFixture&) = delete;
@@ -42,7 +43,8 @@ public:
                 menu.IsItemEnabled(OwnerDrawMenu::kCopy),
                 menu.IsItemEnabled(OwnerDrawMenu::kPaste),
                 menu.IsItemEnabled(OwnerDrawMenu::kSelectAll),
-                menu.IsItemEnabled(OwnerDrawMenu::kPronounce)};
+                menu.IsItemEnabled(OwnerDrawMenu::kPronounce),
+                menu.IsItemEnabled(OwnerDrawMenu::kExport)};
     }
 
     // A right click's request at `point` of `widget`: the items enabled while the menu shows,
