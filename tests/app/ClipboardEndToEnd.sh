@@ -47,11 +47,7 @@ start_window_manager || fail "the window manager did not start"
 # The program runs in a folder of its own with the staged files linked in, so that the lists
 # it saves stay in the test; its Filtered list of English holds a headword with an accented
 # letter (code page 1252).
-run=$work/run
-mkdir -p "$run"
-for entry in "$stage"/*; do
-  case "$entry" in *.sav) ;; *) ln -s "$entry" "$run/" ;; esac
-done
+make_run_folder "$stage"
 printf 'CAF\xc9\r\n' >"$run/lang1.sav"
 start_program "$run"
 

@@ -35,11 +35,7 @@ if ! start_virtual_display; then
 fi
 start_window_manager || fail "the window manager did not start"
 
-run=$work/run
-mkdir -p "$run"
-for entry in "$stage"/*; do
-  case "$entry" in *.sav) ;; *) ln -s "$entry" "$run/" ;; esac
-done
+make_run_folder "$stage"
 
 # The first translation of a headword, as the dictionary tool gives it.
 first_translation() {

@@ -63,11 +63,7 @@ screen_case() (
   start_window_manager || fail "$name: the window manager did not start"
   width=${screen%x*} height=${screen#*x}
   export QT_SCALE_FACTOR=$scale
-  run=$work/run
-  mkdir -p "$run"
-  for entry in "$stage"/*; do
-    case "$entry" in *.sav) ;; *) ln -s "$entry" "$run/" ;; esac
-  done
+  make_run_folder "$stage"
 
   start_program "$run"
   before=$(expect_inside "$window" "$width" "$height" "$name-closed") || exit 1

@@ -29,6 +29,17 @@ isolate_user_folders() {
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 }
 
+# Makes $work/run, a folder of the program's own with the files of the stage $1 linked in but
+# its saved lists, so that the lists a run saves stay in the test; sets `run` to it.
+make_run_folder() {
+  local entry
+  run=$work/run
+  mkdir -p "$run"
+  for entry in "$1"/*; do
+    case "$entry" in *.sav) ;; *) ln -s "$entry" "$run/" ;; esac
+  done
+}
+
 # Starts Xvfb on a display number that the server itself picks free (-displayfd: it writes the
 # number once it listens, so two tests starting at the same moment never share a display), and
 # exports DISPLAY. The screen is $1 (WIDTHxHEIGHTxDEPTH; 1024x768x24 unless given). Fails
