@@ -320,14 +320,15 @@ std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
     // Stored the way FindEntry compares: its first 63 characters in folded capitals.
     const std::string form = FoldedCapitals(word.substr(0, kMaxKeyLength), language);
     const int index = IndexFor(language);
-    if (form.empty() || words_[index].IndexOf(form.c_str(), WordTrie::Counting::Off) != 0)
-        return {};
+    if (form.empty()) return {};
     const int count = index == 0 ? wordCount1 : wordCount2;
     auto wordOf = [this, language](int entry) { return WordUnlocked(entry, language); };
+    // A headword is filed only where a reader more likely means another headword (saw, πόδια).
     std::vector<int> entries = baseForms_.Entries(form, index, count, wordOf);
+    const bool headword = words_[index].IndexOf(form.c_str(), WordTrie::Counting::Off) != 0;
     // Dog's, they're: the clitic's host, itself a headword or a form of one.
     const std::string host(CliticHost(form, language));
-    if (!entries.empty() || host.empty()) return entries;
+    if (!entries.empty() || headword || host.empty()) return entries;
     const int entry = words_[index].IndexOf(host.c_str(), WordTrie::Counting::On);
     if (entry > 0) return entry <= count ? std::vector<int>{entry} : std::vector<int>{};
     return baseForms_.Entries(host, index, count, wordOf);

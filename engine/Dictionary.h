@@ -56,10 +56,10 @@ public:
     // The entry for a typed text: the nearest, or the exact word (0 when it is none).
     // Hands back in `text` the key it used: the first 63 characters, upper-cased.
     int FindEntry(std::string& text, int language, EntryMatch match);
-    // The headwords that a word which is no headword itself may be an inflected form of, as
-    // entry numbers, best first; an English word with a clitic (dog's, they're) that the index
-    // does not know has those of its host. Empty for a headword or a form the index does not
-    // know.
+    // The headwords that a word may be an inflected form of, as entry numbers, best first; an
+    // English word with a clitic (dog's, they're) that the index does not know has those of its
+    // host. A headword has them only where the index files it as more likely the form of
+    // another headword (saw: see, then saw itself). Empty for a form the index does not know.
     std::vector<int> BaseForms(const std::string& word, int language);
 
     // The headword's pronunciation in IPA (UTF-8, without slashes); empty when the sources give

@@ -2,8 +2,11 @@
 """Measures the judged sample of inflected forms (scripts/inflection-sample.tsv) against the
 staged program: for each form, the headword that mondaro-lookup gives (its best base form, or
 the form itself when it is a headword and no other headword claims it) and whether that is one
-the judge accepts. Reports each set as translated (some headword found) and judged right; the
-diaeresis set also as typed without its diaeresis. A measurement, not a test.
+the judge accepts. Reports each set as translated (some headword found), judged right, and
+judged right or by its own entry: a form that is a headword of its own (went) whose first
+translation is a translation of the judged headword or a form of one (πήγα, of πηγαίνω, which
+translates go). The diaeresis set is measured as typed without its diaeresis too. A
+measurement, not a test.
 
 Usage: scripts/measure-inflections.py BUILD_DIR [--misses]
 """
@@ -27,25 +30,33 @@ def without_diaeresis(word):
     return unicodedata.normalize("NFC", decomposed.replace("\u0308", ""))
 
 
-def headwords(lookup, data, language, forms, exact=False):
-    """The headword the lookup gives for each form, None when it finds none."""
+def lookup_all(lookup, data, language, forms, exact=False):
+    """For each form: the headword the lookup gives (None when it finds none) and that entry's
+    translations."""
     options = ["--exact"] if exact else []
-    result = subprocess.run([lookup, "--data", data, "--from", language] + options + forms,
-                            capture_output=True, text=True)
     found = {}
-    current = None
-    for line in result.stdout.splitlines():
-        if ": base form " in line:
-            form, base = line.split(": base form ", 1)
-            found[form] = base
-            current = form
-        elif line.startswith("entry ") and "\t" in line:
-            head = line.split("\t", 1)[1]
-            # The nearest entry counts only where it is the form itself.
-            pending = [f for f in forms if f not in found and stored(f) == head]
-            for form in pending:
-                found[form] = head
-    return {form: found.get(form) for form in forms}
+    for start in range(0, len(forms), 50):
+        batch = forms[start:start + 50]
+        result = subprocess.run([lookup, "--data", data, "--from", language] + options + batch,
+                                capture_output=True, text=True)
+        current, after_base = None, False
+        for line in result.stdout.splitlines():
+            if ": base form " in line:
+                form, base = line.split(": base form ", 1)
+                found[form] = (base, [])
+                current, after_base = form, True
+            elif line.startswith("entry ") and "\t" in line:
+                if not after_base:
+                    # The nearest entry counts only where it is the form itself.
+                    head = line.split("\t", 1)[1]
+                    pending = [f for f in batch if f not in found and stored(f) == head]
+                    current = pending[0] if pending else None
+                    if current:
+                        found[current] = (head, [])
+                after_base = False
+            elif "\t" in line and current is not None:
+                found[current][1].append(line.split("\t", 1)[1])
+    return {form: found.get(form, (None, [])) for form in forms}
 
 
 def main():
@@ -67,27 +78,36 @@ def main():
         sets["diaeresis, typed without"] = [(without_diaeresis(f), a) for f, a in sets["diaeresis"]]
     for name, items in sets.items():
         language = "en" if name == "en" else "el"
+        other = "el" if language == "en" else "en"
         forms = [form for form, _ in items]
         lemmas = sorted({a for _, accepted in items for a in accepted})
-        found, known = {}, {}
-        for start in range(0, len(forms), 50):
-            found.update(headwords(lookup, data, language, forms[start:start + 50]))
-        for start in range(0, len(lemmas), 50):
-            known.update(headwords(lookup, data, language, lemmas[start:start + 50], exact=True))
-        translated = right = reachable = 0
+        found = lookup_all(lookup, data, language, forms)
+        known = lookup_all(lookup, data, language, lemmas, exact=True)
+        # A form that is a headword of its own whose first translation is a translation of the
+        # judged headword, or a form of one (went: πήγα, of πηγαίνω, which translates go).
+        firsts = sorted({found[f][1][0] for f in forms if found[f][0] == stored(f) and found[f][1]})
+        first_bases = lookup_all(lookup, data, other, firsts)
+        translated = right = own = reachable = 0
         misses = []
         for form, accepted in items:
-            head = found[form]
+            head, translations = found[form]
             translated += head is not None
-            reachable += any(known[a] is not None for a in accepted)
+            reachable += any(known[a][0] is not None for a in accepted)
             if head is not None and head in [stored(a) for a in accepted]:
                 right += 1
-            else:
-                misses.append(f"{form} → {head or '-'} (judged {accepted[0]})")
+                continue
+            judged = {t for a in accepted for t in known[a][1]}
+            first = translations[0] if translations else None
+            if head == stored(form) and first and (first in judged or
+                                                   first_bases[first][0] in judged):
+                own += 1
+                continue
+            misses.append(f"{form} → {head or '-'} (judged {accepted[0]})")
         total = len(items)
-        print(f"{name}: {total} forms, translated {translated} ({100 * translated / total:.1f}%), "
-              f"judged right {right} ({100 * right / total:.1f}%); "
-              f"{reachable} of them with a judged headword in the dictionary")
+        percent = lambda n: f"{n} ({100 * n / total:.1f}%)"
+        print(f"{name}: {total} forms, translated {percent(translated)}, judged right "
+              f"{percent(right)}, or by its own entry {percent(right + own)}; {reachable} of them "
+              f"with a judged headword in the dictionary")
         if show_misses:
             for miss in misses:
                 print("    " + miss)

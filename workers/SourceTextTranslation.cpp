@@ -101,12 +101,19 @@ SourceTextOutput TranslateSourceText(
     while (h < tokens.size() && !Stopped(stop)) {
         size_t e = std::min(tokens.size() - 1, h + kLongestPhrase - 1);
         std::string shown;
-        bool found = FirstTranslation(dictionary, Phrase(tokens, h, e), source, target, shown);
-        while (!found && e > h) {
+        bool found =
+            e > h && FirstTranslation(dictionary, Phrase(tokens, h, e), source, target, shown);
+        while (!found && e > h + 1) {
             --e;
             found = FirstTranslation(dictionary, Phrase(tokens, h, e), source, target, shown);
         }
-        if (!found) found = BaseFormTranslation(dictionary, tokens[h], source, target, shown);
+        // One word: its base form first, which a headword only has where a reader more likely
+        // means another headword (saw: see), then the word itself.
+        if (!found) {
+            e = h;
+            found = BaseFormTranslation(dictionary, tokens[h], source, target, shown) ||
+                    FirstTranslation(dictionary, tokens[h], source, target, shown);
+        }
         if (found)
             output.Append(shown + ' ', target);
         else

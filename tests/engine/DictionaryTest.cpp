@@ -44,10 +44,13 @@ protected:
         ASSERT_TRUE(WriteDirectionTable(dir_, "l1l2data.bin", english, {En("TIME")}));
         ASSERT_TRUE(WriteDirectionTable(dir_, "l2l1data.bin", greek));
         // LIVES is no headword; its forms list LIFE first, then LOVE; one number past the list
-        // (only a damaged file holds one) is left out.
-        ASSERT_TRUE(WriteBaseFormFile(
-            dir_, english_, greek_, {{"LIVES", {En("LIFE"), int(english_.size()) + 1, En("LOVE")}}},
-            {{kHouse + "\xC1", {El(kHouse)}}}));
+        // (only a damaged file holds one) is left out. The headword HOUSES is filed as a form
+        // of HOUSE, then itself.
+        ASSERT_TRUE(
+            WriteBaseFormFile(dir_, english_, greek_,
+                              {{"LIVES", {En("LIFE"), int(english_.size()) + 1, En("LOVE")}},
+                               {"HOUSES", {En("HOUSE"), En("HOUSES")}}},
+                              {{kHouse + "\xC1", {El(kHouse)}}}));
         ASSERT_TRUE(WritePronunciationFile(dir_, english_.size(), greek_.size(),
                                            {{En("HOUSE"), kHousePronunciation}},
                                            {{El(kHouse), "\u02C8spi.ti"}}));
@@ -235,7 +238,9 @@ TEST_F(DictionaryTest, BaseFormsOfAFormThatIsNoHeadword) {
     EXPECT_EQ(dictionary.BaseForms("lives", kEnglish), (std::vector<int>{En("LIFE"), En("LOVE")}));
     EXPECT_EQ(dictionary.BaseForms("\xF3\xF0\xDF\xF4\xE9\xE1", kGreek),
               std::vector<int>{El(kHouse)});
-    // A headword, a form of the other language and an unknown word have none.
+    EXPECT_EQ(dictionary.BaseForms("houses", kEnglish),
+              (std::vector<int>{En("HOUSE"), En("HOUSES")}));
+    // A headword not filed, a form of the other language and an unknown word have none.
     for (auto [word, language] : {std::pair<std::string, int>{"HOUSE", kEnglish},
                                   {"LIVES", kGreek},
                                   {"LIVE", kEnglish},

@@ -19,6 +19,8 @@ const std::map<std::string, std::string> kEntries = {
     {"IS", "einai"},
     {"BIG", "megalo"},
     {"NEW", "neo"},
+    {"SEE", "vlepo"},
+    {"SAW", "prioni"},
     {"NEW YORK", "nea yorki"},
     {"ONE TWO THREE", "ena dyo tria"},
     {"A", "alfa"},
@@ -73,10 +75,12 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
     WriteWordFiles(dir_, "l2out", greek_);
     WriteDirectionTable(dir_, "l1l2data.bin", Rows(englishToGreek));
     WriteDirectionTable(dir_, "l2l1data.bin", Rows(greekToEnglish));
-    // Inflected forms, none a headword: HOUSES and BIGGER, and ΣΠΙΤΙΑ.
+    // Inflected forms: HOUSES and BIGGER, and ΣΠΙΤΙΑ; and the headword SAW, more often a form of
+    // SEE than itself.
     WriteBaseFormFile(dir_, english_, greek_,
                       {{"HOUSES", {int(NumberOf(english_, "HOUSE"))}},
-                       {"BIGGER", {int(NumberOf(english_, "BIG"))}}},
+                       {"BIGGER", {int(NumberOf(english_, "BIG"))}},
+                       {"SAW", {int(NumberOf(english_, "SEE")), int(NumberOf(english_, "SAW"))}}},
                       {{"\xD3\xD0\xC9\xD4\xC9\xC1", {int(NumberOf(greek_, kGreekHeadwords[0]))}}});
     WritePronunciationFile(dir_, english_.size(), greek_.size(),
                            {{int(NumberOf(english_, "HOUSE")), "h\u02C8a\u028As"}});

@@ -49,6 +49,20 @@ TEST(EnglishBaseForms, ExceptionsAndRegularRules) {
         EXPECT_EQ(BasesOf(forms, form), bases) << form;
 }
 
+TEST(EnglishBaseForms, HeadwordsThatTheListsGiveAsFormsAreOffered) {
+    const LabelledWords words = {{"SEE", {kV}},    {"SAW", {kN, kV}}, {"WANT", {kV}},
+                                 {"WANTED", {kA}}, {"HOPE", {kV}},    {"HOP", {kV}}};
+    const std::vector<std::string> lists = {"saw see\n", "", "", ""};
+    BaseFormList headwordForms;
+    const BaseFormList forms = EnglishBaseForms(words, lists, &headwordForms);
+    // A regular form that is a headword is a word of its own; SAW's own forms are still made.
+    EXPECT_EQ(headwordForms, (BaseFormList{{"SAW", {"SEE"}}}));
+    EXPECT_EQ(BasesOf(forms, "SAWED"), std::vector<std::string>{"SAW"});
+    // A verb that doubles its last consonant makes only the doubled forms.
+    EXPECT_EQ(BasesOf(forms, "HOPED"), std::vector<std::string>{"HOPE"});
+    EXPECT_EQ(BasesOf(forms, "HOPPING"), std::vector<std::string>{"HOP"});
+}
+
 TEST(EnglishBaseForms, ContractionsPronounsAdverbsAndJoinedCompounds) {
     const LabelledWords words = {
         {"DO", {kV}},    {"BE", {kV}},      {"CAN", {kV}},   {"CAN'T", {11}},
@@ -194,16 +208,19 @@ TEST(GreekBaseForms, TheWordWhoseClassMadeTheFormComesFirst) {
 TEST(GreekBaseForms, TheSpellingDictionaryKeepsRealFormsAndAddsThoseOfTheStem) {
     GreekStemmer stemmer;
     ASSERT_TRUE(stemmer.isReady());
-    const LabelledWords words = {{Greek("σπίτι"), {kN}},
-                                 {Greek("προϊόν"), {kN}},
-                                 {Greek("ευρωπαϊκός"), {kA}},
-                                 {Greek("μαϊμού"), {kN}},
-                                 {Greek("καλός"), {kA}}};
+    const LabelledWords words = {{Greek("σπίτι"), {kN}},      {Greek("προϊόν"), {kN}},
+                                 {Greek("ευρωπαϊκός"), {kA}}, {Greek("μαϊμού"), {kN}},
+                                 {Greek("καλός"), {kA}},      {Greek("καλά"), {4}},
+                                 {Greek("πόδι"), {kN}},       {Greek("ποδιά"), {kN}}};
     std::set<std::string> spelled;
     for (const char* word : {"σπίτια", "σπιτιού", "προϊόντα", "προϊόντων", "ευρωπαϊκή", "μαϊμούδες",
-                             "καλής", "καλύτερος"})
+                             "καλής", "καλύτερος", "πόδια"})
         spelled.insert(Greek(word));
-    const BaseFormList forms = GreekBaseForms(words, stemmer, spelled);
+    BaseFormList headwordForms;
+    const BaseFormList forms = GreekBaseForms(words, stemmer, spelled, &headwordForms);
+    // ΠΟΔΙΑ, a headword, is offered as πόδι's plural; ΚΑΛΑ, also a headword, is no form the
+    // spelling dictionary lists here.
+    EXPECT_EQ(headwordForms, (BaseFormList{{Greek("πόδια"), {Greek("πόδι")}}}));
     const std::pair<const char*, const char*> cases[] = {
         {"σπίτια", "σπίτι"},
         {"καλής", "καλός"},

@@ -208,17 +208,25 @@ TEST(DictionaryCompilerContent, TheCheckFindsWhatTheSourcesFaultsMade) {
 TEST_F(DictionaryCompilerTest, TheContentCheckFindsFaultyBaseForms) {
     const DictionaryCompiler::Language& english = compiler_.language(0);  // BIG ... TO HOUSE
     ContentCheck check;
-    check.CheckBaseForms(english, {{"HOUSES", {5}}, {"DON'T", {4}}, {"DON\x92T", {4}}});
+    // HOME filed as more likely a form of HOUSE, then itself.
+    check.CheckBaseForms(
+        english, {{"HOUSES", {5}}, {"DON'T", {4}}, {"DON\x92T", {4}}, {"HOME", {5, 4}}}, {"HOME"});
     EXPECT_TRUE(check.failures().empty()) << check.failures().front();
-    check.CheckBaseForms(english, {{"HOUSE", {5}},
-                                   {"BIGG\xC5R", {1}},
-                                   {"HOMES", {}},
-                                   {"CAFES", {2, 7}},
-                                   {"BIGGEST", {1, 1}}});
+    check.CheckBaseForms(english,
+                         {{"HOUSE", {5}},
+                          {"BIGG\xC5R", {1}},
+                          {"HOMES", {}},
+                          {"CAFES", {2, 7}},
+                          {"BIGGEST", {1, 1}},
+                          {"HOME", {4, 5}},  // filed, but itself first
+                          {"BIG", {5}}},     // filed, but without itself
+                         {"HOME", "BIG"});
     const std::vector<std::string> expected = {
+        "language 1 form \"BIG\": is a headword",
         "language 1 form \"BIGGEST\": names a headword twice",
         "language 1 form \"BIGG\xC5R\": not in the script of its language",
         "language 1 form \"CAFES\": names no headword of its language",
+        "language 1 form \"HOME\": is a headword",
         "language 1 form \"HOMES\": has no headword",
         "language 1 form \"HOUSE\": is a headword",
     };
@@ -236,8 +244,16 @@ TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
     const std::string spelled = "2\n\xF3\xF0\xDF\xF4\xE9\xE1\n\xF3\xF0\xE9\xF4\xE9\xFC\xF5/A\n";
     dir.Write("el.aff", {affixes.begin(), affixes.end()});
     dir.Write("el.dic", {spelled.begin(), spelled.end()});
+    const std::string english = "house\nbig\n";
+    const std::string greek = "σπίτι\n";
+    dir.Write("english.tsv", {english.begin(), english.end()});
+    dir.Write("greek.txt", {greek.begin(), greek.end()});
+    WordFrequencies frequency;
+    ASSERT_TRUE(LoadFrequencyTables(dir.File(""), frequency, error)) << error;
     BaseFormIndex baseForms;
-    ASSERT_TRUE(baseForms.Build(compiler_, dir.File(""), dir.File("el.dic"), error)) << error;
+    ASSERT_TRUE(
+        baseForms.Build(compiler_, dir.File(""), dir.File("el.dic"), frequency, {kSpiti}, error))
+        << error;
     EXPECT_TRUE(baseForms.forms(1).count("\xD3\xD0\xC9\xD4\xC9\xC1"));  // ΣΠΙΤΙΑ
     ASSERT_TRUE(baseForms.Write(compiler_, dir.File(""), error)) << error;
     PronunciationIndex pronunciations;

@@ -91,6 +91,9 @@ private slots:
             << QByteArray("houses New York bigger") << QByteArray("spiti nea yorki megalo ");
         QTest::newRow("a phrase before its inflected word")
             << QByteArray("one two three houses") << QByteArray("ena dyo tria spiti ");
+        // A headword filed as more likely a form of another takes that one's translation.
+        QTest::newRow("a headword read as another's form")
+            << QByteArray("saw see") << QByteArray("vlepo vlepo ");
     }
     void Translates() {
         QFETCH(QByteArray, text);

@@ -102,8 +102,8 @@ private slots:
             }
         }
         QCOMPARE(dictionary_.Word(entry, kEnglish), std::string("HOUSE"));
-        // The fillers, NEW, NEW YORK and ONE TWO THREE.
-        QCOMPARE(int(host.CallsNamed("match").size()), 253);
+        // The fillers, NEW, NEW YORK, ONE TWO THREE and SAW.
+        QCOMPARE(int(host.CallsNamed("match").size()), 254);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "BaseFormChoice.h"
 #include "BaseFormTableWriter.h"
 #include "DictionaryData.h"
 #include "GreekStemmer.h"
@@ -45,7 +46,8 @@ LabelledWords BaseFormIndex::WordsOf(const DictionaryCompiler::Language& languag
 }
 
 bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string& exceptionFolder,
-                          const std::string& greekSpelling, std::string& error) {
+                          const std::string& greekSpelling, const WordFrequencies& frequency,
+                          const std::vector<std::string>& greekSourceWords, std::string& error) {
     std::vector<std::string> lists;
     for (const char* name : kExceptionLists) {
         const std::string path = exceptionFolder + "/" + name;
@@ -70,8 +72,18 @@ bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string&
     }
     const DictionaryCompiler::Language& english = compiler.language(0);
     const DictionaryCompiler::Language& greek = compiler.language(1);
-    forms_[0] = Numbered(EnglishBaseForms(WordsOf(english), lists), english);
-    forms_[1] = Numbered(GreekBaseForms(WordsOf(greek), stemmer, spelled), greek);
+    BaseFormList headwordForms[2];
+    forms_[0] = Numbered(EnglishBaseForms(WordsOf(english), lists, &headwordForms[0]), english);
+    forms_[1] =
+        Numbered(GreekBaseForms(WordsOf(greek), stemmer, spelled, &headwordForms[1]), greek);
+    const BaseFormChoice choice(compiler, frequency, spelling.words(), greekSourceWords);
+    choice.OrderByReading(forms_[1]);
+    const std::array<Forms, 2> numbered = {Numbered(headwordForms[0], english),
+                                           Numbered(headwordForms[1], greek)};
+    for (int index = 0; index < 2; ++index) {
+        filedHeadwords_[size_t(index)].clear();
+        choice.FileHeadwordForms(index, numbered, forms_, filedHeadwords_[size_t(index)]);
+    }
     return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "BaseFormRules.h"
 #include "DictionaryCompiler.h"
+#include "WordFrequency.h"
 
 namespace mondaro {
 
@@ -18,20 +20,29 @@ public:
 
     // False, with `error` saying why, when the exception lists or the Greek spelling dictionary
     // (a hunspell .dic file) cannot be read or the stemmer does not start.
+    // The frequency tables and the Greek words as the sources spell them choose among the
+    // headwords of a form (BaseFormChoice.h).
     bool Build(const DictionaryCompiler& compiler, const std::string& exceptionFolder,
-               const std::string& greekSpelling, std::string& error);
+               const std::string& greekSpelling, const WordFrequencies& frequency,
+               const std::vector<std::string>& greekSourceWords, std::string& error);
     // The words of the compiled languages name the entries.
     bool Write(const DictionaryCompiler& compiler, const std::string& folder,
                std::string& error) const;
 
     // By language index (0 English, 1 Greek).
     const Forms& forms(int index) const { return forms_[static_cast<size_t>(index)]; }
+    // The forms that are headwords themselves: each filed under the headword a reader more
+    // likely means, then itself.
+    const std::set<std::string>& filedHeadwords(int index) const {
+        return filedHeadwords_[static_cast<size_t>(index)];
+    }
 
     // The words of a compiled language with the labels of their rows.
     static LabelledWords WordsOf(const DictionaryCompiler::Language& language);
 
 private:
     std::array<Forms, 2> forms_;
+    std::array<std::set<std::string>, 2> filedHeadwords_;
 };
 
 }  // namespace mondaro

@@ -22,8 +22,12 @@ using BaseFormList = std::map<std::string, std::vector<std::string>>;
 // negation of the auxiliaries, the clitics split from their host, the possessive and reflexive
 // pronouns; apostrophes either typewriter or typographic. (A clitic on its host, dog's, is the
 // dictionary's own rule: CliticRules.h.)
+// The forms that the exception lists give but that are headwords themselves (saw, found) go to
+// `headwordForms` with their bases, when it is given. A regular form that is a headword is
+// mostly a word of its own (news, armed, striking).
 BaseFormList EnglishBaseForms(const LabelledWords& words,
-                              const std::vector<std::string>& exceptionLists);
+                              const std::vector<std::string>& exceptionLists,
+                              BaseFormList* headwordForms = nullptr);
 
 class GreekStemmer;
 
@@ -40,8 +44,11 @@ std::string StoredGreek(std::string_view utf8);
 // `spelled`, the stored forms of a spelling dictionary, keeps only the made forms it lists, and
 // its forms that no rule makes are filed under the headwords of their stem. Last, each word and
 // form with a diaeresis is filed as typed without it too.
-// (Empty `spelled`: every made form is kept.)
+// (Empty `spelled`: every made form is kept.) The headwords that the spelling dictionary lists
+// and that a headword's class makes as its form, its part of speech fitting (πόδια, of πόδι),
+// go to `headwordForms` with their bases, when it is given.
 BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
-                            const std::set<std::string>& spelled = {});
+                            const std::set<std::string>& spelled = {},
+                            BaseFormList* headwordForms = nullptr);
 
 }  // namespace mondaro

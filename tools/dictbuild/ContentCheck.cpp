@@ -121,8 +121,8 @@ bool ContentCheck::Check(const DictionaryCompiler& compiler, const BaseFormIndex
     failures_.clear();
     CheckLanguage(compiler, 0);
     CheckLanguage(compiler, 1);
-    CheckBaseForms(compiler.language(0), baseForms.forms(0));
-    CheckBaseForms(compiler.language(1), baseForms.forms(1));
+    CheckBaseForms(compiler.language(0), baseForms.forms(0), baseForms.filedHeadwords(0));
+    CheckBaseForms(compiler.language(1), baseForms.forms(1), baseForms.filedHeadwords(1));
     const DictionaryCompiler::Language& english = compiler.language(0);
     const DictionaryCompiler::Language& greek = compiler.language(1);
     for (const JunkPair& pair : kJunkPairs) {
@@ -137,12 +137,22 @@ bool ContentCheck::Check(const DictionaryCompiler& compiler, const BaseFormIndex
 }
 
 void ContentCheck::CheckBaseForms(const DictionaryCompiler::Language& language,
-                                  const BaseFormIndex::Forms& forms) {
+                                  const BaseFormIndex::Forms& forms,
+                                  const std::set<std::string>& filedHeadwords) {
     const std::set<std::string> headwords(language.words.begin(), language.words.end());
     const int count = static_cast<int>(language.words.size());
     const std::string name = "language " + std::to_string(language.code) + " form \"";
     for (const auto& [form, entries] : forms) {
-        if (headwords.count(form) != 0) failures_.push_back(name + form + "\": is a headword");
+        if (headwords.count(form) != 0) {
+            // Filed as the form of another headword, with itself after it.
+            const bool filed = filedHeadwords.count(form) != 0 && entries.size() >= 2 &&
+                               language.words[size_t(entries.front() - 1)] != form &&
+                               std::any_of(entries.begin(), entries.end(), [&](int entry) {
+                                   return entry >= 1 && entry <= count &&
+                                          language.words[size_t(entry - 1)] == form;
+                               });
+            if (!filed) failures_.push_back(name + form + "\": is a headword");
+        }
         if (!InScriptOf(form, language.code))
             failures_.push_back(name + form + "\": not in the script of its language");
         if (entries.empty()) failures_.push_back(name + form + "\": has no headword");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,16 @@ namespace mondaro {
 // stored word begins with a note in brackets or mixes the two scripts within one word, the words
 // that those faults used to make do not occur, and the common words that the source's split
 // phrases used to give junk translations have none of them. And rules about every form of the
-// base-form index: it is no headword itself, it is written in its language's script, and its
-// headwords are words of its language, each once.
+// base-form index: it is written in its language's script, its headwords are words of its
+// language, each once, and it is no headword itself unless the rules filed it as the form of
+// another headword (then that headword comes first and the form itself follows).
 class ContentCheck {
 public:
     bool Check(const DictionaryCompiler& compiler, const BaseFormIndex& baseForms);
     // The rules of the base-form index over one language's forms; adds to failures().
     void CheckBaseForms(const DictionaryCompiler::Language& language,
-                        const BaseFormIndex::Forms& forms);
+                        const BaseFormIndex::Forms& forms,
+                        const std::set<std::string>& filedHeadwords);
 
     // One line per broken rule and word.
     const std::vector<std::string>& failures() const { return failures_; }

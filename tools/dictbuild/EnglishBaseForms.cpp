@@ -98,11 +98,20 @@ std::vector<std::string> AdjectiveForms(const std::string& word) {
     return forms;
 }
 
-void File(BaseFormList& forms, const LabelledWords& words, const std::string& form,
-          const std::string& base) {
-    if (form.empty() || words.count(form) != 0 || words.count(base) == 0) return;
-    std::vector<std::string>& bases = forms[form];
+void Note(BaseFormList& list, const std::string& form, const std::string& base) {
+    std::vector<std::string>& bases = list[form];
     if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
+}
+
+// Files the form under the base; a form that is a headword itself goes to `headwordForms`
+// instead, where the caller keeps them (the rules that only guess leave them out).
+void File(BaseFormList& forms, const LabelledWords& words, const std::string& form,
+          const std::string& base, BaseFormList* headwordForms = nullptr) {
+    if (form.empty() || form == base || words.count(base) == 0) return;
+    if (words.count(form) == 0)
+        Note(forms, form, base);
+    else if (headwordForms != nullptr)
+        Note(*headwordForms, form, base);
 }
 
 // Totally, happily, simply, basically: the adverb of an adjective.
@@ -231,7 +240,8 @@ void FileGrammarForms(BaseFormList& forms, const LabelledWords& words) {
 }  // namespace
 
 BaseFormList EnglishBaseForms(const LabelledWords& words,
-                              const std::vector<std::string>& exceptionLists) {
+                              const std::vector<std::string>& exceptionLists,
+                              BaseFormList* headwordForms) {
     BaseFormList forms;
     // The exceptions come first: "was" is a form of "be" whatever a rule would make of it.
     for (const std::string& list : exceptionLists) {
@@ -243,7 +253,7 @@ BaseFormList EnglishBaseForms(const LabelledWords& words,
             if (!(fields >> form)) continue;
             const std::string stored = StoredExceptionWord(form);
             while (fields >> base)
-                File(forms, words, stored, StoredExceptionWord(base));
+                File(forms, words, stored, StoredExceptionWord(base), headwordForms);
         }
     }
     for (const auto& [word, labels] : words) {

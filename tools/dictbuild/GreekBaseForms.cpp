@@ -236,9 +236,10 @@ bool FitsClass(const std::set<int>& labels, bool verbal) {
 // What one made form knows of each word that may be its base.
 struct Candidate {
     std::string word;
-    bool made;    // the word's class made the form
-    bool fits;    // the word's part of speech fits the ending's class
-    bool verbal;  // the form was made by a verb's ending
+    bool irregular;  // the grammar's own stems of the word made the form
+    bool made;       // the word's class made the form
+    bool fits;       // the word's part of speech fits the ending's class
+    bool verbal;     // the form was made by a verb's ending
 };
 
 }  // namespace
@@ -256,7 +257,7 @@ std::string StoredGreek(std::string_view utf8) {
 }
 
 BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
-                            const std::set<std::string>& spelled) {
+                            const std::set<std::string>& spelled, BaseFormList* headwordForms) {
     const std::vector<StoredClass> classes = StoredClasses();
     std::map<std::string, std::vector<std::string>> wordsOfStem;
     std::map<std::string, std::string> stemOf;
@@ -271,14 +272,24 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
     // form -> the words whose class or verb rules made it, each with whether its part of speech
     // fits the rule that made it
     std::map<std::string, std::vector<Candidate>> made;
-    auto note = [&made, &words, &spelled](const std::string& form, const std::string& word,
-                                          bool verbal) {
-        if (words.count(form) != 0 || (!spelled.empty() && spelled.count(form) == 0)) return;
-        std::vector<Candidate>& by = made[form];
-        for (const Candidate& c : by) {
-            if (c.word == word) return;
+    auto note = [&](const std::string& form, const std::string& word, bool verbal,
+                    bool irregular = false) {
+        if (!spelled.empty() && spelled.count(form) == 0) return;
+        if (words.count(form) != 0) {
+            if (headwordForms == nullptr || spelled.empty() || form == word ||
+                !FitsClass(words.at(word), verbal))
+                return;
+            std::vector<std::string>& bases = (*headwordForms)[form];
+            if (std::find(bases.begin(), bases.end(), word) == bases.end()) bases.push_back(word);
+            return;
         }
-        by.push_back({word, true, FitsClass(words.at(word), verbal), verbal});
+        std::vector<Candidate>& by = made[form];
+        for (Candidate& c : by) {
+            if (c.word != word) continue;
+            c.irregular = c.irregular || irregular;
+            return;
+        }
+        by.push_back({word, irregular, true, FitsClass(words.at(word), verbal), verbal});
     };
     for (const auto& [word, stem] : stemOf) {
         for (const StoredClass& c : classes) {
@@ -292,6 +303,8 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
             note(form, word, true);
             note(LearnedSpelling(form), word, true);
         }
+        for (const std::string& form : GreekIrregularVerbForms(word))
+            note(form, word, true, true);
     }
 
     BaseFormList forms;
@@ -302,12 +315,13 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
         for (const Candidate& maker : by) {
             for (const std::string& word : wordsOfStem[stemOf.at(maker.word)])
                 candidates.push_back(
-                    {word, false, FitsClass(words.at(word), maker.verbal), maker.verbal});
+                    {word, false, false, FitsClass(words.at(word), maker.verbal), maker.verbal});
         }
-        // Among equals, the word that shares the longer start with the form: λες is λέω's
-        // rather than λα's, θες θέλω's rather than θα's.
+        // The grammar's own stems first (δόθηκε is δίνω's, not δονώ's). Among equals, the word
+        // that shares the longer start with the form: λες is λέω's rather than λα's, θες
+        // θέλω's rather than θα's.
         auto key = [&form](const Candidate& c) {
-            return std::tuple(c.made, c.fits, dictdata::SharedStart(form, c.word));
+            return std::tuple(c.irregular, c.made, c.fits, dictdata::SharedStart(form, c.word));
         };
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&key](const auto& a, const auto& b) { return key(a) > key(b); });

@@ -238,8 +238,6 @@ std::vector<std::string> GreekVerbForms(const std::string& verb) {
     static const std::string contractedPassive[] = {StoredGreek("αμαι"), StoredGreek("ουμαι")};
     static const std::string eta = StoredGreek("η");
     std::vector<std::string> forms;
-    AddIrregular(forms, verb);
-    AddIrregularPassive(forms, verb);
     if (verb.ends_with(passive) && verb.size() > passive.size()) {
         const std::string stem = verb.substr(0, verb.size() - passive.size());
         for (const std::string& passiveStem : NewStems(stem, kPassiveStems))
@@ -274,8 +272,18 @@ std::vector<std::string> GreekVerbForms(const std::string& verb) {
     if (stem.ends_with(StoredGreek("ν")))
         passives.push_back(stem.substr(0, stem.size() - 1) + StoredGreek("στ"));
     passives.push_back(stem + eta + StoredGreek("θ"));
+    // Ιδρύ-ω, ιδρύθ-ηκα: a stem that ends in a vowel.
+    static const std::string vowels = StoredGreek("αεηιουω");
+    if (vowels.find(stem.back()) != std::string::npos) passives.push_back(stem + StoredGreek("θ"));
     for (const std::string& passive : passives)
         AddPassiveAorist(forms, passive);
+    return forms;
+}
+
+std::vector<std::string> GreekIrregularVerbForms(const std::string& verb) {
+    std::vector<std::string> forms;
+    AddIrregular(forms, verb);
+    AddIrregularPassive(forms, verb);
     return forms;
 }
 

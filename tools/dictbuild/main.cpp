@@ -104,8 +104,16 @@ int main(int argc, char** argv) {
     const double compiling = Lap();
     std::error_code made;
     std::filesystem::create_directories(out, made);
+    // The Greek words with their accents, which the stored forms drop.
+    std::vector<std::string> greekWords;
+    for (const SourceEntry& entry : greek)
+        greekWords.push_back(entry.headword);
+    for (const SourceEntry& entry : english) {
+        for (const SourceTranslation& translation : entry.translations)
+            greekWords.push_back(translation.text);
+    }
     BaseFormIndex baseForms;
-    if (!baseForms.Build(compiler, exceptions, greekSpelling, error)) {
+    if (!baseForms.Build(compiler, exceptions, greekSpelling, frequency, greekWords, error)) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
@@ -162,8 +170,11 @@ int main(int argc, char** argv) {
         labels.given, labels.otherPair, labels.targetEntry, labels.functionWord, labels.greekWord,
         labels.greekShape, labels.ownEntry, labels.closedClass, labels.phrase, labels.noun,
         labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0, labels.Total());
-    std::printf("base forms: %zu English, %zu Greek forms in %ju bytes\n",
-                baseForms.forms(0).size(), baseForms.forms(1).size(), baseFormBytes);
+    std::printf(
+        "base forms: %zu English, %zu Greek forms in %ju bytes (of them %zu English and %zu "
+        "Greek headwords read as forms of others)\n",
+        baseForms.forms(0).size(), baseForms.forms(1).size(), baseFormBytes,
+        baseForms.filedHeadwords(0).size(), baseForms.filedHeadwords(1).size());
     for (int index = 0; index < 2; ++index) {
         const size_t words = compiler.language(index).words.size();
         std::printf("pronunciations: %zu of %zu %s headwords (%.1f%%)\n",

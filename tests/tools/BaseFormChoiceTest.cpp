@@ -1,0 +1,110 @@
+#include "BaseFormChoice.h"
+
+#include <gtest/gtest.h>
+
+#include "CodePageText.h"
+#include "Language.h"
+#include "TempDir.h"
+
+using namespace mondaro;
+
+namespace {
+
+constexpr int kN = 2;
+constexpr int kV = 6;
+
+// Greek text in code page 1253, accents kept.
+std::string Spelled(std::string_view utf8) {
+    std::string bytes;
+    EXPECT_TRUE(ToCodePage(utf8, kGreek, bytes)) << utf8;
+    return bytes;
+}
+std::string Greek(std::string_view utf8) {
+    return DictionaryCompiler::StoredForm(Spelled(utf8), kGreek);
+}
+
+class BaseFormChoiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        compiler_.Compile({{"foot", kN, {{Spelled("πόδι"), -1}}},
+                           {"apron", kN, {{Spelled("ποδιά"), -1}}},
+                           {"see", kV, {{Spelled("βλέπω"), -1}}},
+                           {"saw", kN, {{Spelled("πριόνι"), -1}}},
+                           {"go", kV, {{Spelled("πηγαίνω"), -1}}},
+                           {"went", kV, {{Spelled("πήγα"), -1}}},
+                           {"day", kN, {{Spelled("ημέρα"), -1}}},
+                           {"tame", kN, {{Spelled("ήμερος"), -1}}}},
+                          {});
+        Write("english.tsv", "see\ngo\nsaw\nwent\n");
+        Write("greek.txt", "πόδια\nημέρες\nπόδι\n");
+        std::string error;
+        ASSERT_TRUE(LoadFrequencyTables(dir_.File(""), frequency_, error)) << error;
+        for (const char* word :
+             {"πόδι", "πόδια", "ποδιά", "ημέρα", "ημέρες", "ήμερος", "ήμερες", "πηγαίνω", "πήγα"})
+            spellings_.push_back(Spelled(word));
+        for (const char* word : {"πόδι", "ποδιά", "ημέρα", "ήμερος", "πηγαίνω", "πήγα"})
+            sourceWords_.push_back(Spelled(word));
+    }
+    void Write(const std::string& name, const std::string& text) {
+        dir_.Write(name, {text.begin(), text.end()});
+    }
+    int Number(int index, const std::string& word) const {
+        const std::vector<std::string>& words = compiler_.language(index).words;
+        return int(std::find(words.begin(), words.end(), word) - words.begin()) + 1;
+    }
+
+    TempDir dir_;
+    DictionaryCompiler compiler_;
+    WordFrequencies frequency_;
+    std::vector<std::string> spellings_;
+    std::vector<std::string> sourceWords_;
+};
+
+TEST_F(BaseFormChoiceTest, TheMoreFrequentSpellingOfAGreekFormPutsItsHeadwordFirst) {
+    BaseFormChoice choice(compiler_, frequency_, spellings_, sourceWords_);
+    const int tame = Number(1, Greek("ήμερος")), day = Number(1, Greek("ημέρα"));
+    // ημέρες of ημέρα is ranked, ήμερες of ήμερος is not; πόδια is spelled alike for both.
+    BaseFormChoice::Forms forms = {{Greek("ημέρες"), {tame, day}},
+                                   {Greek("πόδια"), {Number(1, Greek("πόδι"))}}};
+    choice.OrderByReading(forms);
+    EXPECT_EQ(forms[Greek("ημέρες")], (std::vector<int>{day, tame}));
+    forms = {{Greek("ημέρες"), {day, tame}}};
+    choice.OrderByReading(forms);
+    EXPECT_EQ(forms[Greek("ημέρες")], (std::vector<int>{day, tame}));
+}
+
+TEST_F(BaseFormChoiceTest, AHeadwordIsFiledWhereTheOtherReadingIsUsedMore) {
+    BaseFormChoice choice(compiler_, frequency_, spellings_, sourceWords_);
+    std::array<BaseFormChoice::Forms, 2> forms;
+    const std::array<BaseFormChoice::Forms, 2> headwordForms = {
+        BaseFormChoice::Forms{{"SAW", {Number(0, "SEE")}}, {"WENT", {Number(0, "GO")}}},
+        BaseFormChoice::Forms{{Greek("ποδιά"), {Number(1, Greek("πόδι"))}},
+                              {Greek("πήγα"), {Number(1, Greek("πηγαίνω"))}}}};
+    std::set<std::string> filed[2];
+    for (int index = 0; index < 2; ++index)
+        choice.FileHeadwordForms(index, headwordForms, forms, filed[index]);
+    // Saw: see is ranked before saw. Went: its translation πήγα is a form of go's πηγαίνω.
+    EXPECT_EQ(filed[0], std::set<std::string>{"SAW"});
+    EXPECT_EQ(forms[0]["SAW"], (std::vector<int>{Number(0, "SEE"), Number(0, "SAW")}));
+    // ΠΟΔΙΑ: πόδια, of πόδι, is ranked and ποδιά is not. ΠΗΓΑ: its translation went is a form
+    // of πηγαίνω's go.
+    EXPECT_EQ(filed[1], std::set<std::string>{Greek("ποδιά")});
+    EXPECT_EQ(forms[1][Greek("ποδιά")],
+              (std::vector<int>{Number(1, Greek("πόδι")), Number(1, Greek("ποδιά"))}));
+}
+
+TEST_F(BaseFormChoiceTest, AHeadwordUsedMoreThanTheOtherReadingStays) {
+    Write("english.tsv", "saw\nsee\n");
+    std::string error;
+    ASSERT_TRUE(LoadFrequencyTables(dir_.File(""), frequency_, error)) << error;
+    BaseFormChoice choice(compiler_, frequency_, {}, {});
+    std::array<BaseFormChoice::Forms, 2> forms;
+    const std::array<BaseFormChoice::Forms, 2> headwordForms = {
+        BaseFormChoice::Forms{{"SAW", {Number(0, "SEE")}}}, BaseFormChoice::Forms{}};
+    std::set<std::string> filed;
+    choice.FileHeadwordForms(0, headwordForms, forms, filed);
+    EXPECT_TRUE(filed.empty());
+    EXPECT_TRUE(forms[0].empty());
+}
+
+}  // namespace

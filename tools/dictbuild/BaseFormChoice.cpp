@@ -1,0 +1,192 @@
+#include "BaseFormChoice.h"
+
+#include <algorithm>
+
+#include "CharacterRules.h"
+#include "DictionaryData.h"
+#include "Language.h"
+
+namespace mondaro {
+
+namespace {
+
+// How much less used than its supposed form a base's best spelling may be.
+constexpr int kMostRankRatio = 8;
+
+// Case does not tell two readings apart, accents do.
+std::string Capitals(const std::string& spelling) {
+    std::string capitals = spelling;
+    for (char& c : capitals)
+        c = static_cast<char>(ToUpperChar(static_cast<unsigned char>(c), kGreek));
+    return capitals;
+}
+
+// Whether rank `a` is a better one than `b` (0: not ranked).
+bool Better(int a, int b) {
+    return a > 0 && (b <= 0 || a < b);
+}
+
+}  // namespace
+
+BaseFormChoice::BaseFormChoice(const DictionaryCompiler& compiler, const WordFrequencies& frequency,
+                               const std::vector<std::string>& greekSpellings,
+                               const std::vector<std::string>& greekSourceWords)
+    : compiler_(compiler), frequency_(frequency) {
+    for (const std::string& word : greekSourceWords) {
+        std::string stored = DictionaryCompiler::StoredForm(word, kGreek);
+        if (!stored.empty()) sourceSpellings_[stored].insert(Capitals(word));
+    }
+    for (size_t index = 0; index < 2; ++index) {
+        const std::vector<std::string>& words = compiler.language(int(index)).words;
+        for (size_t n = 0; n < words.size(); ++n)
+            numberOf_[index][words[n]] = static_cast<int>(n + 1);
+    }
+    for (const std::string& spelling : greekSpellings) {
+        std::string stored = DictionaryCompiler::StoredForm(spelling, kGreek);
+        if (!stored.empty()) spellingsOf_[stored].push_back(Capitals(spelling));
+    }
+}
+
+BaseFormChoice::Reading BaseFormChoice::ReadingOf(const std::string& form,
+                                                  const std::string& headword) const {
+    auto spellings = spellingsOf_.find(form);
+    auto headwordSpellings = spellingsOf_.find(headword);
+    Reading best;
+    if (spellings == spellingsOf_.end() || headwordSpellings == spellingsOf_.end()) return best;
+    size_t bestShared = 0;
+    for (const std::string& spelling : spellings->second) {
+        size_t shared = 0;
+        for (const std::string& own : headwordSpellings->second)
+            shared = std::max(shared, dictdata::SharedStart(spelling, own));
+        const int rank = frequency_[1].RankOf(spelling);
+        if (best.spelling.empty() || shared > bestShared ||
+            (shared == bestShared && Better(rank, best.rank))) {
+            best = {spelling, rank};
+            bestShared = shared;
+        }
+    }
+    return best;
+}
+
+int BaseFormChoice::OtherSpellingRank(const std::string& word, const std::string& except) const {
+    auto spellings = spellingsOf_.find(word);
+    int best = -1;
+    if (spellings == spellingsOf_.end()) return best;
+    for (const std::string& spelling : spellings->second) {
+        if (spelling == except) continue;
+        const int rank = frequency_[1].RankOf(spelling);
+        if (best < 0 || Better(rank, best)) best = rank;
+    }
+    return best;
+}
+
+int BaseFormChoice::BestRank(const std::string& word) const {
+    auto spellings = spellingsOf_.find(word);
+    int best = 0;
+    if (spellings == spellingsOf_.end()) return best;
+    for (const std::string& spelling : spellings->second) {
+        const int rank = frequency_[1].RankOf(spelling);
+        if (Better(rank, best)) best = rank;
+    }
+    return best;
+}
+
+void BaseFormChoice::OrderByReading(Forms& greekForms) const {
+    const std::vector<std::string>& words = compiler_.language(1).words;
+    for (auto& [form, entries] : greekForms) {
+        if (entries.size() < 2) continue;
+        std::vector<Reading> readings;
+        for (int entry : entries)
+            readings.push_back(ReadingOf(form, words[size_t(entry - 1)]));
+        size_t best = 0;
+        for (size_t i = 1; i < readings.size(); ++i) {
+            if (Better(readings[i].rank, readings[best].rank)) best = i;
+        }
+        // One spelling for both readings tells nothing of which one is meant.
+        if (best == 0 || readings[best].spelling == readings[0].spelling) continue;
+        std::rotate(entries.begin(), entries.begin() + static_cast<long>(best),
+                    entries.begin() + static_cast<long>(best) + 1);
+    }
+}
+
+bool BaseFormChoice::Ranks(int index, const std::string& headword, const std::string& base,
+                           int& formRank, int& ownRank) const {
+    if (index == 0) {
+        formRank = frequency_[0].RankOfStored(base);
+        ownRank = frequency_[0].RankOfStored(headword);
+        return true;
+    }
+    const Reading reading = ReadingOf(headword, base);
+    // Where the sources spell the headword only as the base's reading of it, one word has both
+    // readings (χώρα, γυναίκα, έξω): nothing tells them apart. (Πόδια is a source's word too, as
+    // the translation of feet, but ποδιά is the headword's own spelling.) A base whose own
+    // spellings are not ranked is not one a reader has in mind.
+    if (reading.spelling.empty() || BestRank(base) == 0) return false;
+    // Nor where the spelling is used far more than any of the base's own: it is mostly another
+    // word's (μια is the article, not the plural of the note μι).
+    if (reading.rank > 0 && BestRank(base) > kMostRankRatio * reading.rank) return false;
+    auto spelled = sourceSpellings_.find(headword);
+    if (spelled != sourceSpellings_.end() &&
+        std::all_of(spelled->second.begin(), spelled->second.end(),
+                    [&reading](const std::string& s) { return s == reading.spelling; }))
+        return false;
+    formRank = reading.rank;
+    ownRank = OtherSpellingRank(headword, reading.spelling);
+    return ownRank >= 0;
+}
+
+bool BaseFormChoice::TranslatesForm(int index, int headword, int base,
+                                    const std::array<Forms, 2>& headwordForms,
+                                    const std::array<Forms, 2>& forms) const {
+    const DictionaryCompiler::Language& language = compiler_.language(index);
+    const auto& own = language.rows[size_t(headword - 1)];
+    if (own.empty()) return false;
+    std::set<int> baseTranslations;
+    for (const DictionaryCompiler::Translation& t : language.rows[size_t(base - 1)])
+        baseTranslations.insert(t.word);
+    const int first = own.front().word;
+    if (baseTranslations.count(first) != 0) return true;
+    const std::string& text = compiler_.language(1 - index).words[size_t(first - 1)];
+    for (const std::array<Forms, 2>* list : {&forms, &headwordForms}) {
+        auto filed = (*list)[size_t(1 - index)].find(text);
+        if (filed == (*list)[size_t(1 - index)].end()) continue;
+        for (int entry : filed->second) {
+            if (baseTranslations.count(entry) != 0) return true;
+        }
+    }
+    return false;
+}
+
+void BaseFormChoice::FileHeadwordForms(int index, const std::array<Forms, 2>& headwordForms,
+                                       std::array<Forms, 2>& forms,
+                                       std::set<std::string>& filed) const {
+    const std::vector<std::string>& words = compiler_.language(index).words;
+    std::vector<std::pair<std::string, std::vector<int>>> chosen;
+    for (const auto& [form, bases] : headwordForms[size_t(index)]) {
+        auto number = numberOf_[size_t(index)].find(form);
+        if (number == numberOf_[size_t(index)].end()) continue;
+        const int headword = number->second;
+        int best = 0, bestRank = 0;
+        bool ownTranslation = false;
+        for (int base : bases) {
+            if (TranslatesForm(index, headword, base, headwordForms, forms)) {
+                ownTranslation = true;
+                break;
+            }
+            int formRank = 0, ownRank = 0;
+            if (!Ranks(index, form, words[size_t(base - 1)], formRank, ownRank)) continue;
+            if (Better(formRank, ownRank) && Better(formRank, bestRank)) {
+                best = base;
+                bestRank = formRank;
+            }
+        }
+        if (!ownTranslation && best > 0) chosen.push_back({form, {best, headword}});
+    }
+    // Filed after all are chosen, so that no choice sees another's.
+    for (auto& [form, entries] : chosen) {
+        forms[size_t(index)][form] = std::move(entries);
+        filed.insert(form);
+    }
+}
+
+}  // namespace mondaro
