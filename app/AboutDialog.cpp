@@ -36,7 +36,7 @@ struct FixedText {
 // The box's own texts, in English whatever the interface language.
 const FixedText kTexts[] = {
     {kName, std::string(kProductName) + " for Linux"},
-    {kVersion, "Version 1.8.33"},
+    {kVersion, "Version " MONDARO_VERSION},
     {1103, std::string("Program copyright \u00A9 ") + kMakerName},
     {1104, "at"},
     {1105, "Free software under the GNU GPL, version 3 or later."},
