@@ -104,7 +104,8 @@ void TellUserBeside(QWidget* window, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kProductName), text,
                                 QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ void SourceTextPanel::CreateControls(const DialogTemplate& dialog, const QSize& 
                 .arg(kLongestSourceLine),
             QMessageBox::Ok, &window_);
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        box->setWindowModality(Qt::NonModal);
+        box->show();
     });
     // The labels name their fields for assistive technology.
     sourceLabel_->setBuddy(sourceTextEdit_);
