@@ -1,5 +1,8 @@
 #include "TranslationPane.h"
 
+#include <string>
+#include <vector>
+
 #include "CodePage.h"
 #include "DictionaryData.h"
 #include "FullRowListView.h"
@@ -10,21 +13,18 @@ namespace mondaro {
 
 void TranslationPane::Show(const TranslationRecord& record, int labelCount) {
     lines.clear();
-    view_->DeleteAllRows();
     hasLines = false;
-    int row = 0;
+    std::vector<std::vector<std::string>> rows;
     for (const TranslationItem& item : TranslationItems(record, labelCount)) {
         const std::string line(item.text);
-        view_->InsertRow(row, PosLabels[item.label]);
+        rows.push_back({PosLabels[item.label], std::string(dictdata::ShownTranslation(line))});
         lines.push_back(line);
-        view_->SetItemText(row, 1, std::string(dictdata::ShownTranslation(line)));
         hasLines = true;
-        ++row;
     }
-    if (view_->RowCount() == 0) {
-        view_->InsertRow(0, "");
-        view_->SetItemText(0, 1, emptyText);
-    }
+    if (rows.empty()) rows.push_back({"", emptyText});
+    // Typing changes the rows from stroke to stroke, seldom their number: the view rewrites
+    // them in place.
+    view_->ReplaceRows(rows);
 }
 
 void TranslationPane::CreateColumns() {

@@ -111,6 +111,29 @@ void FullRowListView::InsertRows(int row, const std::vector<std::string>& column
     FitLastColumn();
 }
 
+void FullRowListView::ReplaceRows(const std::vector<std::vector<std::string>>& rows) {
+    const int columns = model_->columnCount();
+    if (columns == 0) return;
+    selectionModel()->clear();
+    const int before = model_->rowCount();
+    const int count = static_cast<int>(rows.size());
+    if (before > count) model_->removeRows(count, before - count);
+    if (before < count) model_->insertRows(before, count - before);
+    for (int row = 0; row < count; ++row) {
+        const std::vector<std::string>& texts = rows[static_cast<size_t>(row)];
+        for (int column = 0; column < columns; ++column) {
+            const std::string& text =
+                column < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(column)] : "";
+            if (auto* item = static_cast<ListViewItem*>(model_->item(row, column)))
+                item->SetBytes(text);
+            else
+                model_->setItem(row, column, new ListViewItem(text, textLanguage));
+        }
+    }
+    if (count != before) FitLastColumn();
+    scrollToTop();
+}
+
 void FullRowListView::SetItemText(int row, int column, const std::string& text) {
     if (row < 0 || row >= model_->rowCount() || column < 0 || column >= model_->columnCount())
         return;

@@ -46,6 +46,11 @@ public:
     // Many rows at once, in order from `row` on, with their column 0 texts: one insertion and
     // one column fit, whatever their number.
     void InsertRows(int row, const std::vector<std::string>& column0);
+    // All rows at once, each with its texts from column 0 on (a missing one is empty), nothing
+    // selected or focused and the first row at the top, as after deleting all rows and
+    // inserting these. The rows already there are rewritten in place, only a difference in
+    // their number is inserted or removed, and the columns are fitted only then.
+    void ReplaceRows(const std::vector<std::vector<std::string>>& rows);
     void SetItemText(int row, int column, const std::string& text);
     std::string ItemText(int row, int column) const;
     int RowCount() const;

@@ -11,6 +11,12 @@ ListViewItem::ListViewItem(const std::string& bytes, const int& language)
     setDragEnabled(false);
 }
 
+void ListViewItem::SetBytes(const std::string& bytes) {
+    if (bytes == bytes_) return;
+    bytes_ = bytes;
+    emitDataChanged();
+}
+
 QVariant ListViewItem::data(int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return QStandardItem::data(role);
     return CodePage::ToUnicode(bytes_, language_);

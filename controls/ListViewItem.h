@@ -14,6 +14,8 @@ public:
     ListViewItem(const std::string& bytes, const int& language);
 
     const std::string& bytes() const { return bytes_; }
+    // New bytes for the cell: its view repaints it, and lays nothing out again.
+    void SetBytes(const std::string& bytes);
     QVariant data(int role) const override;
     int type() const override { return UserType; }
 

@@ -71,15 +71,18 @@ int WordCache::WordsContaining(int first, int count, std::string_view key,
     if (key.find('\0') != std::string_view::npos) return last - first + 1;
     const char* const begin = Word(first);
     const char* const end = last < this->count() ? Word(last + 1) : text_.data() + text_.size();
+    int n = first;  // the word the search stands in
     for (const char* at = begin; at < end;) {
         const void* hit = memmem(at, static_cast<size_t>(end - at), key.data(), key.size());
         if (hit == nullptr) break;
-        // The word that holds the hit: the last one that starts at or before it.
+        // The word that holds the hit: the last one that starts at or before it. Walking on
+        // from the current word costs no more than the words passed, however dense the hits.
         const auto offset = static_cast<uint32_t>(static_cast<const char*>(hit) - text_.data());
-        const int n = static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), offset) -
-                                       starts_.begin());
+        while (n < last && starts_[static_cast<size_t>(n)] <= offset)
+            ++n;
         if (visitor.OnWord(Word(n), n) == WalkCommand::Stop) return 0;
-        at = n < this->count() ? Word(n + 1) : end;
+        if (n == last) break;
+        at = Word(++n);
     }
     return last - first + 1;
 }

@@ -16,14 +16,6 @@
 
 namespace mondaro {
 
-namespace {
-
-constexpr int kPanelPictures[] = {
-    kPictureBlankKeyboard, kPictureEnglishLower,     kPictureEnglishUpper,    kPictureGreekLower,
-    kPictureGreekUpper,    kPictureGreekAccentLower, kPictureGreekAccentUpper};
-
-}  // namespace
-
 KeyboardPanel::KeyboardPanel(KeyboardServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
     static const bool accessible = [] {
@@ -31,8 +23,6 @@ KeyboardPanel::KeyboardPanel(KeyboardServices& services, QWidget* parent)
         return true;
     }();
     (void)accessible;
-    for (int id : kPanelPictures)
-        pictures_[id] = PanelPicture(id);
     // Clicks on the keys must leave the keyboard focus where the typing goes.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,6 +59,14 @@ int KeyboardPanel::FollowSourceLanguage(int language, int kbVirt) {
     latches_.accentLayer = kbVirt == 0;
     update();
     return 1;
+}
+
+const QImage& KeyboardPanel::Picture(int id) const {
+    // Drawn when first shown: most runs never open the keyboard, and a hidden panel costs the
+    // start nothing.
+    auto found = pictures_.find(id);
+    if (found == pictures_.end()) found = pictures_.emplace(id, PanelPicture(id)).first;
+    return found->second;
 }
 
 int KeyboardPanel::pictureId() const {
@@ -202,7 +200,7 @@ void KeyboardPanel::InvertKey(QPainter& painter, PanelKeyPosition key) const {
 void KeyboardPanel::PaintKeyboard(QPainter& painter) const {
     const int left = centreX_ - kPanelPictureWidth / 2;
     const int top = centreY_ - kPanelPictureHeight / 2;
-    painter.drawImage(left, top, pictures_.at(pictureId()));
+    painter.drawImage(left, top, Picture(pictureId()));
     // Inverting is an exclusive or with white.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     if (latches_.capsLatched) InvertKey(painter, kPanelCapsLock);
@@ -230,14 +228,14 @@ void KeyboardPanel::paintEvent(QPaintEvent*) {
             // The keyboard grows from the bottom of the band as the logo folds away.
             painter.drawImage(
                 QRect(left, bandTop + t, kPanelPictureWidth, std::max(kPanelPictureHeight - t, 0)),
-                pictures_.at(pictureId()));
+                Picture(pictureId()));
             painter.drawImage(QRect(logoLeft, logoTop, logo_.width(), std::min(t, logo_.height())),
                               logo_);
             break;
         case kKeyboardToLogo:
             painter.drawImage(
                 QRect(left, centreY_ + kPanelPictureHeight / 2 - t, kPanelPictureWidth, t),
-                pictures_.at(pictureId()));
+                Picture(pictureId()));
             painter.drawImage(
                 QRect(logoLeft, logoTop, logo_.width(), std::max(logo_.height() - t, 0)), logo_);
             break;

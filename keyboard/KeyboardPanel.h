@@ -73,11 +73,12 @@ private:
     void ReleasePressedKey();
     void FinishTransition();
     void UpdateCursor();
+    const QImage& Picture(int id) const;
     void PaintKeyboard(QPainter& painter) const;
     void InvertKey(QPainter& painter, PanelKeyPosition key) const;
 
     KeyboardServices& services_;
-    std::map<int, QImage> pictures_;
+    mutable std::map<int, QImage> pictures_;  // the keyboard pictures drawn so far, by id
     PanelLatches latches_;
     int languageIndex_ = 1;
     int languages_[2] = {1, 1};

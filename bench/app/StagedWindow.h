@@ -4,8 +4,10 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
 #include "Dictionary.h"
+#include "Language.h"
 #include "MainDialog.h"
 #include "ScriptFonts.h"
 
@@ -22,6 +24,10 @@ struct StagedWindow {
         dialog = std::make_unique<mondaro::MainDialog>(dictionary, fonts);
         ready = dialog->Setup(MONDARO_DATA_DIR, lists.path().toStdString());
         if (!ready) return;
+        // As in the program after its first lookup: the word lists read from their copies.
+        std::string first = "a";
+        dictionary.FindEntry(first, mondaro::kEnglish, mondaro::EntryMatch::Nearest);
+        dictionary.WaitForWordCaches();
         dialog->show();
         QApplication::processEvents();
     }

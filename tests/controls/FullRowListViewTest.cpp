@@ -181,6 +181,32 @@ private slots:
         QCOMPARE(fixture.ColumnEnd(1), view.viewport()->width());
     }
 
+    // Replacing the rows reads as deleting them all and inserting the new ones, whether their
+    // number grows, stays or shrinks.
+    void replacedRowsShowOnlyTheNewTextsWithNothingSelected() {
+        ViewFixture fixture;
+        FullRowListView& view = *fixture.view;
+        fixture.AddRows({{"N", "ONE"}, {"V", "TWO"}});
+        view.SetRowState(1, true, true);
+        auto texts = [&view] {
+            std::vector<std::string> all;
+            for (int row = 0; row < view.RowCount(); ++row)
+                all.push_back(view.ItemText(row, 0) + ":" + view.ItemText(row, 1));
+            return all;
+        };
+        view.ReplaceRows({{"A", "ALPHA"}, {"B", "BETA"}});
+        QCOMPARE(texts(), (std::vector<std::string>{"A:ALPHA", "B:BETA"}));
+        QCOMPARE(view.FocusedRow(), -1);
+        QVERIFY(view.SelectedRows().empty());
+        view.ReplaceRows({{"C", "GAMMA"}, {"D"}, {"E", "EPSILON"}});
+        QCOMPARE(texts(), (std::vector<std::string>{"C:GAMMA", "D:", "E:EPSILON"}));
+        view.ReplaceRows({{"", "NOTHING"}});
+        QCOMPARE(texts(), (std::vector<std::string>{":NOTHING"}));
+        QCOMPARE(fixture.ColumnEnd(1), view.viewport()->width());
+        view.ReplaceRows({});
+        QCOMPARE(view.RowCount(), 0);
+    }
+
     void pressBelowTheRowsSelectsNothing() {
         ViewFixture fixture;
         fixture.AddRows({{"N", "a"}});
