@@ -48,7 +48,7 @@ def lookup_all(lookup, data, language, forms, exact=False):
             elif line.startswith("entry ") and "\t" in line:
                 if not after_base:
                     # The nearest entry counts only where it is the form itself.
-                    head = line.split("\t", 1)[1]
+                    head = line.split("\t")[1]
                     pending = [f for f in batch if f not in found and stored(f) == head]
                     current = pending[0] if pending else None
                     if current:

@@ -166,6 +166,16 @@ constexpr TypedWord kForms[] = {{"was", kEnglish},
                                 {"\xC8\xC5\xCB\xC5\xC9\xD3", kGreek},
                                 {"\xC7\xD1\xC8\xC5", kGreek},
                                 {"\xD3\xD4\xC7\xCD", kGreek}};
+// Forms of the Greek spelling dictionary, passives and the diaeresis: γράφτηκε, χτίστηκε,
+// προϊόντων and ΠΡΟΙΟΝΤΩΝ typed without it, ευρωπαϊκή; and the headwords filed as forms of others
+// (saw, ΠΟΔΙΑ), whose search ends on their row.
+constexpr TypedWord kSpelledForms[] = {{"\xC3\xD1\xC1\xD6\xD4\xC7\xCA\xC5", kGreek},
+                                       {"\xD7\xD4\xC9\xD3\xD4\xC7\xCA\xC5", kGreek},
+                                       {"\xD0\xD1\xCF\xDA\xCF\xCD\xD4\xD9\xCD", kGreek},
+                                       {"\xD0\xD1\xCF\xC9\xCF\xCD\xD4\xD9\xCD", kGreek},
+                                       {"\xC5\xD5\xD1\xD9\xD0\xC1\xDA\xCA\xC7", kGreek},
+                                       {"saw", kEnglish},
+                                       {"\xD0\xCF\xC4\xC9\xC1", kGreek}};
 constexpr TypedWord kUnknown[] = {{"qwzx", kEnglish},
                                   {"housez", kEnglish},
                                   {"blorf", kEnglish},
@@ -193,6 +203,17 @@ void BM_BaseFormsOfForm(benchmark::State& state) {
     BaseFormsOf(state, kForms);
 }
 BENCHMARK(BM_BaseFormsOfForm);
+
+void BM_BaseFormsOfSpelledForm(benchmark::State& state) {
+    BaseFormsOf(state, kSpelledForms);
+}
+BENCHMARK(BM_BaseFormsOfSpelledForm);
+
+// A headword's search too, which the Source Text makes for every word before its own entry.
+void BM_BaseFormsOfHeadword(benchmark::State& state) {
+    BaseFormsOf(state, kHeadwords);
+}
+BENCHMARK(BM_BaseFormsOfHeadword);
 
 void BM_BaseFormsOfUnknownWord(benchmark::State& state) {
     BaseFormsOf(state, kUnknown);

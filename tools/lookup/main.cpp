@@ -85,12 +85,14 @@ struct WordEntry {
 WordEntry FindWord(const std::string& word, int from, bool exact) {
     const std::string typed = ToDictionaryText(word, from);
     std::string key = typed;
+    // A word that is no headword shows the entry of its best base form, and so does a headword
+    // that a reader more likely takes for another's form (saw: see), as the Source Text does.
+    const std::vector<int> bases =
+        exact ? std::vector<int>{} : TheDictionary.BaseForms(typed, from);
+    if (!bases.empty()) return {Found::BaseForm, bases.front()};
     if (int entry = TheDictionary.FindEntry(key, from, EntryMatch::Exact); entry > 0)
         return {Found::Exact, entry};
     if (exact) return {};
-    // A word that is no headword shows the entry of its best base form.
-    if (const std::vector<int> bases = TheDictionary.BaseForms(typed, from); !bases.empty())
-        return {Found::BaseForm, bases.front()};
     key = typed;
     if (int entry = TheDictionary.FindEntry(key, from, EntryMatch::Nearest); entry > 0)
         return {Found::Nearest, entry};
