@@ -3,11 +3,17 @@
 
 Starts dictd on loopback with the installed freedict-eng-ell and freedict-ell-eng files (its
 own configuration and port, stopped by its process id at the end), then prints, each as a
-ratio of this program's figure to the peer's:
+ratio of this program's figure to the peer's or to its own floor:
   - the keystroke path (dictionary_bench) against one DEFINE round trip,
   - the whole-list substring scan (dictionary_bench) against one substring MATCH,
   - `mondaro-lookup house` against `dict house` as whole processes (hyperfine), with
-    /bin/true as the floor.
+    /bin/true as the floor,
+  - `mondaro-lookup --query ouse` against the substring MATCH, as a round trip and as
+    `dict -m -s substring ouse`, a process,
+  - the Query painted against its search alone for "ouse" and "e", and a key stroke to its
+    painted translation against the engine's part of it (query_window_bench, offscreen),
+  - start-up to the first painted window against a minimal Qt window with the same kinds of
+    widgets (startup_bench, under an Xvfb display of its own when none is set).
 Run from the project folder after scripts/build.sh: bench/peers/compare-with-dictd.py
 (MONDARO_BUILD names another build folder).
 """
@@ -30,8 +36,8 @@ ROUNDS = 200
 
 
 def install_peer():
-    subprocess.run([os.path.join(ROOT, "scripts", "install-deps.sh"), "dictd", "dict", "hyperfine"],
-                   check=True)
+    subprocess.run([os.path.join(ROOT, "scripts", "install-deps.sh"), "dictd", "dict", "hyperfine",
+                    "xvfb", "openbox"], check=True)
 
 
 def start_dictd(folder):
@@ -97,25 +103,65 @@ class Connection:
         return statistics.median(times)
 
 
-def our_benchmarks():
-    binary = os.path.join(BUILD, "bench", "dictionary_bench")
-    out = subprocess.run([binary, "--benchmark_filter=KeystrokePath|QueryScanInSteps",
-                          "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true",
-                          "--benchmark_format=json"], capture_output=True, text=True, check=True)
+def medians(binary, filter_):
+    out = subprocess.run([binary, f"--benchmark_filter={filter_}", "--benchmark_repetitions=3",
+                          "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
+                         capture_output=True, text=True, check=True)
     figures = {}
     for b in json.loads(out.stdout)["benchmarks"]:
         if b.get("aggregate_name") == "median":
             scale = {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[b["time_unit"]]
             figures[b["run_name"]] = b["real_time"] * scale
+    return figures
+
+
+def our_benchmarks():
+    figures = medians(os.path.join(BUILD, "bench", "dictionary_bench"),
+                      "KeystrokePath|QueryScanInSteps")
     return figures["BM_KeystrokePath/cached:1"], figures["BM_QueryScanInSteps/cached:1"]
 
 
+def window_benchmarks():
+    figures = medians(os.path.join(BUILD, "bench", "query_window_bench"), ".")
+    return {name.replace("/manual_time", ""): value for name, value in figures.items()}
+
+
+def startup():
+    """(program, minimal window) to the first paint, in seconds, or None without a display."""
+    binary = os.path.join(BUILD, "bench", "startup_bench")
+    env = dict(os.environ)
+    server = manager = None
+    try:
+        if not env.get("DISPLAY"):
+            read, write = os.pipe()
+            server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                       "1024x768x24", "-nolisten", "tcp"], pass_fds=(write,))
+            os.close(write)
+            with os.fdopen(read) as answer:
+                env["DISPLAY"] = ":" + answer.readline().strip()
+            manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            time.sleep(1)
+        out = subprocess.run([binary, "7"], env=env, capture_output=True, text=True, check=True)
+    finally:
+        for process in (manager, server):
+            if process:
+                process.terminate()
+                process.wait()
+    for line in out.stdout.splitlines():
+        if line.startswith("to first paint"):
+            fields = line.split()
+            return float(fields[3]) * 1e-3, float(fields[5]) * 1e-3
+    return None
+
+
 def processes():
-    lookup = os.path.join(STAGE, "mondaro-lookup")
+    lookup = f"{os.path.join(STAGE, 'mondaro-lookup')} --data {STAGE}/data"
+    peer = f"dict -h 127.0.0.1 -p {PORT} -d eng-ell"
     with tempfile.NamedTemporaryFile(suffix=".json") as report:
         subprocess.run(["hyperfine", "-N", "--warmup", "20", "--runs", "200", "--export-json",
-                        report.name, f"{lookup} --data {STAGE}/data house",
-                        f"dict -h 127.0.0.1 -p {PORT} -d eng-ell house", "/bin/true"],
+                        report.name, f"{lookup} house", f"{peer} house", "/bin/true",
+                        f"{lookup} --query ouse", f"{peer} -m -s substring ouse"],
                        check=True, stdout=subprocess.DEVNULL)
         results = json.load(open(report.name))["results"]
     return [statistics.median(r["times"]) for r in results]
@@ -131,15 +177,28 @@ def main():
             define = peer.timed("DEFINE eng-ell house")
             match = peer.timed("MATCH eng-ell substring ouse")
             matches = peer.request("MATCH eng-ell substring ouse")
-            lookup, dict_process, floor = processes()
+            lookup, dict_process, floor, query, dict_match = processes()
         finally:
             os.kill(pid, signal.SIGTERM)
+    window = window_benchmarks()
+    started = startup()
     rows = [
         ("keystroke path / DEFINE round trip", keystroke, define),
         (f"whole-list scan / substring MATCH ({matches} lines)", scan, match),
         ("mondaro-lookup house / dict house (processes)", lookup, dict_process),
         ("mondaro-lookup house / /bin/true", lookup, floor),
+        ("mondaro-lookup --query ouse / substring MATCH round trip", query, match),
+        ("mondaro-lookup --query ouse / dict -m -s substring ouse (processes)", query,
+         dict_match),
+        ("Query \"ouse\" painted / its search alone", window["BM_QueryInWindow/ouse"],
+         window["BM_QuerySearchAlone/ouse"]),
+        ("Query \"e\" painted / its search alone", window["BM_QueryInWindow/e"],
+         window["BM_QuerySearchAlone/e"]),
+        ("key stroke to painted translation / engine path", window["BM_KeystrokeInWindow"],
+         window["BM_KeystrokeEngine"]),
     ]
+    if started:
+        rows.append(("start-up to first paint / minimal Qt window", *started))
     print("| figure | ours | peer | ratio |")
     print("| --- | --- | --- | --- |")
     for name, ours, theirs in rows:
