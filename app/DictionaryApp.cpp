@@ -168,8 +168,11 @@ int DictionaryApp::Run(int argc, char** argv) {
     }
     QApplication& application = *started;
     QApplication::setOrganizationName(QString::fromLatin1(kMakerName));
-    QApplication::setApplicationName(QString::fromLatin1(kProductName));
-    // The menu entry's name: the Wayland app id, and what shells tie the window to.
+    // The menu entry's id is the window's X class (both its parts: the toolkit takes the class
+    // from the application's name) and, as the desktop file name, the Wayland app id: what
+    // shells tie the window to its menu entry and icon by. People read the product's name.
+    QApplication::setApplicationName(QString::fromLatin1(kDesktopId));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kProductName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
     // A kill request or the session's end closes the window as the user would; one that

@@ -106,7 +106,7 @@ check_installation() {
   activate_window "$window" || fail "the window cannot be activated"
   sleep 1
   # Shells tie the window to its menu entry and icon by its class.
-  xprop -id "$window" WM_CLASS | grep -q "= \"$app_id\"," ||
+  xprop -id "$window" WM_CLASS | grep -q "= \"$app_id\", \"$app_id\"\$" ||
     fail "the window's class is not the menu entry's: $(xprop -id "$window" WM_CLASS)"
   echo "ok: the window's class is $app_id"
 
