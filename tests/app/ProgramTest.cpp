@@ -438,6 +438,41 @@ private slots:
         QCOMPARE(QDir(victim.Home()).entryList(QDir::Files), QStringList{"notes.txt"});
     }
 
+    // A normal user who took the read right from their list and their settings: after a run
+    // both hold what they held, and each was named once. (Root reads any file, so the run is
+    // another account's.)
+    void filesTheUserCannotReadAreKeptByteForByte() {
+        Account user(54322);
+        if (!user.usable()) QSKIP("a second account needs root and setpriv");
+        QTemporaryDir folder;
+        QVERIFY(user.Own(folder.path()));
+        QVERIFY(QFile::link(kStage + "/data", folder.filePath("data")));
+        const QByteArray words("CAT\r\nDOG\r\nMY OWN WORDS\r\n");
+        const QByteArray settings("[Language]\n0=(none)\n\n[Settings]\nInterface=17\n");
+        const QString list = folder.filePath("lang1.sav");
+        const QString config = user.Home("config/Palvex/Mondaro Dictionary English-Greek.conf");
+        QVERIFY(QDir(user.Home()).mkpath("config/Palvex"));
+        QVERIFY(user.Own(user.Home("config")) && user.Own(user.Home("config/Palvex")));
+        QVERIFY(user.Write(list, words) && user.Write(config, settings));
+        QVERIFY(::chmod(list.toLocal8Bit(), 0200) == 0 && ::chmod(config.toLocal8Bit(), 0) == 0);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), user.Home("config"));
+        QProcess program;
+        user.Start(program, folder.path(), environment);
+        QVERIFY(program.waitForStarted());
+        QTest::qWait(2000);  // the window is up; the files were read at its set-up
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(error.count(list), 1);
+        QCOMPARE(error.count(config), 1);
+        QVERIFY2(error.contains(QStringLiteral("Permission denied")), qPrintable(error));
+        QCOMPARE(Content(list), words);
+        QCOMPARE(Content(config), settings);
+        QVERIFY(QFile::exists(folder.filePath("lang2.sav")));
+    }
+
     // Files of the user's own that cannot be read: the program starts, says which once, and
     // leaves them as they are.
     void listsThatCannotBeReadAreToldAndKept_data() {
