@@ -9,13 +9,12 @@ namespace mondaro {
 
 QueryWorker::QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string query, int source,
                          int entryCount)
-    : dictionary_(dictionary), host_(host) {
-    thread_ = std::thread(&QueryWorker::Run, this, std::move(query), source, entryCount);
-}
-
-QueryWorker::~QueryWorker() {
-    if (thread_.joinable()) thread_.join();
-}
+    : dictionary_(dictionary),
+      host_(host),
+      thread_(host, kQueryWorkerDone,
+              [this, query = std::move(query), source, entryCount]() mutable {
+                  Run(std::move(query), source, entryCount);
+              }) {}
 
 void QueryWorker::Run(std::string query, int source, int entryCount) {
     const std::string sourceTextAtStart = host_.SourceTextNow();
@@ -42,9 +41,6 @@ void QueryWorker::Run(std::string query, int source, int entryCount) {
     host_.SetQueryProgress(0);
     // Text typed during the search still gets translated.
     if (host_.SourceTextNow() != sourceTextAtStart) host_.RestartSourceTextCountdown();
-    host_.Idle().store(1);
-    finished_.store(true);
-    host_.PostWorkerDone(kQueryWorkerDone);
 }
 
 }  // namespace mondaro

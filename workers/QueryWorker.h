@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <string>
-#include <thread>
+
+#include "WorkerThread.h"
 
 namespace mondaro {
 
@@ -18,21 +18,18 @@ class QueryWorker {
 public:
     QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string query, int source,
                 int entryCount);
-    ~QueryWorker();
     QueryWorker(const QueryWorker&) = delete;
     QueryWorker& operator=(const QueryWorker&) = delete;
 
-    // True once the worker has done its last window call and set idle: the thread ends at
-    // once, and the UM_WORKER_DONE it posts next may arrive after another worker started.
-    bool Finished() const { return finished_.load(); }
+    // See WorkerThread::Finished.
+    bool Finished() const { return thread_.Finished(); }
 
 private:
     void Run(std::string query, int source, int entryCount);
 
     Dictionary& dictionary_;
     WorkerHost& host_;
-    std::atomic<bool> finished_{false};
-    std::thread thread_;
+    WorkerThread thread_;  // last: the thread starts once the members it reads exist
 };
 
 }  // namespace mondaro

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <string>
-#include <thread>
+
+#include "WorkerThread.h"
 
 namespace mondaro {
 
@@ -17,21 +17,18 @@ class SourceTextWorker {
 public:
     SourceTextWorker(Dictionary& dictionary, WorkerHost& host, std::string text, int source,
                      int target);
-    ~SourceTextWorker();
     SourceTextWorker(const SourceTextWorker&) = delete;
     SourceTextWorker& operator=(const SourceTextWorker&) = delete;
 
-    // True once the worker has done its last window call and set idle: the thread ends at
-    // once, and the UM_WORKER_DONE it posts next may arrive after another worker started.
-    bool Finished() const { return finished_.load(); }
+    // See WorkerThread::Finished.
+    bool Finished() const { return thread_.Finished(); }
 
 private:
     void Run(std::string text, int source, int target);
 
     Dictionary& dictionary_;
     WorkerHost& host_;
-    std::atomic<bool> finished_{false};
-    std::thread thread_;
+    WorkerThread thread_;  // last: the thread starts once the members it reads exist
 };
 
 }  // namespace mondaro

@@ -1,0 +1,21 @@
+#include "WorkerThread.h"
+
+#include <utility>
+
+#include "WorkerHost.h"
+
+namespace mondaro {
+
+WorkerThread::WorkerThread(WorkerHost& host, int doneMessage, std::function<void()> body)
+    : thread_([this, host = &host, doneMessage, body = std::move(body)] {
+          body();
+          host->Idle().store(1);
+          finished_.store(true);
+          host->PostWorkerDone(doneMessage);
+      }) {}
+
+WorkerThread::~WorkerThread() {
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace mondaro
