@@ -14,15 +14,10 @@ namespace mondaro {
 namespace {
 
 // One tab of the bar; it has no object of its own.
-class PageTabAccessible : public AccessibleButton, public QAccessibleActionInterface {
+class PageTabAccessible : public AccessiblePressButton {
 public:
     PageTabAccessible(PageTabBarAccessible* parent, int index)
-        : AccessibleButton(parent), parent_(parent), index_(index) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
+        : AccessiblePressButton(parent), parent_(parent), index_(index) {}
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QString text(QAccessible::Text type) const override {
         return type == QAccessible::Name ? CaptionOf(parent_->bar()->tabText(index_)) : QString();
@@ -42,11 +37,7 @@ public:
         state.disabled = !bar->isTabEnabled(index_);
         return state;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override {
-        if (action == pressAction()) parent_->bar()->setCurrentIndex(index_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void Press() override { parent_->bar()->setCurrentIndex(index_); }
 
 private:
     PageTabBarAccessible* parent_;

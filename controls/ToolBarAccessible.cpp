@@ -10,15 +10,10 @@ namespace mondaro {
 namespace {
 
 // One button of the bar; it has no object of its own.
-class ToolBarButtonAccessible : public AccessibleButton, public QAccessibleActionInterface {
+class ToolBarButtonAccessible : public AccessiblePressButton {
 public:
     ToolBarButtonAccessible(ToolBarAccessible* parent, int index)
-        : AccessibleButton(parent), parent_(parent), index_(index) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
+        : AccessiblePressButton(parent), parent_(parent), index_(index) {}
 
     QString text(QAccessible::Text type) const override {
         return type == QAccessible::Name ? Button().name : QString();
@@ -39,12 +34,9 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override {
-        return Button().disabled ? QStringList() : QStringList{pressAction()};
-    }
-    void doAction(const QString& action) override {
-        if (action == pressAction()) parent_->bar()->PressButton(index_);
-    }
+    // What a click does: the button's message to the bar's parent.
+    bool CanPress() const override { return !Button().disabled; }
+    void Press() override { parent_->bar()->PressButton(index_); }
     QStringList keyBindingsForAction(const QString& action) const override {
         const QString key = Button().shortcut;
         if (action != pressAction() || key.isEmpty()) return {};

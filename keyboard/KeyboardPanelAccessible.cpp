@@ -1,7 +1,5 @@
 #include "KeyboardPanelAccessible.h"
 
-#include <QAccessibleActionInterface>
-
 #include "AccessibleButton.h"
 #include "KeyboardPanel.h"
 #include "PanelPictures.h"
@@ -24,24 +22,14 @@ const std::vector<PanelKeyPosition>& Keys() {
 }
 
 // One key of the keyboard; it has no object of its own.
-class PanelKeyAccessible : public AccessibleButton, public QAccessibleActionInterface {
+class PanelKeyAccessible : public AccessiblePressButton {
 public:
     PanelKeyAccessible(KeyboardPanelAccessible* parent, PanelKeyPosition key)
-        : AccessibleButton(parent), parent_(parent), key_(key) {}
+        : AccessiblePressButton(parent), parent_(parent), key_(key) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
     // Press strikes the key as a click does: it types into the focused field.
-    QStringList actionNames() const override {
-        return parent_->panel()->Mode() == KeyboardPanel::kKeyboard ? QStringList{pressAction()}
-                                                                    : QStringList();
-    }
-    void doAction(const QString& action) override {
-        if (action == pressAction()) parent_->panel()->StrikeKey(key_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    bool CanPress() const override { return parent_->panel()->Mode() == KeyboardPanel::kKeyboard; }
+    void Press() override { parent_->panel()->StrikeKey(key_); }
 
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 
 namespace mondaro {
@@ -24,6 +25,29 @@ public:
 
 private:
     QAccessibleInterface* parent_;
+};
+
+// A drawn button with the one action Press (a tool bar button, a tab, an on-screen key):
+// subclasses say whether it can be pressed now and what pressing does.
+class AccessiblePressButton : public AccessibleButton, public QAccessibleActionInterface {
+public:
+    using AccessibleButton::AccessibleButton;
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override {
+        return CanPress() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && CanPress()) Press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    virtual bool CanPress() const { return true; }
+    virtual void Press() = 0;
 };
 
 }  // namespace mondaro

@@ -1,7 +1,6 @@
 #include "FlatButton.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include "ControlPainter.h"
 
@@ -15,12 +14,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
     if (drawingFont) painter.setFont(*drawingFont);
     painter.setPen(SystemColorOf(SystemColor::WindowText));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus()) ControlPainter::FocusFrame(painter, *this, rect().adjusted(4, 4, -4, -4));
 }
 
 }  // namespace mondaro
