@@ -62,7 +62,8 @@ void AboutDialog::CreateControls(DesktopShell& shell) {
     auto place = [&](auto* widget, int id) { return PlaceControl(widget, dialog, id, base); };
     picture_ = new QLabel(this);
     place(picture_, kPicture);
-    picture_->setPixmap(QPixmap::fromImage(AboutPicture(kBitmapAboutBanner, picture_->size())));
+    picture_->setPixmap(QPixmap::fromImage(
+        AboutPicture(kBitmapAboutBanner, picture_->size(), picture_->devicePixelRatioF())));
     // The banner is the maker's logo.
     picture_->setAccessibleName(QStringLiteral("Palvex"));
     for (const FixedText& fixed : kTexts) {

@@ -20,7 +20,21 @@ BitmapStateButton::BitmapStateButton(QWidget* parent) : QAbstractButton(parent) 
 }
 
 void BitmapStateButton::AddStatePair(int normalPictureId, int pressedPictureId, int message) {
+    if (count_ >= kMaxStates) return;
+    normalIds_[count_] = normalPictureId;
+    pressedIds_[count_] = pressedPictureId;
     AddStatePair(ResourcePicture(normalPictureId), ResourcePicture(pressedPictureId), message);
+}
+
+void BitmapStateButton::DrawPictures(qreal ratio) {
+    picturesRatio_ = ratio;
+    for (int state = 0; state < count_; ++state) {
+        const int normal = normalIds_[state], pressed = pressedIds_[state];
+        if (normal != 0)
+            normal_[state] = ResourcePicture(normal, ResourcePictureSize(normal), ratio);
+        if (pressed != 0)
+            pressed_[state] = ResourcePicture(pressed, ResourcePictureSize(pressed), ratio);
+    }
 }
 
 void BitmapStateButton::AddStatePair(const QPixmap& normal, const QPixmap& pressed, int message) {
@@ -56,6 +70,7 @@ QSize BitmapStateButton::sizeHint() const {
 }
 
 void BitmapStateButton::paintEvent(QPaintEvent*) {
+    if (devicePixelRatioF() != picturesRatio_) DrawPictures(devicePixelRatioF());
     QPainter painter(this);
     const QPixmap picture = CurrentPicture();
     if (picture.isNull()) {

@@ -52,10 +52,16 @@ protected:
 
 private:
     bool HasState() const { return state_ >= 0 && state_ < count_; }
+    // The pictures of resource numbers drawn anew for the screen's device pixel ratio.
+    void DrawPictures(qreal ratio);
 
     std::array<QPixmap, kMaxStates> normal_;
     std::array<QPixmap, kMaxStates> pressed_;
     std::array<int, kMaxStates> messages_{};
+    // The resource numbers of the pictures, 0 for those given as pixmaps.
+    std::array<int, kMaxStates> normalIds_{};
+    std::array<int, kMaxStates> pressedIds_{};
+    qreal picturesRatio_ = 1;
     int count_ = 0;
     int state_ = -1;
     bool held_ = false;

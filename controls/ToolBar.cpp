@@ -47,15 +47,14 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
 void ToolBar::AddButton(const EdgeRect& rect, int iconWidth, int iconHeight, int normalId,
                         int hotId, int disabledId, int message) {
     ToolBarButton button;
-    const QSize size(iconWidth, iconHeight);
-    button.icons[0] = {ResourcePicture(normalId, size), ResourcePicture(hotId, size),
-                       ResourcePicture(disabledId, size)};
+    button.pictureIds[0] = {normalId, hotId, disabledId};
     button.iconWidth = iconWidth;
     button.iconHeight = iconHeight;
     button.rect = rect;
     button.message = message;
     {
         std::lock_guard lock(mutex_);
+        DrawIcons(button, iconsRatio_);
         buttons_.push_back(std::move(button));
     }
     update(rect.ToQRect());
@@ -65,11 +64,10 @@ void ToolBar::AddButton(const EdgeRect& rect, int iconWidth, int iconHeight, int
 void ToolBar::AddTwoStateButton(const EdgeRect& rect, int iconWidth, int iconHeight, int firstId,
                                 int secondId, int message) {
     AddButton(rect, iconWidth, iconHeight, firstId, firstId + 1, firstId + 2, message);
-    const QSize size(iconWidth, iconHeight);
     std::lock_guard lock(mutex_);
     ToolBarButton& button = buttons_.back();
-    button.icons[1] = {ResourcePicture(secondId, size), ResourcePicture(secondId + 1, size),
-                       ResourcePicture(secondId + 2, size)};
+    button.pictureIds[1] = {secondId, secondId + 1, secondId + 2};
+    DrawIcons(button, iconsRatio_);
     button.stateCount = 2;
 }
 
@@ -185,11 +183,27 @@ void ToolBar::RepaintButtonFromAnyThread(int index) {
         QMetaObject::invokeMethod(this, repaint, Qt::QueuedConnection);
 }
 
+void ToolBar::DrawIcons(ToolBarButton& button, qreal ratio) const {
+    const QSize size(button.iconWidth, button.iconHeight);
+    for (size_t state = 0; state < button.icons.size(); ++state)
+        for (size_t icon = 0; icon < button.icons[state].size(); ++icon) {
+            const int id = button.pictureIds[state][icon];
+            button.icons[state][icon] = id != 0 ? ResourcePicture(id, size, ratio) : QPixmap();
+        }
+}
+
 void ToolBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QColor face = SystemColorOf(SystemColor::ButtonFace);
     painter.fillRect(event->rect(), face);
     std::lock_guard lock(mutex_);
+    // On a screen of another device pixel ratio (the window moved, or the first paint) the
+    // pictures are drawn anew for it: enlarged, the small ones would be blurred.
+    if (devicePixelRatioF() != iconsRatio_) {
+        iconsRatio_ = devicePixelRatioF();
+        for (ToolBarButton& button : buttons_)
+            DrawIcons(button, iconsRatio_);
+    }
     for (const ToolBarButton& button : buttons_) {
         painter.fillRect(button.rect.ToQRect(), face);
         const IconPlacement placement = IconToDraw(button);

@@ -62,6 +62,9 @@ protected:
 
 private:
     bool IsValidIndex(int index) const;  // call with mutex_ held
+    // Draws every button's pictures for `ratio`, the screen's device pixel ratio; call with
+    // mutex_ held.
+    void DrawIcons(ToolBarButton& button, qreal ratio) const;
     std::vector<ToolBarButton> Buttons() const;
     void RepaintButtons(const std::vector<int>& indexes);
     void RepaintButtonFromAnyThread(int index);
@@ -74,6 +77,7 @@ private:
     std::vector<ToolBarButton> buttons_;
     bool sunkenBorder_ = false;
     bool flat_ = true;
+    qreal iconsRatio_ = 1;  // the device pixel ratio the pictures are drawn for
     bool holdsMouse_ = false;
     int focusedButton_ = -1;  // the bar's thread only
 };

@@ -15,8 +15,10 @@ enum class ButtonIcon { Normal = 0, Hot = 1, Disabled = 2 };
 // One button of a ToolBar: its pictures for one or two states, where it lies, the message it
 // sends and its pointer and enabled states. Disabled and latched exclude each other.
 struct ToolBarButton {
-    // icons[state][ButtonIcon]; a single-state button leaves state 1 null.
+    // icons[state][ButtonIcon]; a single-state button leaves state 1 null. The pictures' resource
+    // numbers alike (0: none), from which the pictures are drawn for the screen's pixel ratio.
     std::array<std::array<QPixmap, 3>, 2> icons;
+    std::array<std::array<int, 3>, 2> pictureIds{};
     int iconWidth = 0;
     int iconHeight = 0;
     EdgeRect rect;

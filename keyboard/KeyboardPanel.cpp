@@ -39,8 +39,15 @@ void KeyboardPanel::Attach() {
     centreY_ = height() / 2;
 }
 
+void KeyboardPanel::DrawPictures() {
+    picturesRatio_ = devicePixelRatioF();
+    pictures_.clear();  // the keyboards are drawn again when next shown
+    if (logoId_ != 0) logo_ = PanelPicture(logoId_, picturesRatio_);
+}
+
 void KeyboardPanel::LoadLogo(int bitmapId, int cursorId) {
-    logo_ = PanelPicture(bitmapId);
+    logoId_ = bitmapId;
+    logo_ = PanelPicture(bitmapId, devicePixelRatioF());
     hand_ = ResourceCursor(cursorId);
     mode_ = kLogo;
     UpdateCursor();
@@ -65,7 +72,8 @@ const QImage& KeyboardPanel::Picture(int id) const {
     // Drawn when first shown: most runs never open the keyboard, and a hidden panel costs the
     // start nothing.
     auto found = pictures_.find(id);
-    if (found == pictures_.end()) found = pictures_.emplace(id, PanelPicture(id)).first;
+    if (found == pictures_.end())
+        found = pictures_.emplace(id, PanelPicture(id, picturesRatio_)).first;
     return found->second;
 }
 
@@ -129,6 +137,11 @@ bool KeyboardPanel::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide ||
         event->type() == QEvent::UngrabMouse)
         ReleasePressedKey();
+    // The logo is drawn in the palette's colours.
+    if (event->type() == QEvent::PaletteChange) {
+        DrawPictures();
+        update();
+    }
     return QWidget::event(event);
 }
 
@@ -210,12 +223,15 @@ void KeyboardPanel::PaintKeyboard(QPainter& painter) const {
 }
 
 void KeyboardPanel::paintEvent(QPaintEvent*) {
+    // A window moved to a screen of another ratio paints anew: the pictures follow it.
+    if (devicePixelRatioF() != picturesRatio_) DrawPictures();
     QPainter painter(this);
     painter.fillRect(rect(), SystemColorOf(SystemColor::ButtonFace));
     const int left = centreX_ - kPanelPictureWidth / 2;
     const int bandTop = centreY_ - kPanelPictureHeight / 2;
-    const int logoLeft = centreX_ - logo_.width() / 2;
-    const int logoTop = centreY_ - logo_.height() / 2;
+    const QSize logo = logo_.deviceIndependentSize().toSize();
+    const int logoLeft = centreX_ - logo.width() / 2;
+    const int logoTop = centreY_ - logo.height() / 2;
     const int t = remaining_;
     switch (mode_) {
         case kKeyboard:
@@ -229,7 +245,7 @@ void KeyboardPanel::paintEvent(QPaintEvent*) {
             painter.drawImage(
                 QRect(left, bandTop + t, kPanelPictureWidth, std::max(kPanelPictureHeight - t, 0)),
                 Picture(pictureId()));
-            painter.drawImage(QRect(logoLeft, logoTop, logo_.width(), std::min(t, logo_.height())),
+            painter.drawImage(QRect(logoLeft, logoTop, logo.width(), std::min(t, logo.height())),
                               logo_);
             break;
         case kKeyboardToLogo:
@@ -237,7 +253,7 @@ void KeyboardPanel::paintEvent(QPaintEvent*) {
                 QRect(left, centreY_ + kPanelPictureHeight / 2 - t, kPanelPictureWidth, t),
                 Picture(pictureId()));
             painter.drawImage(
-                QRect(logoLeft, logoTop, logo_.width(), std::max(logo_.height() - t, 0)), logo_);
+                QRect(logoLeft, logoTop, logo.width(), std::max(logo.height() - t, 0)), logo_);
             break;
     }
 }

@@ -76,6 +76,8 @@ private:
     const QImage& Picture(int id) const;
     void PaintKeyboard(QPainter& painter) const;
     void InvertKey(QPainter& painter, PanelKeyPosition key) const;
+    // The pictures drawn anew for the screen's device pixel ratio and the palette's colours.
+    void DrawPictures();
 
     KeyboardServices& services_;
     mutable std::map<int, QImage> pictures_;  // the keyboard pictures drawn so far, by id
@@ -88,6 +90,8 @@ private:
     int centreX_ = 0;
     int centreY_ = 0;
     QImage logo_;
+    int logoId_ = 0;
+    qreal picturesRatio_ = 1;
     QCursor hand_;
     int mode_ = kKeyboard;
     int remaining_ = 0;  // the transition counter t, in pixels

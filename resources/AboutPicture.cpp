@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "PictureImage.h"
 #include "ResourceIcons.h"
 
 namespace mondaro {
@@ -25,16 +26,16 @@ QFont BannerFont(int pixelSize, bool bold) {
 
 }  // namespace
 
-QImage AboutPicture(int id, QSize size) {
+QImage AboutPicture(int id, QSize size, qreal ratio) {
     if (id != kBitmapAboutBanner || size.isEmpty()) return {};
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = PictureImage(size, ratio, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient band(0, 0, size.width(), 0);
     band.setColorAt(0, kDeepBlue);
     band.setColorAt(1, kLightBlue);
-    painter.fillRect(image.rect(), band);
+    painter.fillRect(QRect(QPoint(0, 0), size), band);
 
     // The book on a page-coloured disc at the left.
     const int margin = std::max(2, size.height() / 10);
@@ -46,7 +47,8 @@ QImage AboutPicture(int id, QSize size) {
     const int bookSide = side * 3 / 4;
     const QRect book(disc.center().x() - bookSide / 2 + 1, disc.center().y() - bookSide / 2 + 1,
                      bookSide, bookSide);
-    painter.drawPixmap(book, ResourceIcon(kIconMainWindow).pixmap(bookSide, bookSide));
+    painter.drawPixmap(book,
+                       ResourceIcon(kIconMainWindow).pixmap(QSize(bookSide, bookSide), ratio));
 
     // The name, and the languages in their own scripts.
     const QRect text(disc.right() + 2 * margin, margin, size.width() - disc.right() - 3 * margin,

@@ -9,7 +9,8 @@ namespace mondaro {
 // blue, with the program's name and its two languages.
 inline constexpr int kBitmapAboutBanner = 318;
 
-// The banner at `size` pixels; a null image for another number or an empty size.
-QImage AboutPicture(int id, QSize size);
+// The banner at `size` pixels on a screen of device pixel ratio `ratio` (drawn at that
+// resolution); a null image for another number or an empty size.
+QImage AboutPicture(int id, QSize size, qreal ratio = 1);
 
 }  // namespace mondaro

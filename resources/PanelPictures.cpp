@@ -9,6 +9,7 @@
 #include "CodePage.h"
 #include "Language.h"
 #include "PanelKeyTable.h"
+#include "PictureImage.h"
 #include "ResourceIcons.h"
 #include "SystemColors.h"
 
@@ -118,12 +119,12 @@ void DrawKeyboard(QPainter& painter, const KeyboardLook& look) {
 }
 
 // The maker's logo: the program's open book beside its name.
-QImage Logo() {
-    QImage image(240, 64, QImage::Format_RGB32);
+QImage Logo(qreal ratio) {
+    QImage image = PictureImage(QSize(240, 64), ratio, QImage::Format_RGB32);
     image.fill(SystemColorOf(SystemColor::ButtonFace));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawPixmap(8, 8, ResourceIcon(kIconMainWindow).pixmap(48, 48));
+    painter.drawPixmap(8, 8, ResourceIcon(kIconMainWindow).pixmap(QSize(48, 48), ratio));
     QFont font = painter.font();
     font.setPixelSize(22);
     font.setBold(true);
@@ -153,11 +154,12 @@ QString PanelKeyLabel(int pictureId, int row, int column) {
     return {};
 }
 
-QImage PanelPicture(int id) {
-    if (id == kPictureLogo) return Logo();
+QImage PanelPicture(int id, qreal ratio) {
+    if (id == kPictureLogo) return Logo(ratio);
     for (const KeyboardLook& look : kKeyboards) {
         if (look.id != id) continue;
-        QImage image(kPanelPictureWidth, kPanelPictureHeight, QImage::Format_RGB32);
+        QImage image = PictureImage(QSize(kPanelPictureWidth, kPanelPictureHeight), ratio,
+                                    QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         DrawKeyboard(painter, look);

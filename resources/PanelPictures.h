@@ -18,8 +18,10 @@ inline constexpr int kPictureLogo = 155;  // 240 x 64
 inline constexpr int kCursorHand = 101;
 
 // A keyboard picture, black on white, drawn from the panel's key table with the labels of its
-// layer; the logo in the current system colours. A null image for another number.
-QImage PanelPicture(int id);
+// layer; the logo in the current system colours. A null image for another number. `ratio` is
+// the device pixel ratio of the screen it is shown on: the picture is drawn at that resolution
+// and keeps its size on the screen (deviceIndependentSize()).
+QImage PanelPicture(int id, qreal ratio = 1);
 
 // The label a keyboard picture shows on the key (row, column); empty for the space bar, a
 // key without a character in the picture's layer, or another number.

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "PictureImage.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -311,8 +313,8 @@ QImage Greyed(QImage image) {
     return image;
 }
 
-QImage Render(const PictureEntry& entry, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage Render(const PictureEntry& entry, QSize size, qreal ratio) {
+    QImage image = PictureImage(size, ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -338,10 +340,10 @@ QPixmap ResourcePicture(int id) {
     return ResourcePicture(id, ResourcePictureSize(id));
 }
 
-QPixmap ResourcePicture(int id, QSize size) {
+QPixmap ResourcePicture(int id, QSize size, qreal ratio) {
     const PictureEntry* entry = FindPicture(id);
     if (entry == nullptr || size.isEmpty()) return QPixmap();
-    return QPixmap::fromImage(Render(*entry, size));
+    return QPixmap::fromImage(Render(*entry, size, ratio));
 }
 
 }  // namespace mondaro

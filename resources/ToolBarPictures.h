@@ -31,7 +31,9 @@ QSize ResourcePictureSize(int id);
 QPixmap ResourcePicture(int id);
 
 // The picture drawn at `size` (the drawings are vector, so any size stays crisp); a null
-// pixmap for an unknown number or an empty size.
-QPixmap ResourcePicture(int id, QSize size);
+// pixmap for an unknown number or an empty size. `ratio` is the device pixel ratio of the
+// screen it is shown on: the picture has `size` times `ratio` pixels, drawn at that
+// resolution, and takes `size` on the screen.
+QPixmap ResourcePicture(int id, QSize size, qreal ratio = 1);
 
 }  // namespace mondaro

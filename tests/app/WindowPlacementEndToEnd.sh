@@ -5,6 +5,11 @@
 # whether the corner button opens the panel or the saved settings open it at start; and the
 # open panel has one height either way. Checked in the window manager's numbers and in a
 # capture of the screen: the window's pixel rows end on the screen, as many as it is high.
+# At the scale factor of 2 the pictures the program draws itself (the tool bar, the logo, the
+# on-screen keyboard) must be drawn at that resolution, not enlarged: measured in the capture
+# as the share of their detail that comes in blocks of 2x2 pixels of one colour: all of it in a
+# picture enlarged from half the resolution; in one drawn at the screen's, no more than 0.86
+# (the keyboard, whose black lines are two pixels wide) and about 0.45 (the coloured ones).
 #
 # Usage: WindowPlacementEndToEnd.sh STAGE_DIR SOURCE_DIR [SCREENSHOT_DIR]
 # Exits 77 (skipped) only when the virtual display cannot start.
@@ -26,6 +31,21 @@ outer_rect() {
   h=$(sed -n 's/.*Height: *//p' <<<"$info")
   read -r fl fr ft fb < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
   echo $((x - ${fl:-0})) $((y - ${ft:-0})) $((w + ${fl:-0} + ${fr:-0})) $((h + ${ft:-0} + ${fb:-0}))
+}
+
+client_origin() {
+  xwininfo -id "$1" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ' '
+}
+
+# Checks that the capture $1 shows the area $3 $4 $5 $6 of window $2's client area (in
+# device pixels) drawn at the screen's resolution; $7 names it.
+expect_sharp() {
+  local cx cy share
+  read -r cx cy < <(client_origin "$2")
+  share=$($pixels blocks "$1" $((cx + $3)) $((cy + $4)) "$5" "$6")
+  awk -v s="$share" 'BEGIN { exit !(s < 0.95) }' ||
+    fail "$7 is enlarged from a smaller picture: $share of its detail in 2x2 blocks"
+  echo "ok: $7 drawn at the screen's resolution ($share of its detail in 2x2 blocks)" >&2
 }
 
 client_size() {
@@ -67,6 +87,19 @@ screen_case() (
 
   start_program "$run"
   before=$(expect_inside "$window" "$width" "$height" "$name-closed") || exit 1
+  if ((scale == 2)); then
+    # The tool bar and the logo (from the window's template, in device pixels), then the
+    # on-screen keyboard that the keyboard button brings up in the logo's place.
+    expect_sharp "$work/screen.ppm" "$window" 22 24 530 60 "the tool bar"
+    expect_sharp "$work/screen.ppm" "$window" 600 40 420 100 "the logo"
+    xdotool mousemove --window "$window" 258 54 click 1
+    sleep 1.5
+    xdotool mousemove 0 0
+    sleep 0.5
+    xwd -root -silent | convert xwd:- "ppm:$work/screen.ppm"
+    [ -n "$shots" ] && convert "$work/screen.ppm" "$shots/$name-keyboard.png"
+    expect_sharp "$work/screen.ppm" "$window" 600 30 460 150 "the on-screen keyboard"
+  fi
   # The corner button: 12 by 12 (scaled) at the bottom right of the client area.
   read -r cw ch < <(client_size "$window")
   xdotool mousemove --window "$window" $((cw - 6 * scale)) $((ch - 7 * scale))

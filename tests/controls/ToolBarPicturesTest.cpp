@@ -1,6 +1,8 @@
 #include <QTest>
 
+#include "AboutPicture.h"
 #include "ControlsTests.h"
+#include "PanelPictures.h"
 #include "ToolBarPictures.h"
 
 using namespace mondaro;
@@ -56,6 +58,40 @@ private slots:
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(OpaquePixels(image) > size * size / 20);
         QCOMPARE(ResourcePicture(id, {2 * size, 2 * size}).size(), QSize(2 * size, 2 * size));
+    }
+
+    // On a screen of device pixel ratio 2 every picture the program draws has twice the pixels
+    // each way, takes its own size on the screen, and is drawn at that resolution: not the
+    // small picture enlarged, whose pixels would come in blocks of 2x2.
+    void picturesAreDrawnAtTheScreensPixelRatio_data() {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("swap button")
+            << ResourcePicture(218, {32, 32}, 2).toImage() << QSize(32, 32);
+        QTest::newRow("search button")
+            << ResourcePicture(209, {16, 16}, 2).toImage() << QSize(16, 16);
+        QTest::newRow("corner button")
+            << ResourcePicture(150, {12, 12}, 2).toImage() << QSize(12, 12);
+        QTest::newRow("logo") << PanelPicture(kPictureLogo, 2) << QSize(240, 64);
+        QTest::newRow("keyboard") << PanelPicture(kPictureGreekLower, 2) << QSize(240, 80);
+        QTest::newRow("About banner")
+            << AboutPicture(kBitmapAboutBanner, {300, 80}, 2) << QSize(300, 80);
+    }
+    void picturesAreDrawnAtTheScreensPixelRatio() {
+        QFETCH(QImage, picture);
+        QFETCH(QSize, size);
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QCOMPARE(picture.size(), 2 * size);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+        int mixed = 0;
+        for (int y = 0; y + 1 < picture.height(); y += 2)
+            for (int x = 0; x + 1 < picture.width(); x += 2) {
+                const QRgb corner = picture.pixel(x, y);
+                if (picture.pixel(x + 1, y) != corner || picture.pixel(x, y + 1) != corner ||
+                    picture.pixel(x + 1, y + 1) != corner)
+                    ++mixed;
+            }
+        QVERIFY2(mixed > 4, qPrintable(QString("%1 blocks of mixed pixels").arg(mixed)));
     }
 
     void unknownNumbersGiveNoPicture() {

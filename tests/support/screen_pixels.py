@@ -7,6 +7,11 @@
   screen_pixels.py contrast CAPTURE.ppm X Y W H
       the WCAG contrast ratio of the text in that rectangle: its background is the colour most
       of its pixels have, the text the colour farthest from it in luminance
+  screen_pixels.py blocks CAPTURE.ppm X Y W H
+      how much of the rectangle's detail comes in 2x2 blocks of one colour: of the blocks that
+      differ from a neighbouring block, the share (0 to 1) that are of one colour, on the block
+      grid that gives the most. A picture enlarged from half the resolution gives 1; one drawn
+      at the screen's own resolution much less.
   screen_pixels.py colour CAPTURE.ppm X Y
       the pixel's colour as RRGGBB
 """
@@ -57,6 +62,22 @@ def contrast(a, b):
     return (la + 0.05) / (lb + 0.05)
 
 
+def uniform_share(image, x0, y0, w, h):
+    def block(bx, by):
+        return tuple(pixel(image, x0 + 2 * bx + i, y0 + 2 * by + j) for j in (0, 1) for i in (0, 1))
+
+    columns, rows = w // 2, h // 2
+    blocks = {(bx, by): block(bx, by) for by in range(rows) for bx in range(columns)}
+    edges = uniform = 0
+    for (bx, by), colours in blocks.items():
+        neighbours = [blocks.get((bx + 1, by)), blocks.get((bx, by + 1))]
+        if all(n is None or n == colours for n in neighbours) and len(set(colours)) == 1:
+            continue
+        edges += 1
+        uniform += len(set(colours)) == 1
+    return uniform / edges if edges else 1.0
+
+
 def main(argv):
     command, path = argv[1], argv[2]
     image = read_ppm(path)
@@ -73,6 +94,13 @@ def main(argv):
         background = colours.most_common(1)[0][0]
         text = max(colours, key=lambda c: abs(luminance(c) - luminance(background)))
         print(f"{contrast(text, background):.2f}")
+    elif command == "blocks":
+        x, y, w, h = numbers
+        best = 0.0
+        for dx in (0, 1):
+            for dy in (0, 1):
+                best = max(best, uniform_share(image, x + dx, y + dy, w - 1, h - 1))
+        print(f"{best:.2f}")
     elif command == "colour":
         print("%02X%02X%02X" % pixel(image, *numbers[:2]))
     else:
