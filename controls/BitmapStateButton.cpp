@@ -123,6 +123,10 @@ bool BitmapStateButton::event(QEvent* event) {
         case QEvent::UngrabMouse:
             CancelMode();
             break;
+        case QEvent::PaletteChange:
+            picturesRatio_ = 0;  // the picture's stroke follows the palette: drawn anew
+            update();
+            break;
         default:
             break;
     }

@@ -9,15 +9,9 @@
 #include "ControlPainter.h"
 #include "DesktopShell.h"
 #include "PanelPictures.h"
+#include "SystemColors.h"
 
 namespace mondaro {
-
-namespace {
-
-// Links are this blue whatever the palette: the colour says "link".
-const QColor kLinkBlue(0, 0, 255);
-
-}  // namespace
 
 HyperLink::HyperLink(DesktopShell& shell, const QString& address, QWidget* parent)
     : QLabel(address, parent), shell_(shell) {
@@ -38,7 +32,10 @@ void HyperLink::paintEvent(QPaintEvent*) {
     QFont underlined = font();
     underlined.setUnderline(true);
     painter.setFont(underlined);
-    painter.setPen(kLinkBlue);
+    // The palette's link colour (blue in a light one), made readable on the face it stands on:
+    // a dark palette's face would swallow a fixed blue.
+    painter.setPen(
+        ReadableOn(SystemColorOf(SystemColor::Link), SystemColorOf(SystemColor::WindowFace)));
     // One line from the top left corner, not clipped to a box of its own.
     painter.drawText(QPoint(0, painter.fontMetrics().ascent()), text());
     if (hasFocus()) {

@@ -183,6 +183,16 @@ void ToolBar::RepaintButtonFromAnyThread(int index) {
         QMetaObject::invokeMethod(this, repaint, Qt::QueuedConnection);
 }
 
+void ToolBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The pictures' dark strokes follow the palette: the next paint draws them anew.
+    if (event->type() == QEvent::PaletteChange) {
+        std::lock_guard lock(mutex_);
+        iconsRatio_ = 0;
+        update();
+    }
+}
+
 void ToolBar::DrawIcons(ToolBarButton& button, qreal ratio) const {
     const QSize size(button.iconWidth, button.iconHeight);
     for (size_t state = 0; state < button.icons.size(); ++state)
@@ -194,7 +204,8 @@ void ToolBar::DrawIcons(ToolBarButton& button, qreal ratio) const {
 
 void ToolBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QColor face = SystemColorOf(SystemColor::ButtonFace);
+    // The bar's buttons are flat: they stand on the window's face.
+    const QColor face = SystemColorOf(SystemColor::WindowFace);
     painter.fillRect(event->rect(), face);
     std::lock_guard lock(mutex_);
     // On a screen of another device pixel ratio (the window moved, or the first paint) the

@@ -226,7 +226,7 @@ void KeyboardPanel::paintEvent(QPaintEvent*) {
     // A window moved to a screen of another ratio paints anew: the pictures follow it.
     if (devicePixelRatioF() != picturesRatio_) DrawPictures();
     QPainter painter(this);
-    painter.fillRect(rect(), SystemColorOf(SystemColor::ButtonFace));
+    painter.fillRect(rect(), SystemColorOf(SystemColor::WindowFace));
     const int left = centreX_ - kPanelPictureWidth / 2;
     const int bandTop = centreY_ - kPanelPictureHeight / 2;
     const QSize logo = logo_.deviceIndependentSize().toSize();

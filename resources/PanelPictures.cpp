@@ -121,7 +121,8 @@ void DrawKeyboard(QPainter& painter, const KeyboardLook& look) {
 // The maker's logo: the program's open book beside its name.
 QImage Logo(qreal ratio) {
     QImage image = PictureImage(QSize(240, 64), ratio, QImage::Format_RGB32);
-    image.fill(SystemColorOf(SystemColor::ButtonFace));
+    const QColor face = SystemColorOf(SystemColor::WindowFace);
+    image.fill(face);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawPixmap(8, 8, ResourceIcon(kIconMainWindow).pixmap(QSize(48, 48), ratio));
@@ -129,13 +130,14 @@ QImage Logo(qreal ratio) {
     font.setPixelSize(22);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(SystemColorOf(SystemColor::WindowText));
+    painter.setPen(SystemColorOf(SystemColor::WindowFaceText));
     painter.drawText(QRect(66, 6, 170, 28), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Mondaro"));
     font.setPixelSize(11);
     font.setBold(false);
     painter.setFont(font);
-    painter.setPen(SystemColorOf(SystemColor::ButtonShadow).darker(150));
+    // Softer than the name, yet readable on the face in any palette.
+    painter.setPen(ReadableOn(SystemColorOf(SystemColor::ButtonShadow), face));
     painter.drawText(QRect(66, 34, 170, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Dictionary English-Greek"));
     return image;

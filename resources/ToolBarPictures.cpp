@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 
 #include "PictureImage.h"
+#include "SystemColors.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,15 @@ struct PictureEntry {
     int size;  // the size it is made for, in pixels and in design units
 };
 
+// A dark stroke that would vanish on the face the pictures stand on (a dark palette's) takes
+// the face's text colour instead; read when the picture is drawn.
+QColor Stroke(QColor colour) {
+    const QColor face = SystemColorOf(SystemColor::WindowFace);
+    return ContrastRatio(colour, face) >= kVisibleContrast
+               ? colour
+               : SystemColorOf(SystemColor::WindowFaceText);
+}
+
 QColor Lit(QColor colour, bool lit) {
     return lit ? colour.lighter(125) : colour;
 }
@@ -34,7 +44,7 @@ QPen RoundPen(QColor colour, qreal width) {
 }
 
 void FillDisc(QPainter& painter, QPointF centre, qreal radius, QColor fill, QColor rim) {
-    painter.setPen(QPen(rim, 1.2));
+    painter.setPen(QPen(Stroke(rim), 1.2));
     painter.setBrush(fill);
     painter.drawEllipse(centre, radius, radius);
 }
@@ -100,14 +110,14 @@ void DrawProperties(QPainter& painter, bool lit) {
     gear.closeSubpath();
     gear.addEllipse(QPointF(16, 16), 4.6, 4.6);
     gear.setFillRule(Qt::OddEvenFill);
-    painter.setPen(QPen(QColor(0x2B, 0x3F, 0x5C), 1.2));
+    painter.setPen(QPen(Stroke(QColor(0x2B, 0x3F, 0x5C)), 1.2));
     painter.setBrush(Lit(QColor(0x5B, 0x7D, 0xA8), lit));
     painter.drawPath(gear);
 }
 
 void DrawExit(QPainter& painter, bool lit) {
     // An open door and an arrow leading out of it.
-    painter.setPen(QPen(QColor(0x4A, 0x30, 0x1C), 1.6));
+    painter.setPen(QPen(Stroke(QColor(0x4A, 0x30, 0x1C)), 1.6));
     painter.setBrush(Lit(QColor(0xF3, 0xE9, 0xD8), lit));
     painter.drawRect(QRectF(4.5, 4, 14, 24));
     QPainterPath leaf;
@@ -139,7 +149,7 @@ void DrawSwap(QPainter& painter, bool lit) {
 }
 
 void DrawKeyboard(QPainter& painter, bool lit) {
-    painter.setPen(QPen(QColor(0x1E, 0x21, 0x26), 1.2));
+    painter.setPen(QPen(Stroke(QColor(0x1E, 0x21, 0x26)), 1.2));
     painter.setBrush(Lit(QColor(0x44, 0x4A, 0x54), lit));
     painter.drawRoundedRect(QRectF(1.5, 8, 29, 17), 2.5, 2.5);
     painter.setPen(Qt::NoPen);
@@ -177,7 +187,7 @@ void StrokeLambda(QPainter& painter, QRectF box) {
 
 // A language badge: a coloured card with two capitals and a stripe under them.
 void DrawBadge(QPainter& painter, bool lit, QColor card, QColor stripe, bool greek) {
-    painter.setPen(QPen(card.darker(160), 1.2));
+    painter.setPen(QPen(Stroke(card.darker(160)), 1.2));
     painter.setBrush(Lit(card, lit));
     painter.drawRoundedRect(QRectF(1.5, 4.5, 29, 23), 3.5, 3.5);
     painter.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -201,9 +211,9 @@ void DrawGreek(QPainter& painter, bool lit) {
 // ---- 16 x 16 ----
 
 void DrawSearch(QPainter& painter, bool lit) {
-    painter.setPen(RoundPen(QColor(0x5A, 0x3A, 0x22), 2.6));
+    painter.setPen(RoundPen(Stroke(QColor(0x5A, 0x3A, 0x22)), 2.6));
     painter.drawLine(QPointF(10, 10), QPointF(14, 14));
-    painter.setPen(QPen(QColor(0x23, 0x36, 0x4A), 1.8));
+    painter.setPen(QPen(Stroke(QColor(0x23, 0x36, 0x4A)), 1.8));
     painter.setBrush(Lit(QColor(0xBF, 0xE0, 0xFF), lit));
     painter.drawEllipse(QPointF(6.5, 6.5), 4.4, 4.4);
 }
@@ -215,7 +225,7 @@ void DrawStop(QPainter& painter, bool lit) {
         const double angle = (corner + 0.5) * std::numbers::pi / 4;
         octagon << QPointF(8 + 7 * std::cos(angle), 8 + 7 * std::sin(angle));
     }
-    painter.setPen(QPen(lit ? QColor(0x8E, 0x10, 0x10) : QColor(0x6E, 0x3A, 0x3A), 1));
+    painter.setPen(QPen(Stroke(lit ? QColor(0x8E, 0x10, 0x10) : QColor(0x6E, 0x3A, 0x3A)), 1));
     painter.setBrush(lit ? QColor(0xF0, 0x30, 0x30) : QColor(0xA8, 0x6A, 0x6A));
     painter.drawPolygon(octagon);
     painter.fillRect(QRectF(4, 6.8, 8, 2.4), Qt::white);
@@ -235,7 +245,7 @@ void DrawTriangle(QPainter& painter, bool pointingDown) {
         triangle.lineTo(6, 3.5);
     }
     triangle.closeSubpath();
-    painter.fillPath(triangle, QColor(0x30, 0x30, 0x30));
+    painter.fillPath(triangle, Stroke(QColor(0x30, 0x30, 0x30)));
 }
 
 void DrawOpenPanel(QPainter& painter, bool) {

@@ -39,8 +39,8 @@ void FlatGroupBox::paintEvent(QPaintEvent*) {
     if (drawingFont) painter.setFont(*drawingFont);
     const Caption caption = CaptionLayout();
     ControlPainter::EtchedFrame(painter, rect().adjusted(0, caption.rect.height() / 2, 0, 0));
-    painter.fillRect(caption.rect, SystemColorOf(SystemColor::ButtonFace));
-    painter.setPen(SystemColorOf(SystemColor::WindowText));
+    painter.fillRect(caption.rect, SystemColorOf(SystemColor::WindowFace));
+    painter.setPen(SystemColorOf(SystemColor::WindowFaceText));
     painter.drawText(caption.rect.left(), caption.baseline, SpacedCaption(title()));
 }
 

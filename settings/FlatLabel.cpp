@@ -10,8 +10,9 @@ FlatLabel::FlatLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 
 void FlatLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), SystemColorOf(SystemColor::ButtonFace));
-    painter.setPen(SystemColorOf(SystemColor::WindowText));
+    // A label is painted on the face of the window it stands on, in that face's text colour.
+    painter.fillRect(rect(), SystemColorOf(SystemColor::WindowFace));
+    painter.setPen(SystemColorOf(SystemColor::WindowFaceText));
     const Qt::Alignment horizontal = alignment() & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
     painter.drawText(rect(), Qt::TextSingleLine | Qt::AlignVCenter | horizontal, text());
 }

@@ -20,6 +20,7 @@ int RunControlPainterTest(int argc, char** argv);
 int RunHyperLinkTest(int argc, char** argv);
 int RunWordListBoxTest(int argc, char** argv);
 int RunTitleTipTest(int argc, char** argv);
+int RunThemeContrastTest(int argc, char** argv);
 
 namespace testing_support {
 

@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
                               {"HyperLinkTest", RunHyperLinkTest},
                               {"WordListBoxTest", RunWordListBoxTest},
                               {"TitleTipTest", RunTitleTipTest},
+                              {"ThemeContrastTest", RunThemeContrastTest},
                           });
 }
