@@ -1,6 +1,7 @@
 #include "PanelPictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -72,6 +73,16 @@ QString LabelOf(const PanelKey& key, const KeyboardLook& look, int row, int colu
     return CodePage::ToUnicode(std::string(1, static_cast<char>(character)), look.language);
 }
 
+// The font a key's label is drawn in: `font`, narrowed as far as it takes for the label to fit
+// inside the key's outline ("Back" on the narrow Backspace key).
+QFont FittingFont(QFont font, const QString& label, int room) {
+    for (int stretch : {100, 90, 80, 70, 60}) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label) <= room) break;
+    }
+    return font;
+}
+
 // Each key's outline as the key table places it; Enter's two parts drawn as one outline.
 void DrawKeyboard(QPainter& painter, const KeyboardLook& look) {
     QFont font = painter.font();
@@ -94,7 +105,7 @@ void DrawKeyboard(QPainter& painter, const KeyboardLook& look) {
             painter.drawRect(box.adjusted(0, 0, -1, -1));
             const QString label = LabelOf(key, look, row, column);
             // The words on the narrow keys (Back, Caps, Shift) in a smaller size.
-            painter.setFont(label.size() > 3 ? small : font);
+            painter.setFont(FittingFont(label.size() > 3 ? small : font, label, box.width() - 3));
             painter.drawText(box, Qt::AlignCenter, label);
         }
     }

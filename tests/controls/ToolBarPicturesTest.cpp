@@ -94,6 +94,20 @@ private slots:
         QVERIFY2(mixed > 4, qPrintable(QString("%1 blocks of mixed pixels").arg(mixed)));
     }
 
+    // "Back" on the narrow Backspace key (x 222 to 238 of the first row) stays inside its
+    // outline: the columns just inside it keep white, the label between them.
+    void theBackspaceLabelFitsItsKey() {
+        const QImage keyboard = PanelPicture(kPictureEnglishLower);
+        int inked = 0;
+        for (int y = 2; y < 13; ++y) {
+            QVERIFY2(QColor(keyboard.pixel(223, y)) == Qt::white, qPrintable(QString::number(y)));
+            QVERIFY2(QColor(keyboard.pixel(237, y)) == Qt::white, qPrintable(QString::number(y)));
+            for (int x = 224; x < 237; ++x)
+                inked += QColor(keyboard.pixel(x, y)) != Qt::white;
+        }
+        QVERIFY(inked > 10);
+    }
+
     void unknownNumbersGiveNoPicture() {
         for (int id : {0, 149, 199, 206, 210, 303, 344, 348})
             QVERIFY2(ResourcePicture(id).isNull(), qPrintable(QString::number(id)));
