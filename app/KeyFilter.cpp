@@ -20,11 +20,23 @@ KeyAction DecideKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
 }
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A drop-down list (the entry's history) closes on Escape before the key itself comes:
+        // that Escape was the list's and must not hide the window after it.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && QApplication::activePopupWidget() != nullptr)
+            escapeClosedPopup_ = true;
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     // A context menu or a drop-down list takes its keys itself: Escape closes it and Enter
     // chooses, as in any menu.
     if (QApplication::activePopupWidget() != nullptr) return false;
+    if (event->type() == QEvent::KeyPress && escapeClosedPopup_) {
+        escapeClosedPopup_ = false;
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+    }
     // An event the filter passes on may come back for each parent it propagates to; the
     // decision is the same each time, so a consumed key is acted on once.
     auto* key = static_cast<QKeyEvent*>(event);

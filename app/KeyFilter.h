@@ -38,6 +38,7 @@ protected:
 
 private:
     QObject* mainWindow_;
+    bool escapeClosedPopup_ = false;
 };
 
 }  // namespace mondaro

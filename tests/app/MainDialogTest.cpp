@@ -541,6 +541,23 @@ private slots:
         QVERIFY(dialog_->isMinimized() || !dialog_->isVisible());
     }
 
+    // Escape with the history list open closes the list and leaves the window shown.
+    void escapeClosesTheHistoryListFirst() {
+        QVERIFY(ShowActive());
+        dialog_->InsertHistoryItem("kab");
+        dialog_->entryCombo()->setFocus();
+        KeyFilter filter(dialog_.get());
+        qApp->installEventFilter(&filter);
+        dialog_->entryCombo()->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        KeyAtFocus(Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(dialog_->isVisible() && !dialog_->isMinimized());
+        KeyAtFocus(Qt::Key_Escape);
+        qApp->removeEventFilter(&filter);
+        QVERIFY(dialog_->isMinimized() || !dialog_->isVisible());
+    }
+
     // The menu's keys are the menu's: Escape closes it and leaves the window, Enter chooses.
     void anOpenContextMenuTakesEscapeAndEnter() {
         ContextMenuFixture menu;
