@@ -37,11 +37,17 @@ def type_text(text):
 
 
 def application():
+    """The program on the bus: the application with the main window (its own name is the
+    desktop id, which the program may change)."""
     for _ in range(100):
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
-            if app is not None and app.name == TITLE:
-                return app
+            if app is None:
+                continue
+            for index in range(app.childCount):
+                window = app.getChildAtIndex(index)
+                if window is not None and window.name == TITLE:
+                    return app
         time.sleep(0.1)
     fail("the program is not on the accessibility bus")
 
