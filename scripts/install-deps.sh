@@ -33,6 +33,8 @@ packages=(
   dbus-daemon libglib2.0-bin
   # the end-to-end tests' screen captures, read as pixels
   imagemagick
+  # the dark palette users set with it, for the end-to-end test of a dark theme
+  qt6ct
   # the accessibility end-to-end test: a session bus, the accessibility bus and its registry,
   # and the screen readers' client library that reads the running program
   dbus at-spi2-core python3-pyatspi
