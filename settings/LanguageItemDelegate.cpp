@@ -24,6 +24,11 @@ void LanguageItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                           Qt::TextSingleLine | Qt::AlignVCenter | alignment,
                           index.data(Qt::DisplayRole).toString());
     }
+    // The current row of the focused list carries the focus frame.
+    if (option.state & QStyle::State_HasFocus)
+        ControlPainter::FocusFrame(
+            *painter, *list_, option.rect,
+            ControlPainter::RowBackground(option.state & QStyle::State_Selected));
     painter->restore();
 }
 
