@@ -12,10 +12,13 @@
 #include "ContextEdit.h"
 #include "ContextLineEdit.h"
 #include "ContextMenuFixture.h"
+#include "FlatLabel.h"
 #include "LocalText.h"
 #include "OwnerDrawMenu.h"
 #include "SettingsTests.h"
+#include "SystemColors.h"
 #include "TextFieldMenu.h"
+#include "ThemePalettes.h"
 
 using namespace mondaro;
 
@@ -66,6 +69,24 @@ private slots:
         const auto editable = ContextMenuFixture::Request(edit.viewport(), QPoint(5, 5));
         QVERIFY(editable.has_value());
         QVERIFY(*editable == (ContextItems{false, true, true, true, true}));
+    }
+
+    // A label stands on the window's face in every palette (no box of the buttons' colour
+    // where the two differ) and its text reads on it.
+    void aLabelIsPaintedOnTheWindowsFace_data() {
+        QTest::addColumn<QString>("theme");
+        for (const QString& theme : testing_support::ThemeNames())
+            QTest::newRow(qPrintable(theme)) << theme;
+    }
+    void aLabelIsPaintedOnTheWindowsFace() {
+        QFETCH(QString, theme);
+        testing_support::ScopedPalette palette(testing_support::ThemePalette(theme));
+        FlatLabel label;
+        label.setText(QStringLiteral("Source Text"));
+        label.resize(120, 18);
+        const QImage picture = label.grab().toImage();
+        QCOMPARE(QColor(picture.pixel(118, 1)), SystemColorOf(SystemColor::WindowFace));
+        QVERIFY(testing_support::TextContrast(picture, picture.rect()) >= kReadableContrast);
     }
 
     void selectAllThenCutEmptiesTheField() {
