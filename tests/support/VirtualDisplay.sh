@@ -147,14 +147,22 @@ activate_window() {
 }
 
 # Closes window $1 as a user does, through the window manager, and waits for process $2 to
-# end (20 s at most). Its exit status is the function's, 124 when it did not end.
+# end (60 s at most). On a loaded machine the window manager may miss the key, so the close is
+# asked for again every 15 s. Its exit status is the function's, 124 when it did not end.
 close_and_wait() {
-  activate_window "$1"
-  xdotool key --clearmodifiers alt+F4
-  for _ in $(seq 1 200); do
+  local tick
+  for tick in $(seq 0 599); do
+    if ((tick % 150 == 0)); then
+      activate_window "$1" || true
+      xdotool key --clearmodifiers alt+F4
+    fi
     kill -0 "$2" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$2" 2>/dev/null && return 124
+  if kill -0 "$2" 2>/dev/null; then
+    echo "the program still runs 60 s after its window was closed; its output:" >&2
+    tail -20 "$work/program.log" >&2 2>/dev/null
+    return 124
+  fi
   wait "$2"
 }
