@@ -42,4 +42,8 @@ void AboutBox::ShowWithWindow() {
     if (dialog_) dialog_->show();
 }
 
+QWidget* AboutBox::FollowingWindow() const {
+    return dialog_.data();
+}
+
 }  // namespace mondaro

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "WindowFollower.h"
+
 class QWidget;
 
 namespace mondaro {
@@ -14,7 +16,7 @@ class InterfaceFonts;
 // already, hidden and shown again with the window's trips to the tray, closed before the
 // window closes. The dialog is a child window of the main window and deletes itself when it
 // is done.
-class AboutBox {
+class AboutBox : public WindowFollower {
 public:
     explicit AboutBox(QWidget& window) : window_(window) {}
 
@@ -23,8 +25,10 @@ public:
     bool Open(DesktopShell& shell, int language, const InterfaceFonts& fonts);
     void Close();
 
-    void HideWithWindow();
-    void ShowWithWindow();
+    // WindowFollower
+    void HideWithWindow() override;
+    void ShowWithWindow() override;
+    QWidget* FollowingWindow() const override;
 
     // The open box, or nullptr.
     AboutDialog* dialog() const;

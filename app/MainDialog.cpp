@@ -99,7 +99,7 @@ MainDialog::MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget
                 }),
       panel_(*this),
       about_(*this),
-      tray_(*this),
+      tray_(*this, panel_, [this] { return workers_.idle == 1; }),
       windowMenu_(*this),
       workers_(dictionary, *this) {
     TheMainDialog = this;
@@ -133,7 +133,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     keyboard_.LoadLogo();
     CreateToolBars();
     SetTabOrder();
-    workers_.SetWindows({&panel_, queryPage_, topToolBar_, searchToolBar_});
+    workers_.Attach(panel_, *queryPage_, [this](bool running) { ShowWorkerRunning(running); });
     workers_.stopRequested = 1;
     workers_.idle = 1;
     panel_.StartCountdown();
@@ -156,7 +156,9 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     properties_.dialog()->ApplyInterfaceLanguage(properties_.dialog()->interfaceLanguage());
     translationView_->show();
     entryCombo_->setFocus();
-    tray_.Create({&panel_, &properties_, &about_, &workers_.idle});
+    tray_.Follow(properties_);
+    tray_.Follow(about_);
+    tray_.Create();
     connect(filteredPage_->filteredList(), &FullRowListView::exportChosen, this,
             &MainDialog::ExportFilteredList);
     pronouncer_.Attach(*this, {wordListPage_->listBox(), queryPage_->resultList()},
@@ -244,7 +246,7 @@ void MainDialog::CreatePages() {
     TheWordListPage = wordListPage_;
     filteredPage_ = new FilteredPage(*this, dictionary_, this);
     queryPage_ = new QueryPage(*this, dictionary_, *filteredPage_, this);
-    for (QWidget* page : std::initializer_list<QWidget*>{wordListPage_, filteredPage_, queryPage_})
+    for (TabPage* page : Pages())
         page->setGeometry(area);
     filteredPage_->hide();
     queryPage_->hide();
@@ -499,7 +501,7 @@ QWidget* MainDialog::ListOfTab(int tab) const {
 
 void MainDialog::ShowPage(int index) {
     translationView_->DeleteAllRows();
-    QWidget* const pages[] = {wordListPage_, filteredPage_, queryPage_};
+    const std::array<TabPage*, 3> pages = Pages();
     if (index < kMainTab || index > kQueryTab) return;
     if (index == kQueryTab && workers_.idle == 1) queryPage_->SetProgress(1);
     for (int tab = kMainTab; tab <= kQueryTab; ++tab)
@@ -543,7 +545,13 @@ void MainDialog::ApplyDirectionFonts(int newSource) {
     const QFont* source = fonts_.ForScript(ScriptFonts::kWestern);
     const QFont* target = fonts_.ForScript(ScriptFonts::kGreek);
     if (newSource == kGreek) std::swap(source, target);
-    DirectionControlsOf().ApplyFonts(source, target);
+    // The entry, the pages' lists and the Source Text field show the source language, the
+    // translation view and the result field the target language.
+    if (source) entryCombo_->setFont(*source);
+    for (TabPage* page : Pages())
+        page->SetListFont(source);
+    panel_.SetFonts(source, target);
+    translationView_->SetRowFont(target);
 }
 
 void MainDialog::ResetViewsForDirection() {
@@ -557,16 +565,23 @@ void MainDialog::ResetViewsForDirection() {
 }
 
 void MainDialog::UpdateControlLanguages() {
-    DirectionControlsOf().SetLanguages(mondaro::SourceLanguage, mondaro::TargetLanguage);
+    entryCombo_->textLanguage = mondaro::SourceLanguage;
+    for (TabPage* page : Pages())
+        page->SetListLanguage(mondaro::SourceLanguage);
+    translationView_->textLanguage = mondaro::TargetLanguage;
+    panel_.SetTextLanguages(mondaro::SourceLanguage, mondaro::TargetLanguage);
 }
 
-DirectionControls MainDialog::DirectionControlsOf() {
-    return {entryCombo_,
-            wordListPage_->listBox(),
-            filteredPage_->filteredList(),
-            queryPage_->resultList(),
-            translationView_,
-            &panel_};
+std::array<TabPage*, 3> MainDialog::Pages() const {
+    return {wordListPage_, filteredPage_, queryPage_};
+}
+
+void MainDialog::ShowWorkerRunning(bool running) {
+    if (running) queryPage_->ActivateStopButton();
+    for (int button : {kSourceButton, kTargetButton, kSwapButton})
+        topToolBar_->SetButtonDisabled(button, running);
+    searchToolBar_->SetButtonDisabled(0, running);
+    if (!running) queryPage_->DisableStopButton();
 }
 
 void MainDialog::OnTranslationDoubleClicked() {

@@ -3,12 +3,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "AboutBox.h"
-#include "DirectionControls.h"
 #include "EntryHistory.h"
 #include "KeyboardInput.h"
 #include "MainWindowLanguage.h"
@@ -36,6 +36,7 @@ class PageTabControl;
 class PropertiesDialog;
 class QueryPage;
 class ScriptFonts;
+class TabPage;
 class ToolBar;
 class ToolTipWindow;
 class WordListPage;
@@ -168,8 +169,11 @@ private:
     // The list of the current tab's page, and of a tab's.
     QWidget* CurrentList() const;
     QWidget* ListOfTab(int tab) const;
+    // The buttons a running worker disables, and the Query page's stop button.
+    void ShowWorkerRunning(bool running);
     void ApplyDirectionFonts(int newSource);
-    DirectionControls DirectionControlsOf();
+    // The pages by tab.
+    std::array<TabPage*, 3> Pages() const;
     void ResetViewsForDirection();
     void SaveOnDestroy();
     void SaveListsNow();

@@ -49,6 +49,18 @@ void PropertiesBridge::Toggle() {
     shown_ = shown_ == 1 ? 0 : 1;
 }
 
+void PropertiesBridge::HideWithWindow() {
+    if (shown_ == 1) dialog_->hide();
+}
+
+void PropertiesBridge::ShowWithWindow() {
+    if (shown_ == 1) dialog_->show();
+}
+
+QWidget* PropertiesBridge::FollowingWindow() const {
+    return shown_ == 1 ? dialog_ : nullptr;
+}
+
 std::string PropertiesBridge::unreadFile() const {
     return dialog_ ? dialog_->unreadFile() : std::string();
 }
@@ -86,9 +98,9 @@ int PropertiesBridge::SourceLanguage() const {
 
 void PropertiesBridge::TakeWindowSettings(const SettingsValues& values) {
     parts_.translation->emptyText = CodePage::FromUnicode(values.emptyTranslationText, kEnglish);
-    if (values.logo == 0) parts_.keyboard->TogglePanel();
-    KbVirt = values.kbVirt;
-    if (values.crib != 0)
+    if (!values.logo) parts_.keyboard->TogglePanel();
+    KbVirt = values.kbVirt ? 1 : 0;
+    if (values.crib)
         SendPrivateMessage(parts_.window, UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
     mondaro::SourceLanguage = values.source;
     mondaro::TargetLanguage = values.target;
@@ -98,12 +110,11 @@ void PropertiesBridge::GiveWindowSettings(SettingsValues& values) const {
     const KeyboardPanel* panel = parts_.keyboard->panel();
     const int mode = panel ? panel->Mode() : KeyboardPanel::kLogo;
     // A transition under way counts as the mode it goes to.
-    values.logo =
-        mode == KeyboardPanel::kKeyboard || mode == KeyboardPanel::kLogoToKeyboard ? 0 : 1;
-    values.crib = parts_.panel->sizing().panelExpanded ? 1 : 0;
+    values.logo = mode != KeyboardPanel::kKeyboard && mode != KeyboardPanel::kLogoToKeyboard;
+    values.crib = parts_.panel->sizing().panelExpanded;
     values.source = mondaro::SourceLanguage;
     values.target = mondaro::TargetLanguage;
-    values.kbVirt = KbVirt;
+    values.kbVirt = KbVirt == 1;
 }
 
 }  // namespace mondaro

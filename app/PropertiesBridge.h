@@ -6,6 +6,7 @@
 #include "InterfaceFonts.h"
 #include "MainWindowLanguage.h"
 #include "PropertiesHost.h"
+#include "WindowFollower.h"
 
 class QString;
 class QWidget;
@@ -22,7 +23,7 @@ class TranslationPane;
 // The main window's side of the Properties window and of the settings it carries: which parts
 // of the window the interface language and the settings reach, whether the window is shown,
 // and loading and saving at the start and end of the run. A member of the main window.
-class PropertiesBridge : public PropertiesHost {
+class PropertiesBridge : public PropertiesHost, public WindowFollower {
 public:
     PropertiesBridge() = default;
     ~PropertiesBridge() override;
@@ -53,6 +54,11 @@ public:
     PropertiesDialog* dialog() const { return dialog_; }
     const InterfaceFonts& fonts() const { return fonts_; }
     int shown() const { return shown_; }
+
+    // WindowFollower: the dialog while it is shown.
+    void HideWithWindow() override;
+    void ShowWithWindow() override;
+    QWidget* FollowingWindow() const override;
 
     // PropertiesHost
     void ApplyInterfaceLanguageToWindow(int language, const QFont* font) override;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTimerEvent>
 #include <QWidget>
 
@@ -272,6 +273,14 @@ void SourceTextPanel::FinishResult() {
 void SourceTextPanel::ClearTexts() {
     sourceTextEdit_->clear();
     result_->Clear();
+}
+
+void SourceTextPanel::ReplaceSourceTextWithClipboard() {
+    if (sourceTextEdit_ == nullptr) return;
+    sourceTextEdit_->selectAll();
+    sourceTextEdit_->ensureCursorVisible();
+    sourceTextEdit_->textCursor().removeSelectedText();
+    sourceTextEdit_->paste();
 }
 
 void SourceTextPanel::ClearResult() {

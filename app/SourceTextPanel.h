@@ -73,6 +73,9 @@ public:
     void FinishResult();
     void ClearTexts();
     void ClearResult();
+    // The clipboard's plain text in place of the whole source text, scrolled into view; the
+    // change restarts the countdown, so the text is translated shortly.
+    void ReplaceSourceTextWithClipboard();
     // A script without a font keeps the edit's present font.
     void SetFonts(const QFont* source, const QFont* target);
 

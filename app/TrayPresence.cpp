@@ -1,22 +1,19 @@
 #include "TrayPresence.h"
 
 #include <QEvent>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QWidget>
 
-#include "AboutBox.h"
-#include "AboutDialog.h"
 #include "Messages.h"
-#include "PropertiesBridge.h"
-#include "PropertiesDialog.h"
 #include "SourceTextPanel.h"
 #include "TaskBarEntry.h"
 #include "TrayRules.h"
+#include "WindowFollower.h"
 
 namespace mondaro {
 
-TrayPresence::TrayPresence(QWidget& window) : window_(window), icon_(window) {
+TrayPresence::TrayPresence(QWidget& window, SourceTextPanel& panel,
+                           std::function<bool()> workerIdle)
+    : window_(window), panel_(panel), workerIdle_(std::move(workerIdle)), icon_(window) {
     window_.installEventFilter(this);
 }
 
@@ -26,8 +23,7 @@ bool TrayPresence::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TrayPresence::Create(const Parts& parts) {
-    parts_ = parts;
+void TrayPresence::Create() {
     mainWindowAtHover_ = false;
     icon_.Add();
     FollowTaskBar();
@@ -41,8 +37,8 @@ void TrayPresence::OnTrayMessage(intptr_t mouseMessage) {
     TrayState state;
     state.hiddenToTray = hiddenToTray_ == 1;
     state.mainWindowAtHover = mainWindowAtHover_;
-    state.panelExpanded = parts_.panel && parts_.panel->sizing().panelExpanded;
-    state.idle = parts_.idle == nullptr || parts_.idle->load() == 1;
+    state.panelExpanded = panel_.sizing().panelExpanded;
+    state.idle = workerIdle_();
     switch (DecideTrayMessage(mouseMessage, state)) {
         case TrayAction::Nothing:
             break;
@@ -56,7 +52,7 @@ void TrayPresence::OnTrayMessage(intptr_t mouseMessage) {
             Hide();
             break;
         case TrayAction::PasteIntoSourceText:
-            PasteIntoSourceText();
+            panel_.ReplaceSourceTextWithClipboard();
             break;
     }
 }
@@ -65,9 +61,8 @@ void TrayPresence::ShowAndActivate() {
     if (hiddenToTray_ == 1) {
         SetHidden(false);
         window_.showNormal();
-        if (parts_.properties && parts_.properties->shown() == 1)
-            parts_.properties->dialog()->show();
-        if (parts_.about) parts_.about->ShowWithWindow();
+        for (WindowFollower* follower : followers_)
+            follower->ShowWithWindow();
     } else if (window_.isMinimized()) {
         window_.showNormal();
     }
@@ -77,12 +72,10 @@ void TrayPresence::ShowAndActivate() {
     window_.raise();
     window_.activateWindow();
     // A dialog open over the window comes back in front of it and takes the keyboard: the
-    // About box before Properties, which it may cover.
+    // one followed last (the About box before Properties, which it may cover).
     QWidget* dialog = nullptr;
-    if (parts_.about && parts_.about->dialog())
-        dialog = parts_.about->dialog();
-    else if (parts_.properties && parts_.properties->shown() == 1)
-        dialog = parts_.properties->dialog();
+    for (auto follower = followers_.rbegin(); follower != followers_.rend() && !dialog; ++follower)
+        dialog = (*follower)->FollowingWindow();
     if (dialog == nullptr || !dialog->isVisible()) return;
     dialog->raise();
     dialog->activateWindow();
@@ -97,9 +90,8 @@ void TrayPresence::Hide() {
         // Hidden without minimising first: a request to minimise would reach the window
         // manager after the window had gone, and could minimise it again once it is back.
         window_.hide();
-        if (parts_.properties && parts_.properties->shown() == 1)
-            parts_.properties->dialog()->hide();
-        if (parts_.about) parts_.about->HideWithWindow();
+        for (WindowFollower* follower : followers_)
+            follower->HideWithWindow();
     } else {
         // Without a tray the task bar entry is the way back.
         SetTaskBarEntry(window_, TaskBarEntry::Shown);
@@ -120,18 +112,8 @@ void TrayPresence::OnMinimisedChanged(bool minimised) {
 
 void TrayPresence::SetHidden(bool hidden) {
     hiddenToTray_ = hidden ? 1 : 0;
-    if (parts_.panel) parts_.panel->SetWindowHidden(hidden);
+    panel_.SetWindowHidden(hidden);
     icon_.SetWindowHidden(hidden);
-}
-
-void TrayPresence::PasteIntoSourceText() {
-    QPlainTextEdit* edit = parts_.panel ? parts_.panel->sourceTextEdit() : nullptr;
-    if (edit == nullptr) return;
-    edit->selectAll();
-    edit->ensureCursorVisible();
-    edit->textCursor().removeSelectedText();
-    // The edit's change restarts the countdown, so the text is translated shortly.
-    edit->paste();
 }
 
 }  // namespace mondaro

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include <QObject>
 
@@ -11,9 +12,8 @@ class QWidget;
 
 namespace mondaro {
 
-class AboutBox;
-class PropertiesBridge;
 class SourceTextPanel;
+class WindowFollower;
 
 // The main window's life between the screen and the tray: the tray icon, hidden or shown with
 // the Properties window and an open About box following it, and the task bar entry, which the
@@ -21,19 +21,15 @@ class SourceTextPanel;
 class TrayPresence : public QObject {
     Q_OBJECT
 public:
-    explicit TrayPresence(QWidget& window);
+    // A click on the icon pastes into `panel`'s Source Text while `workerIdle` says no worker
+    // runs. The panel is the window's and lives as long as it does.
+    TrayPresence(QWidget& window, SourceTextPanel& panel, std::function<bool()> workerIdle);
 
-    // The parts that follow the window or that a click reaches; the main window's, living as
-    // long as it does.
-    struct Parts {
-        SourceTextPanel* panel = nullptr;
-        PropertiesBridge* properties = nullptr;
-        AboutBox* about = nullptr;
-        const std::atomic<int32_t>* idle = nullptr;
-    };
-
+    // A window that goes to the tray and back with the main window, the main window's own and
+    // living as long as it does. One followed later is brought in front of one followed earlier.
+    void Follow(WindowFollower& follower) { followers_.push_back(&follower); }
     // Adds the tray icon and, once it is there, takes the window's task bar entry away.
-    void Create(const Parts& parts);
+    void Create();
 
     // UM_TRAY_ICON with the mouse message of the icon.
     void OnTrayMessage(intptr_t mouseMessage);
@@ -53,10 +49,11 @@ protected:
 private:
     void SetHidden(bool hidden);
     void FollowTaskBar();
-    void PasteIntoSourceText();
 
     QWidget& window_;
-    Parts parts_;
+    SourceTextPanel& panel_;
+    std::function<bool()> workerIdle_;
+    std::vector<WindowFollower*> followers_;
     TrayIcon icon_;
     int hiddenToTray_ = 0;
     bool mainWindowAtHover_ = false;

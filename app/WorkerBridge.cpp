@@ -5,8 +5,6 @@
 #include "QueryWorker.h"
 #include "SourceTextPanel.h"
 #include "SourceTextWorker.h"
-#include "ToolBar.h"
-#include "ToolBarSetup.h"
 
 namespace mondaro {
 
@@ -24,16 +22,20 @@ WorkerBridge::~WorkerBridge() {
     Close();
 }
 
+void WorkerBridge::Attach(SourceTextPanel& panel, QueryPage& queryPage,
+                          std::function<void(bool running)> showRunning) {
+    panel_ = &panel;
+    queryPage_ = &queryPage;
+    showRunning_ = std::move(showRunning);
+}
+
 void WorkerBridge::MarkStarted(int source) {
     source_ = source;
     queryProgressQueued_.store(false);
     lastProgressCall_.store(0);
     stopRequested = 0;
     idle = 0;
-    windows_.queryPage->stopBar()->SetButtonLatched(0, true);
-    for (int button : {kSourceButton, kTargetButton, kSwapButton})
-        windows_.topToolBar->SetButtonDisabled(button, true);
-    windows_.searchToolBar->SetButtonDisabled(0, true);
+    showRunning_(true);
 }
 
 void WorkerBridge::StartQuery(std::string query, int source, int entryCount) {
@@ -64,7 +66,7 @@ void WorkerBridge::Close() {
 }
 
 void WorkerBridge::SetSourceResultText(const SourceTextOutput& output) {
-    windowCalls_.Call([&] { windows_.panel->ShowResult(output); });
+    windowCalls_.Call([&] { panel_->ShowResult(output); });
 }
 void WorkerBridge::AddQueryResults(std::vector<int> numbers) {
     {
@@ -80,7 +82,7 @@ void WorkerBridge::AddQueryResults(std::vector<int> numbers) {
             batch.swap(pendingResults_);
             resultsQueued_ = false;
         }
-        windows_.queryPage->AddResults(batch);
+        queryPage_->AddResults(batch);
     });
     if (!queued) {
         std::lock_guard<std::mutex> guard(pendingLock_);
@@ -100,25 +102,20 @@ void WorkerBridge::SetQueryProgress(int position) {
     lastProgressCall_.store(now);
     const bool queued = windowCalls_.Post([this] {
         queryProgressQueued_.store(false);
-        windows_.queryPage->SetProgress(queryProgress_.load());
+        queryPage_->SetProgress(queryProgress_.load());
     });
     if (!queued) queryProgressQueued_.store(false);
 }
 std::string WorkerBridge::SourceTextNow() {
     std::string text;
-    windowCalls_.Call([&] { text = windows_.panel->SourceText(source_); });
+    windowCalls_.Call([&] { text = panel_->SourceText(source_); });
     return text;
 }
 void WorkerBridge::RestartSourceTextCountdown() {
-    windowCalls_.Call([&] { windows_.panel->RestartCountdown(); });
+    windowCalls_.Call([&] { panel_->RestartCountdown(); });
 }
 void WorkerBridge::RestoreIdleButtons() {
-    windowCalls_.Call([&] {
-        for (int button : {kSourceButton, kTargetButton, kSwapButton})
-            windows_.topToolBar->SetButtonDisabled(button, false);
-        windows_.searchToolBar->SetButtonDisabled(0, false);
-        windows_.queryPage->stopBar()->SetButtonDisabled(0, true);
-    });
+    windowCalls_.Call([&] { showRunning_(false); });
 }
 void WorkerBridge::PostWorkerDone(int worker) {
     PostPrivateMessage(&mainWindow_, UM_WORKER_DONE, UM_WORKER_DONE, worker);

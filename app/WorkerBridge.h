@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,7 +21,6 @@ class QueryPage;
 class QueryWorker;
 class SourceTextPanel;
 class SourceTextWorker;
-class ToolBar;
 
 // Runs the Query and Source Text workers for the main window and serves their calls. Every call
 // from a worker reaches the windows through the window-call gate, so none runs once the window
@@ -28,21 +28,17 @@ class ToolBar;
 // belong to the main window, which ends the workers (Close) before its windows go.
 class WorkerBridge : public WorkerHost {
 public:
-    // What the workers show their results in and which buttons they disable while they run.
-    struct Windows {
-        SourceTextPanel* panel = nullptr;
-        QueryPage* queryPage = nullptr;
-        ToolBar* topToolBar = nullptr;
-        ToolBar* searchToolBar = nullptr;
-    };
-
     // UM_WORKER_DONE goes to `mainWindow`.
     WorkerBridge(Dictionary& dictionary, QObject& mainWindow);
     ~WorkerBridge() override;
     WorkerBridge(const WorkerBridge&) = delete;
     WorkerBridge& operator=(const WorkerBridge&) = delete;
 
-    void SetWindows(const Windows& windows) { windows_ = windows; }
+    // What the workers show their results in, and what shows that one runs: `showRunning`
+    // (true as a worker starts, false once it has ended) sets the window's buttons. The panel
+    // and the page are the main window's and outlive the workers.
+    void Attach(SourceTextPanel& panel, QueryPage& queryPage,
+                std::function<void(bool running)> showRunning);
 
     // Start a worker on its own copy of the text; the caller checks idle first.
     void StartQuery(std::string query, int source, int entryCount);
@@ -74,7 +70,9 @@ private:
 
     Dictionary& dictionary_;
     QObject& mainWindow_;
-    Windows windows_;
+    SourceTextPanel* panel_ = nullptr;
+    QueryPage* queryPage_ = nullptr;
+    std::function<void(bool running)> showRunning_;
     // The source language of the running worker; the direction never changes under it.
     int source_ = 0;
     // Results not yet shown, all taken by the one call queued at a time to show them: a fast

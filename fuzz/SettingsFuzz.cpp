@@ -20,9 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(
         (values.source == 1 && values.target == 17) || (values.source == 17 && values.target == 1),
         "a direction of the dictionary");
-    Require(values.logo == 0 || values.logo == 1, "logo flag");
-    Require(values.kbVirt == 0 || values.kbVirt == 1, "layer flag");
-    Require(values.crib == 0 || values.crib == 1, "crib flag");
     Require(values.keyboardChoice[2] == 0, "no third row");
     return 0;
 }

@@ -16,17 +16,14 @@ FilteredPage::FilteredPage(PageHost& host, QWidget* parent)
     : FilteredPage(host, TheDictionary, parent) {}
 
 FilteredPage::FilteredPage(PageHost& host, Dictionary& dictionary, QWidget* parent)
-    : QWidget(parent),
+    : TabPage(kTemplateId, dictionary, parent),
       host_(host),
-      dictionary_(dictionary),
       filteredList_(new FullRowListView(FullRowListView::Selection::Multiple,
                                         FullRowListView::HeaderVisibility::Hidden, this)) {
-    setObjectName(QString::number(kTemplateId));
     filteredList_->setObjectName(QString::number(kListId));
     filteredList_->offersExport = true;
-    if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) {
-        setFont(DialogFont(*page));
-        const QSize base = DialogBaseUnits(font());
+    if (const DialogTemplate* page = pageTemplate()) {
+        const QSize base = baseUnits();
         resize(TemplateSize(*page, base));
         filteredList_->setGeometry(ControlRect(*page, kListId, base));
     }
@@ -42,6 +39,16 @@ FilteredPage::FilteredPage(PageHost& host, Dictionary& dictionary, QWidget* pare
 }
 
 FilteredPage::~FilteredPage() = default;
+
+void FilteredPage::SetListFont(const QFont* font) {
+    // The view draws its rows in this font (the script's, or the view's own for nullptr).
+    filteredList_->SetRowFont(font);
+    filteredList_->viewport()->update();
+}
+
+void FilteredPage::SetListLanguage(int language) {
+    filteredList_->textLanguage = language;
+}
 
 void FilteredPage::AddWord(const std::string& word) {
     const int count = filteredList_->RowCount();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "TabPage.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ class PageHost;
 // The "Filtered" tab page: the user's own list of headwords of the current source language, in
 // insertion order, in list view 1042 (one column, no header, several rows selectable). A click
 // shows an item's translation through the host; a double click or Delete removes items.
-class FilteredPage : public QWidget {
+class FilteredPage : public TabPage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 131;
@@ -38,6 +38,10 @@ public:
     // `newSource` fills the list. Nothing moves when the source stays.
     void MoveListsForDirection(int oldSource, int newSource);
 
+    // TabPage: the list view.
+    void SetListFont(const QFont* font) override;
+    void SetListLanguage(int language) override;
+
     // The list view's notifications.
     void OnClick();
     void OnDoubleClick();
@@ -57,7 +61,6 @@ private:
     int FirstSelectedRow() const;
 
     PageHost& host_;
-    Dictionary& dictionary_;
     FullRowListView* filteredList_;  // child, owned by the page
 };
 

@@ -22,15 +22,13 @@ QueryPage::QueryPage(PageHost& host, FilteredPage& filtered, QWidget* parent)
 
 QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filtered,
                      QWidget* parent)
-    : QWidget(parent),
+    : TabPage(kTemplateId, dictionary, parent),
       host_(host),
-      dictionary_(dictionary),
       filtered_(filtered),
       resultList_(new WordListBox(this)),
       results_(new QueryResultModel(dictionary, resultList_->textLanguage, this)),
       progressBar_(new QProgressBar(this)),
       stopBar_(new ToolBar(this)) {
-    setObjectName(QString::number(kTemplateId));
     resultList_->setObjectName(QString::number(kResultListId));
     resultList_->UseModel(results_);
     progressBar_->setObjectName(QString::number(kProgressBarId));
@@ -41,10 +39,9 @@ QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filte
     resultList_->setFrameShape(QFrame::StyledPanel);
     resultList_->setFrameShadow(QFrame::Sunken);
 
-    if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) {
-        setFont(DialogFont(*page));
+    if (const DialogTemplate* page = pageTemplate()) {
         resultList_->SetRowHeightFont(font());
-        const QSize base = DialogBaseUnits(font());
+        const QSize base = baseUnits();
         resize(TemplateSize(*page, base));
         progressBar_->setGeometry(ControlRect(*page, kProgressBarId, base));
         stopBar_->setGeometry(ControlRect(*page, kStopBarId, base));
@@ -92,6 +89,22 @@ void QueryPage::ClearResults() {
 
 void QueryPage::SetProgressRange(int low, int high) {
     progressBar_->setRange(low, high);
+}
+
+void QueryPage::SetListFont(const QFont* font) {
+    if (font) resultList_->setFont(*font);
+}
+
+void QueryPage::SetListLanguage(int language) {
+    resultList_->textLanguage = language;
+}
+
+void QueryPage::ActivateStopButton() {
+    stopBar_->SetButtonLatched(0, true);
+}
+
+void QueryPage::DisableStopButton() {
+    stopBar_->SetButtonDisabled(0, true);
 }
 
 void QueryPage::SetProgress(int position) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "TabPage.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ class ToolBar;
 // progress bar 1027 and the one-button stop bar 1037. A selected result shows its translation
 // through the host; a double-clicked one goes to the Filtered list. The Query search fills the
 // list and moves the bar through the operations below, on the interface thread.
-class QueryPage : public QWidget {
+class QueryPage : public TabPage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 140;
@@ -46,6 +46,14 @@ public:
     void SetProgressRange(int low, int high);
     void SetProgress(int position);
 
+    // The stop button: active while a worker runs, disabled once it has ended.
+    void ActivateStopButton();
+    void DisableStopButton();
+
+    // TabPage: the result list.
+    void SetListFont(const QFont* font) override;
+    void SetListLanguage(int language) override;
+
     // The result list's double click: the selected result goes to the Filtered list.
     void OnResultDoubleClicked();
 
@@ -61,7 +69,6 @@ private:
     void ScrollResultsOneRow(bool down);
 
     PageHost& host_;
-    Dictionary& dictionary_;
     FilteredPage& filtered_;
     WordListBox* resultList_;    // children, owned by the page
     QueryResultModel* results_;  // shown by resultList_

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ControlPainter.h"
-#include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "WordListBox.h"
 #include "WordListHost.h"
@@ -71,13 +70,10 @@ WordListPage::WordListPage(WordListHost& host, QWidget* parent)
     : WordListPage(host, TheDictionary, parent) {}
 
 WordListPage::WordListPage(WordListHost& host, Dictionary& dictionary, QWidget* parent)
-    : QWidget(parent),
+    : TabPage(kTemplateId, dictionary, parent),
       host_(host),
-      dictionary_(dictionary),
       listBox_(new WordListBox(this)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)) {
-    setObjectName(QString::number(kTemplateId));
-    if (const DialogTemplate* page = FindDialogTemplate(kTemplateId)) setFont(DialogFont(*page));
     listBox_->setObjectName(QString::number(kListBoxId));
     listBox_->SetRowHeightFont(font());
     scrollBar_->setObjectName(QString::number(kScrollBarId));
@@ -107,6 +103,14 @@ WordListPage::~WordListPage() {
     listBox_->ResetContent();
     historyTimer_.stop();
     if (TheWordListPage == this) TheWordListPage = nullptr;
+}
+
+void WordListPage::SetListFont(const QFont* font) {
+    if (font) listBox_->setFont(*font);
+}
+
+void WordListPage::SetListLanguage(int language) {
+    listBox_->textLanguage = language;
 }
 
 int WordListPage::LoadWindow(int first) {

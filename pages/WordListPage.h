@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QBasicTimer>
-#include <QWidget>
 
+#include "TabPage.h"
 #include "WordWindow.h"
 
 class QScrollBar;
@@ -17,7 +17,7 @@ class WordListHost;
 // 164 entries in list box 1000, with scroll bar 1011 standing for the whole list (one unit per
 // 10 entries). It shows the selected entry's translation through its host, hands a double-clicked
 // headword to the Filtered list and offers a headword shown for three seconds to the history.
-class WordListPage : public QWidget {
+class WordListPage : public TabPage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 130;
@@ -50,6 +50,10 @@ public:
     void OnSelectionChanged();
     void OnDoubleClick();
 
+    // TabPage: the list box.
+    void SetListFont(const QFont* font) override;
+    void SetListLanguage(int language) override;
+
     WordListBox* listBox() const { return listBox_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
 
@@ -69,7 +73,6 @@ private:
     void LayOutControls();
 
     WordListHost& host_;
-    Dictionary& dictionary_;
     WordListBox* listBox_;   // child, owned by the page
     QScrollBar* scrollBar_;  // child, owned by the page
     QBasicTimer historyTimer_;

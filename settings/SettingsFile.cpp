@@ -29,14 +29,10 @@ int IntValue(const IniText& file, const char* key, int fallback) {
 
 // The values of section "Settings" in the order they are written.
 std::vector<std::pair<const char*, int>> SettingsSection(const SettingsValues& values) {
-    return {{"Logo", values.logo},
-            {"Interface", values.interfaceLanguage},
-            {"Crib", values.crib},
-            {"Source", values.source},
-            {"Target", values.target},
-            {"KBVirt", values.kbVirt},
-            {"KB1", values.keyboardChoice[0]},
-            {"KB2", values.keyboardChoice[1]},
+    return {{"Logo", values.logo ? 1 : 0},     {"Interface", values.interfaceLanguage},
+            {"Crib", values.crib ? 1 : 0},     {"Source", values.source},
+            {"Target", values.target},         {"KBVirt", values.kbVirt ? 1 : 0},
+            {"KB1", values.keyboardChoice[0]}, {"KB2", values.keyboardChoice[1]},
             {"KB3", values.keyboardChoice[2]}};
 }
 
@@ -72,9 +68,10 @@ SettingsValues SettingsFile::Read(std::string_view bytes,
         language >= kFirstLanguage && language <= kLastLanguage ? language : 1;
     values.emptyTranslationText =
         QString::fromStdString(settings.Value(kLanguage, "0").value_or(std::string()));
-    values.logo = IntValue(settings, "Logo", 1) == 0 ? 0 : 1;
-    const int kbVirt = IntValue(settings, "KBVirt", values.kbVirt);
-    if (kbVirt == 0 || kbVirt == 1) values.kbVirt = kbVirt;
+    values.logo = IntValue(settings, "Logo", 1) != 0;
+    // Any other number is no layer: the default stays.
+    const int kbVirt = IntValue(settings, "KBVirt", values.kbVirt ? 1 : 0);
+    if (kbVirt == 0 || kbVirt == 1) values.kbVirt = kbVirt == 1;
     const char* choices[] = {"KB1", "KB2", "KB3"};
     for (size_t row = 0; row < 3; ++row) {
         // A choice without a row in its list is kept: it selects nothing and posts no mode.
@@ -83,7 +80,7 @@ SettingsValues SettingsFile::Read(std::string_view bytes,
                 ? 0
                 : IntValue(settings, choices[row], values.keyboardChoice[row]);
     }
-    values.crib = IntValue(settings, "Crib", 0) != 0 ? 1 : 0;
+    values.crib = IntValue(settings, "Crib", 0) != 0;
     values.followScript = IntValue(settings, "FollowScript", 1) != 0;
 
     const int first = dictionaryLanguages[0];
