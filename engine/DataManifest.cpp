@@ -52,14 +52,7 @@ bool ParseLine(std::string_view line, Record& record) {
 }  // namespace
 
 std::vector<std::string> DataFiles() {
-    std::vector<std::string> names;
-    for (int i = 0; i < 2; ++i)
-        for (const char* name :
-             {dictdata::kWordFile[i], dictdata::kCompanionFile[i], dictdata::kTableFile[i]})
-            names.emplace_back(name);
-    names.emplace_back(dictdata::kBaseFormFile);
-    names.emplace_back(dictdata::kPronunciationFile);
-    return names;
+    return {std::begin(dictdata::kDataFiles), std::end(dictdata::kDataFiles)};
 }
 
 uint64_t Checksum(const uint8_t* data, size_t size) {

@@ -5,26 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "DataFileNames.h"
+
 // The rules of the dictionary's data, shared by the dictionary that reads it and the compiler
 // that writes it: the files of a data folder, the columns of a direction table, how labels are
 // stored, and how a translation text is shown.
 namespace mondaro::dictdata {
 
-// The folder, relative to the working directory, that holds the eight files and their manifest.
+// The folder, relative to the working directory, that holds the data files and their manifest.
 inline constexpr char kFolder[] = "data";
 
-// By language index (0 = language 1, 1 = language 2): the word file and its companion (the
-// decoding tables), and the direction table whose source is that language. CMake's list of
-// staged data files reads the names from these three lines.
-inline constexpr const char* kWordFile[2] = {"l1out.bin", "l2out.bin"};
-inline constexpr const char* kCompanionFile[2] = {"l1out.tab", "l2out.tab"};
-inline constexpr const char* kTableFile[2] = {"l1l2data.bin", "l2l1data.bin"};
-// The base-form index of both languages; CMake's list reads this line too.
-inline constexpr char kBaseFormFile[] = "baseform.bin";
-// The headwords' pronunciations of both languages; CMake's list reads this line too.
-inline constexpr char kPronunciationFile[] = "ipa.bin";
-// The size and checksum of each of the others (DataManifest); CMake's list reads this line too.
-inline constexpr char kManifestFile[] = "manifest.txt";
+// The file names (kWordFile, kTableFile, ..., kDataFiles) come from the list in DataFiles.txt.
 
 // Columns of a direction table. Row n belongs to word n of the source language; column 1 only
 // numbers the rows, 2 holds the labels and 3 the translations as word numbers of the target

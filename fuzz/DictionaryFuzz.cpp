@@ -1,8 +1,9 @@
-// A data folder whose seven files are made of the input: open, then the questions the windows
+// A data folder whose files are made of the input: open, then the questions the windows
 // and workers ask, of the trees and then of the lists' copies in memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "Dictionary.h"
 #include "DictionaryData.h"
@@ -16,12 +17,9 @@ using mondaro::EntryMatch;
 using mondaro::TranslationTexts;
 namespace dictdata = mondaro::dictdata;
 
-// The order in which the input's parts become the folder's files.
-const char* const kFiles[] = {dictdata::kWordFile[0],  dictdata::kCompanionFile[0],
-                              dictdata::kWordFile[1],  dictdata::kCompanionFile[1],
-                              dictdata::kTableFile[0], dictdata::kTableFile[1],
-                              dictdata::kBaseFormFile, dictdata::kPronunciationFile};
-constexpr size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
+// The input's parts become the folder's files in the order of the list of data files.
+const auto& kFiles = dictdata::kDataFiles;
+constexpr size_t kFileCount = std::size(kFiles);
 
 void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count) {
     dictionary.entryCount = count;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,9 +140,19 @@ int main(int argc, char** argv) {
     if (!PronunciationTableWriter().Write(soundPath, sounds)) return 1;
     const std::string soundBytes = ReadWhole(soundPath);
     Save(out + "/pronunciation", "seed-folder", soundBytes);
-    Save(out + "/dictionary", "seed-folder",
-         JoinParts(
-             {trie1, tab1, trie2, tab2, table12, table21, ReadWhole(baseFormPath), soundBytes}));
+    const std::map<std::string_view, std::string> folder = {
+        {dictdata::kWordFile[0], trie1},
+        {dictdata::kCompanionFile[0], tab1},
+        {dictdata::kWordFile[1], trie2},
+        {dictdata::kCompanionFile[1], tab2},
+        {dictdata::kTableFile[0], table12},
+        {dictdata::kTableFile[1], table21},
+        {dictdata::kBaseFormFile, ReadWhole(baseFormPath)},
+        {dictdata::kPronunciationFile, soundBytes}};
+    std::vector<std::string> parts;
+    for (const char* name : dictdata::kDataFiles)
+        parts.push_back(folder.count(name) ? folder.at(name) : std::string());
+    Save(out + "/dictionary", "seed-folder", JoinParts(parts));
     if (!PronunciationTableWriter().Write(soundPath, {})) return 1;
     Save(out + "/pronunciation", "seed-empty", ReadWhole(soundPath));
 

@@ -143,14 +143,10 @@ int main(int argc, char** argv) {
     const double checking = Lap();
 
     uintmax_t written = 0, read = 0;
-    for (int i = 0; i < 2; ++i) {
-        for (const char* name :
-             {dictdata::kWordFile[i], dictdata::kCompanionFile[i], dictdata::kTableFile[i]})
-            written += SizeOf(out + "/" + name);
-    }
+    for (const char* name : dictdata::kDataFiles)
+        written += SizeOf(out + "/" + name);
     const uintmax_t baseFormBytes = SizeOf(out + "/" + dictdata::kBaseFormFile);
     const uintmax_t pronunciationBytes = SizeOf(out + "/" + dictdata::kPronunciationFile);
-    written += baseFormBytes + pronunciationBytes;
     for (const Source& source : {englishGreek, greekEnglish})
         read += SizeOf(source.index) + SizeOf(source.dict);
     std::printf("entries read: %zu English, %zu Greek\n", english.size(), greek.size());
