@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CharacterRules.h"
+#include "CodePageTables.h"
 
 namespace mondaro {
 
@@ -121,6 +122,14 @@ const char* CodePageConverter::CodePageName(int language) {
 }
 
 std::u32string CodePageConverter::Decode(std::string_view bytes, int language) {
+    if (const codepage::HighHalf* high = codepage::HighHalfOf(CodePageIndex(language))) {
+        std::u32string text(bytes.size(), U'\0');
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            text[i] = byte < 0x80 ? byte : (*high)[byte - 0x80u];
+        }
+        return text;
+    }
     IconvHandle& converter = Converter(CodePageIndex(language), Direction::ToUnicode);
     std::u32string text;
     if (!converter.IsOpen()) return text;
@@ -133,6 +142,24 @@ std::u32string CodePageConverter::Decode(std::string_view bytes, int language) {
 
 bool CodePageConverter::Encode(std::u32string_view text, int language, std::string& bytes) {
     bytes.clear();
+    if (const codepage::HighHalf* high = codepage::HighHalfOf(CodePageIndex(language))) {
+        bool whole = true;
+        bytes.reserve(text.size());
+        for (char32_t c : text) {
+            if (c < 0x80) {
+                bytes.push_back(static_cast<char>(c));
+                continue;
+            }
+            const auto* found = c == kReplacement || c > 0xFFFF
+                                    ? high->end()
+                                    : std::find(high->begin(), high->end(), char16_t(c));
+            if (found == high->end())
+                whole = false;  // a character the code page cannot hold is dropped
+            else
+                bytes.push_back(static_cast<char>(0x80 + (found - high->begin())));
+        }
+        return whole;
+    }
     IconvHandle& converter = Converter(CodePageIndex(language), Direction::FromUnicode);
     if (!converter.IsOpen()) return false;
     bool whole = true;

@@ -5,10 +5,12 @@
 
 namespace mondaro {
 
-// Conversion between the single-byte code page of a language code and Unicode (UTF-32), through
-// the C library's iconv. The code page is the language's code-page class (1250 + class);
-// ASCII-only and invalid languages use 1252. The window's text edge, the lookup tool and the data
-// compiler all convert here.
+// Conversion between the single-byte code page of a language code and Unicode (UTF-32). The code
+// page is the language's code-page class (1250 + class); ASCII-only and invalid languages use
+// 1252. One byte is one character in most of them, converted by a table (CodePageTables.h); 1255
+// and 1258, which compose combining marks, go through the C library's iconv, whose converter
+// modules a process then loads. The window's text edge, the lookup tool and the data compiler all
+// convert here.
 class CodePageConverter {
 public:
     // Bytes the code page leaves undefined become U+FFFD.
