@@ -83,11 +83,13 @@ TEST_F(BaseFormChoiceTest, AHeadwordIsFiledWhereTheOtherReadingIsUsedMore) {
     std::set<std::string> filed[2];
     for (int index = 0; index < 2; ++index)
         choice.FileHeadwordForms(index, headwordForms, forms, filed[index]);
-    // Saw: see is ranked before saw. Went: its translation πήγα is a form of go's πηγαίνω.
-    EXPECT_EQ(filed[0], std::set<std::string>{"SAW"});
+    // Saw and went: see and go are ranked before them; went is filed though its own entry
+    // translates it (πήγα).
+    EXPECT_EQ(filed[0], (std::set<std::string>{"SAW", "WENT"}));
     EXPECT_EQ(forms[0]["SAW"], (std::vector<int>{Number(0, "SEE"), Number(0, "SAW")}));
-    // ΠΟΔΙΑ: πόδια, of πόδι, is ranked and ποδιά is not. ΠΗΓΑ: its translation went is a form
-    // of πηγαίνω's go.
+    EXPECT_EQ(forms[0]["WENT"], (std::vector<int>{Number(0, "GO"), Number(0, "WENT")}));
+    // ΠΟΔΙΑ: πόδια, of πόδι, is ranked and ποδιά is not. ΠΗΓΑ: the sources spell it only as
+    // πηγαίνω's πήγα, so nothing tells the two readings apart.
     EXPECT_EQ(filed[1], std::set<std::string>{Greek("ποδιά")});
     EXPECT_EQ(forms[1][Greek("ποδιά")],
               (std::vector<int>{Number(1, Greek("πόδι")), Number(1, Greek("ποδιά"))}));

@@ -49,14 +49,23 @@ TEST(EnglishBaseForms, ExceptionsAndRegularRules) {
         EXPECT_EQ(BasesOf(forms, form), bases) << form;
 }
 
-TEST(EnglishBaseForms, HeadwordsThatTheListsGiveAsFormsAreOffered) {
-    const LabelledWords words = {{"SEE", {kV}},    {"SAW", {kN, kV}}, {"WANT", {kV}},
-                                 {"WANTED", {kA}}, {"HOPE", {kV}},    {"HOP", {kV}}};
+TEST(EnglishBaseForms, HeadwordsThatAreFormsOfAnotherAreOffered) {
+    const LabelledWords words = {
+        {"SEE", {kV}},     {"SAW", {kN, kV}},  {"WANT", {kV}},    {"WANTED", {kA}},
+        {"HOPE", {kV}},    {"HOP", {kV}},      {"TABLE", {kN}},   {"TABLES", {kN}},
+        {"NEW", {kA, kN}}, {"NEWS", {kN}},     {"ARM", {kN, kV}}, {"ARMED", {kA}},
+        {"STRANGE", {kA}}, {"STRANGER", {kN}}, {"FRANK", {kA}},   {"FRANKLY", {4}}};
+    const MainLabels main = {{"SEE", kV},   {"WANT", kV}, {"HOPE", kV}, {"HOP", kV},
+                             {"TABLE", kN}, {"NEW", kA},  {"ARM", kN},  {"STRANGE", kA},
+                             {"FRANK", kA}, {"SAW", kN}};
     const std::vector<std::string> lists = {"saw see\n", "", "", ""};
     BaseFormList headwordForms;
-    const BaseFormList forms = EnglishBaseForms(words, lists, &headwordForms);
-    // A regular form that is a headword is a word of its own; SAW's own forms are still made.
-    EXPECT_EQ(headwordForms, (BaseFormList{{"SAW", {"SEE"}}}));
+    const BaseFormList forms = EnglishBaseForms(words, lists, &headwordForms, main);
+    // The lists' forms, and the verb forms and plurals of a word's main part of speech. Not news
+    // (new is mainly an adjective), armed (arm mainly a noun), comparatives nor adverbs.
+    EXPECT_EQ(headwordForms,
+              (BaseFormList{{"SAW", {"SEE"}}, {"TABLES", {"TABLE"}}, {"WANTED", {"WANT"}}}));
+    // SAW's own forms are still made.
     EXPECT_EQ(BasesOf(forms, "SAWED"), std::vector<std::string>{"SAW"});
     // A verb that doubles its last consonant makes only the doubled forms.
     EXPECT_EQ(BasesOf(forms, "HOPED"), std::vector<std::string>{"HOPE"});

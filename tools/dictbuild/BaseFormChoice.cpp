@@ -135,28 +135,6 @@ bool BaseFormChoice::Ranks(int index, const std::string& headword, const std::st
     return ownRank >= 0;
 }
 
-bool BaseFormChoice::TranslatesForm(int index, int headword, int base,
-                                    const std::array<Forms, 2>& headwordForms,
-                                    const std::array<Forms, 2>& forms) const {
-    const DictionaryCompiler::Language& language = compiler_.language(index);
-    const auto& own = language.rows[size_t(headword - 1)];
-    if (own.empty()) return false;
-    std::set<int> baseTranslations;
-    for (const DictionaryCompiler::Translation& t : language.rows[size_t(base - 1)])
-        baseTranslations.insert(t.word);
-    const int first = own.front().word;
-    if (baseTranslations.count(first) != 0) return true;
-    const std::string& text = compiler_.language(1 - index).words[size_t(first - 1)];
-    for (const std::array<Forms, 2>* list : {&forms, &headwordForms}) {
-        auto filed = (*list)[size_t(1 - index)].find(text);
-        if (filed == (*list)[size_t(1 - index)].end()) continue;
-        for (int entry : filed->second) {
-            if (baseTranslations.count(entry) != 0) return true;
-        }
-    }
-    return false;
-}
-
 void BaseFormChoice::FileHeadwordForms(int index, const std::array<Forms, 2>& headwordForms,
                                        std::array<Forms, 2>& forms,
                                        std::set<std::string>& filed) const {
@@ -167,12 +145,7 @@ void BaseFormChoice::FileHeadwordForms(int index, const std::array<Forms, 2>& he
         if (number == numberOf_[size_t(index)].end()) continue;
         const int headword = number->second;
         int best = 0, bestRank = 0;
-        bool ownTranslation = false;
         for (int base : bases) {
-            if (TranslatesForm(index, headword, base, headwordForms, forms)) {
-                ownTranslation = true;
-                break;
-            }
             int formRank = 0, ownRank = 0;
             if (!Ranks(index, form, words[size_t(base - 1)], formRank, ownRank)) continue;
             if (Better(formRank, ownRank) && Better(formRank, bestRank)) {
@@ -180,7 +153,7 @@ void BaseFormChoice::FileHeadwordForms(int index, const std::array<Forms, 2>& he
                 bestRank = formRank;
             }
         }
-        if (!ownTranslation && best > 0) chosen.push_back({form, {best, headword}});
+        if (best > 0) chosen.push_back({form, {best, headword}});
     }
     // Filed after all are chosen, so that no choice sees another's.
     for (auto& [form, entries] : chosen) {

@@ -34,10 +34,10 @@ public:
     // Files the headwords of language `index` that the rules make as forms of other headwords
     // (`headwordForms`, by language index) under the headword whose reading is used more,
     // followed by themselves: πόδια is more often πόδι's plural than ποδιά, saw more often the
-    // past of see than the tool. Not where the headword's own first translation is a
-    // translation of the other headword, or a form of one (went: πήγα, of πηγαίνω, which
-    // translates go). `forms`, by language index, tell what a translation is a form of; the
-    // filed headwords are added to them and to `filed`.
+    // past of see than the tool, went the past of go. Even where the headword's own entry
+    // translates the form (χέρια: hands, went: πήγα), the reader is shown the word it inflects
+    // first, as for every other form. The filed headwords are added to `forms`, by language
+    // index, and to `filed`.
     void FileHeadwordForms(int index, const std::array<Forms, 2>& headwordForms,
                            std::array<Forms, 2>& forms, std::set<std::string>& filed) const;
 
@@ -57,9 +57,6 @@ private:
     // are not known.
     bool Ranks(int index, const std::string& headword, const std::string& base, int& formRank,
                int& ownRank) const;
-    bool TranslatesForm(int index, int headword, int base,
-                        const std::array<Forms, 2>& headwordForms,
-                        const std::array<Forms, 2>& forms) const;
 
     const DictionaryCompiler& compiler_;
     const WordFrequencies& frequency_;

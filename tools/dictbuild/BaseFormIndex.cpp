@@ -45,6 +45,14 @@ LabelledWords BaseFormIndex::WordsOf(const DictionaryCompiler::Language& languag
     return words;
 }
 
+MainLabels BaseFormIndex::MainLabelsOf(const DictionaryCompiler::Language& language) {
+    MainLabels labels;
+    for (size_t n = 0; n < language.words.size(); ++n) {
+        if (!language.rows[n].empty()) labels[language.words[n]] = language.rows[n].front().label;
+    }
+    return labels;
+}
+
 bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string& exceptionFolder,
                           const std::string& greekSpelling, const WordFrequencies& frequency,
                           const std::vector<std::string>& greekSourceWords, std::string& error) {
@@ -73,7 +81,9 @@ bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string&
     const DictionaryCompiler::Language& english = compiler.language(0);
     const DictionaryCompiler::Language& greek = compiler.language(1);
     BaseFormList headwordForms[2];
-    forms_[0] = Numbered(EnglishBaseForms(WordsOf(english), lists, &headwordForms[0]), english);
+    forms_[0] = Numbered(
+        EnglishBaseForms(WordsOf(english), lists, &headwordForms[0], MainLabelsOf(english)),
+        english);
     forms_[1] =
         Numbered(GreekBaseForms(WordsOf(greek), stemmer, spelled, &headwordForms[1]), greek);
     const BaseFormChoice choice(compiler, frequency, spelling.words(), greekSourceWords);

@@ -39,6 +39,8 @@ public:
 
     // The words of a compiled language with the labels of their rows.
     static LabelledWords WordsOf(const DictionaryCompiler::Language& language);
+    // The label of each word's first translation.
+    static MainLabels MainLabelsOf(const DictionaryCompiler::Language& language);
 
 private:
     std::array<Forms, 2> forms_;

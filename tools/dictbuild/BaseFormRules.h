@@ -22,12 +22,18 @@ using BaseFormList = std::map<std::string, std::vector<std::string>>;
 // negation of the auxiliaries, the clitics split from their host, the possessive and reflexive
 // pronouns; apostrophes either typewriter or typographic. (A clitic on its host, dog's, is the
 // dictionary's own rule: CliticRules.h.)
+// The label of each word's first translation: its main part of speech.
+using MainLabels = std::map<std::string, int>;
+
 // The forms that the exception lists give but that are headwords themselves (saw, found) go to
-// `headwordForms` with their bases, when it is given. A regular form that is a headword is
-// mostly a word of its own (news, armed, striking).
+// `headwordForms` with their bases, when it is given; so do the verb forms and plurals that are
+// headwords (wanted, tables), where the rule that made them is that of the base's main part of
+// speech in `mainLabels`. Made by a side reading they are mostly words of their own (news of
+// new, armed of arm, the noun), and so are comparatives and adverbs (stranger, latter, frankly).
 BaseFormList EnglishBaseForms(const LabelledWords& words,
                               const std::vector<std::string>& exceptionLists,
-                              BaseFormList* headwordForms = nullptr);
+                              BaseFormList* headwordForms = nullptr,
+                              const MainLabels& mainLabels = {});
 
 class GreekStemmer;
 

@@ -241,7 +241,7 @@ void FileGrammarForms(BaseFormList& forms, const LabelledWords& words) {
 
 BaseFormList EnglishBaseForms(const LabelledWords& words,
                               const std::vector<std::string>& exceptionLists,
-                              BaseFormList* headwordForms) {
+                              BaseFormList* headwordForms, const MainLabels& mainLabels) {
     BaseFormList forms;
     // The exceptions come first: "was" is a form of "be" whatever a rule would make of it.
     for (const std::string& list : exceptionLists) {
@@ -265,23 +265,22 @@ BaseFormList EnglishBaseForms(const LabelledWords& words,
             if (IsLetterWord(joined)) File(forms, words, joined, word);
         }
         if (!IsLetterWord(word)) continue;
-        std::vector<std::string> made;
-        if (labels.count(kVerb) || labels.count(kAuxiliary)) {
-            auto verb = VerbForms(word);
-            made.insert(made.end(), verb.begin(), verb.end());
-        }
-        if (labels.count(kNoun)) {
-            auto noun = NounForms(word);
-            made.insert(made.end(), noun.begin(), noun.end());
-        }
+        auto main = mainLabels.find(word);
+        const int mainLabel = main == mainLabels.end() ? -1 : main->second;
+        // A rule's forms that are headwords are offered as forms only where the rule is that of
+        // the word's main part of speech.
+        auto fileAll = [&](const std::vector<std::string>& made, bool mainReading) {
+            for (const std::string& form : made)
+                File(forms, words, form, word, mainReading ? headwordForms : nullptr);
+        };
+        if (labels.count(kVerb) || labels.count(kAuxiliary))
+            fileAll(VerbForms(word), mainLabel == kVerb || mainLabel == kAuxiliary);
+        if (labels.count(kNoun)) fileAll(NounForms(word), mainLabel == kNoun);
         if (labels.count(kAdjective)) {
-            auto adjective = AdjectiveForms(word);
-            made.insert(made.end(), adjective.begin(), adjective.end());
-            auto adverb = AdverbForms(word);
-            made.insert(made.end(), adverb.begin(), adverb.end());
+            // Stranger, foreigner, latter; frankly, fully: mostly words of their own.
+            fileAll(AdjectiveForms(word), false);
+            fileAll(AdverbForms(word), false);
         }
-        for (const std::string& form : made)
-            File(forms, words, form, word);
     }
     // The sources label many a word by one part of speech that English also uses as another
     // ("figure" only N, "folk" only A): a noun's verb forms and an adjective's plural, where no

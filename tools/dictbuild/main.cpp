@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "BaseFormIndex.h"
+#include "CodePageText.h"
 #include "ContentCheck.h"
 #include "DataManifest.h"
 #include "DataVerifier.h"
@@ -40,7 +42,7 @@ uintmax_t SizeOf(const std::string& path) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: mondaro-dictbuild [--sources DIR] [--exceptions DIR] [--frequencies DIR] "
-                 "[--greek-spelling FILE.dic] --out DIR\n");
+                 "[--greek-spelling FILE.dic] [--list-base-forms FILE] --out DIR\n");
     return 2;
 }
 
@@ -60,6 +62,28 @@ double Lap() {
     return seconds;
 }
 
+// Every form of the base-form index with its headwords, best first, one a line in UTF-8
+// ("en<TAB>form<TAB>base|base"): what a change of the rules files differently shows in a diff.
+bool ListBaseForms(const std::string& path, const DictionaryCompiler& compiler,
+                   const BaseFormIndex& baseForms, std::string& error) {
+    std::ofstream out(path, std::ios::binary);
+    for (int index = 0; index < 2; ++index) {
+        const int language = index == 0 ? kEnglish : kGreek;
+        const std::vector<std::string>& words = compiler.language(index).words;
+        for (const auto& [form, entries] : baseForms.forms(index)) {
+            out << (index == 0 ? "en" : "el") << '\t' << FromCodePage(form, language) << '\t';
+            for (size_t n = 0; n < entries.size(); ++n)
+                out << (n ? "|" : "") << FromCodePage(words[size_t(entries[n] - 1)], language);
+            out << '\n';
+        }
+    }
+    if (!out.flush()) {
+        error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,7 +91,7 @@ int main(int argc, char** argv) {
     std::string exceptions = "/usr/share/wordnet";
     std::string frequencies = "tools/dictbuild/frequency";
     std::string greekSpelling = "/usr/share/hunspell/el_GR.dic";
-    std::string out;
+    std::string out, listing;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc)
             sources = argv[++i];
@@ -77,6 +101,8 @@ int main(int argc, char** argv) {
             frequencies = argv[++i];
         else if (std::strcmp(argv[i], "--greek-spelling") == 0 && i + 1 < argc)
             greekSpelling = argv[++i];
+        else if (std::strcmp(argv[i], "--list-base-forms") == 0 && i + 1 < argc)
+            listing = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
         else
@@ -121,7 +147,8 @@ int main(int argc, char** argv) {
     PronunciationIndex pronunciations;
     pronunciations.Build(compiler, english, greek);
     if (!compiler.WriteFiles(out, error) || !baseForms.Write(compiler, out, error) ||
-        !pronunciations.Write(out, error) || !datamanifest::Write(out, error)) {
+        !pronunciations.Write(out, error) || !datamanifest::Write(out, error) ||
+        (!listing.empty() && !ListBaseForms(listing, compiler, baseForms, error))) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
