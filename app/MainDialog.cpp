@@ -542,8 +542,8 @@ void MainDialog::SetDirection(int newSource, int newTarget) {
 }
 
 void MainDialog::ApplyDirectionFonts(int newSource) {
-    const QFont* source = fonts_.ForScript(ScriptFonts::kWestern);
-    const QFont* target = fonts_.ForScript(ScriptFonts::kGreek);
+    const QFont* source = fonts_.ForScript(kWesternClass);
+    const QFont* target = fonts_.ForScript(kGreekClass);
     if (newSource == kGreek) std::swap(source, target);
     // The entry, the pages' lists and the Source Text field show the source language, the
     // translation view and the result field the target language.

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "CharacterRules.h"
 #include "FontLibrary.h"
 
 namespace mondaro {
@@ -22,8 +21,12 @@ const ScriptFonts::ScriptFace kFaces[ScriptFonts::kScripts] = {
     {"palvexvi.ttf", "PalvexVi", 12, "Verdana", 11},
 };
 
-constexpr int kCreateOrder[ScriptFonts::kScripts] = {2, 1, 0, 4, 7, 3, 6, 5, 8};
-constexpr int kReleaseOrder[ScriptFonts::kScripts] = {2, 1, 0, 4, 7, 5, 3, 6, 8};
+constexpr int kCreateOrder[ScriptFonts::kScripts] = {
+    kWesternClass, kCyrillicClass, kCentralEuropeanClass, kTurkishClass,   kBalticClass,
+    kGreekClass,   kArabicClass,   kHebrewClass,          kVietnameseClass};
+constexpr int kReleaseOrder[ScriptFonts::kScripts] = {
+    kWesternClass, kCyrillicClass, kCentralEuropeanClass, kTurkishClass,   kBalticClass,
+    kHebrewClass,  kGreekClass,    kArabicClass,          kVietnameseClass};
 
 QFont MakeFont(const char* family, int pixelHeight) {
     QFont font(QString::fromLatin1(family));
@@ -77,11 +80,6 @@ const QFont* ScriptFonts::ForScript(int script) const {
     if (script < 0 || script >= kScripts) return nullptr;
     const auto& font = UseSystemFonts ? system_[size_t(script)] : own_[size_t(script)];
     return font ? &*font : nullptr;
-}
-
-int ScriptOfLanguage(int language) {
-    int script = CodePageClass(language);
-    return script < 0 ? ScriptFonts::kWestern : script;
 }
 
 }  // namespace mondaro

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "Language.h"
+
 namespace mondaro {
 
 class FontLibrary;
@@ -15,9 +17,7 @@ class FontLibrary;
 // system's face. Owns the own faces it made available and withdraws them when destroyed.
 class ScriptFonts {
 public:
-    static constexpr int kScripts = 9;
-    static constexpr int kWestern = 2;
-    static constexpr int kGreek = 3;
+    static constexpr int kScripts = kCodePageClassCount;
 
     struct ScriptFace {
         const char* file;  // own font file, relative to the program's folder
@@ -55,8 +55,5 @@ private:
     std::array<std::optional<QFont>, kScripts> own_;
     std::array<std::optional<QFont>, kScripts> system_;
 };
-
-// The script of a language code: its code-page class, with ASCII-only languages as Western.
-int ScriptOfLanguage(int language);
 
 }  // namespace mondaro

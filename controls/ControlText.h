@@ -3,14 +3,12 @@
 #include <QString>
 #include <Qt>
 
+#include "Language.h"
+
 namespace mondaro {
 
-// The languages written right to left; every text control right-aligns their text.
-inline bool IsRightToLeftLanguage(int language) {
-    return language == 6 || language == 14 || language == 24;
-}
-
-// One line, centred vertically, right- or left-aligned by the text's language.
+// One line, centred vertically, right- or left-aligned by the text's language: every text
+// control right-aligns the text of a language written right to left.
 inline Qt::Alignment LineAlignmentFor(int language) {
     return Qt::AlignVCenter | (IsRightToLeftLanguage(language) ? Qt::AlignRight : Qt::AlignLeft);
 }

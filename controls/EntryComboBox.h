@@ -50,7 +50,7 @@ public:
     // The menu's commands: Copy, Cut, Paste, Select all; others are ignored.
     void RunCommand(int command);
 
-    // Language code of the text; items are right-aligned for 6, 14 and 24.
+    // Language code of the text; items of a right-to-left language are right-aligned.
     int textLanguage = 0;
     // 1: context-menu requests are served; 0: they are consumed.
     int contextMenuEnabled = 0;

@@ -71,7 +71,7 @@ public:
     // button release over the header).
     void FitLastColumn();
 
-    // Language code of the rows' texts; 6, 14 and 24 are right-aligned.
+    // Language code of the rows' texts; those of a right-to-left language are right-aligned.
     int textLanguage = 0;
     // The menu offers Export: the Filtered list's rows as tab-separated text.
     bool offersExport = false;

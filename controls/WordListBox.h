@@ -52,7 +52,7 @@ public:
 
     // Full headword of the selected entry; the page writes it when the selection changes.
     std::string selectedHeadword;
-    // Language code of the rows; codes 6, 14 and 24 are right-aligned.
+    // Language code of the rows; those of a right-to-left language are right-aligned.
     int textLanguage = 0;
 
     // The word Copy and Add to Filtered take: the selected row's text, or selectedHeadword for

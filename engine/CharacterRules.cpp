@@ -55,11 +55,6 @@ constexpr WeightTable kGreekWeights = {
     0xA0, 0xA2, 0xA4, 0xA5, 0xA7, 0xA9, 0xB0, 0xB2, 0xB4, 0xB6, 0x8F, 0xAD, 0x9E, 0xAB, 0xB8, 0xFF,
 };
 
-// Class of each language code from 1 to 24, index 0 unused.
-constexpr std::array<int8_t, 25> kCodePageClasses = {
-    -2, -1, 2, 1, 2, 1, 6, 2, 0, 0, 0, 4, 7, 2, 5, 2, 0, 3, 0, 0, 2, 2, -1, 8, 6,
-};
-
 const WeightTable* WeightsOf(int language) {
     if (language == kEnglish) return &kEnglishWeights;
     if (language == kGreek) return &kGreekWeights;
@@ -175,8 +170,8 @@ size_t ExpandLigature(char* key, size_t at, size_t length, size_t capacity) {
 }  // namespace
 
 int CodePageClass(int language) {
-    if (language < kFirstLanguage || language > kLastLanguage) return -2;
-    return kCodePageClasses[static_cast<size_t>(language)];
+    const LanguageRecord* record = LanguageRecordOf(language);
+    return record ? record->codePageClass : kInvalidClass;
 }
 
 unsigned char ToUpperChar(unsigned char c, int language) {

@@ -6,25 +6,34 @@
 #include <array>
 #include <cerrno>
 #include <memory>
+#include <string>
 
-#include "CharacterRules.h"
 #include "CodePageTables.h"
+#include "Language.h"
 
 namespace mondaro {
 
 namespace {
 
-constexpr int kCodePageCount = 9;
-constexpr int kWesternClass = 2;
+constexpr int kCodePageCount = kCodePageClassCount;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr size_t kUtf32Width = 4;
 
-constexpr std::array<const char*, kCodePageCount> kCodePageNames = {
-    "CP1250", "CP1251", "CP1252", "CP1253", "CP1254", "CP1255", "CP1256", "CP1257", "CP1258"};
-
+// The converter's slot of a language's code page (0 for 1250); invalid codes use 1252.
 int CodePageIndex(int language) {
-    int codePageClass = CodePageClass(language);
-    return codePageClass >= 0 && codePageClass < kCodePageCount ? codePageClass : kWesternClass;
+    const LanguageRecord* record = LanguageRecordOf(language);
+    return (record ? record->CodePage() : CodePageOfClass(kWesternClass)) - CodePageOfClass(0);
+}
+
+// iconv's names of the code pages, by class: "CP1250" to "CP1258".
+const char* IconvName(int codePageIndex) {
+    static const std::array<std::string, kCodePageCount> names = [] {
+        std::array<std::string, kCodePageCount> made;
+        for (int i = 0; i < kCodePageCount; ++i)
+            made[size_t(i)] = "CP" + std::to_string(CodePageOfClass(i));
+        return made;
+    }();
+    return names[size_t(codePageIndex)].c_str();
 }
 
 // One iconv conversion, closed with its owner.
@@ -63,7 +72,7 @@ IconvHandle& Converter(int codePage, Direction direction) {
     auto& slot = direction == Direction::ToUnicode ? converters.toUnicode[codePage]
                                                    : converters.fromUnicode[codePage];
     if (!slot) {
-        const char* name = kCodePageNames[codePage];
+        const char* name = IconvName(codePage);
         slot = direction == Direction::ToUnicode ? std::make_unique<IconvHandle>("UTF-32LE", name)
                                                  : std::make_unique<IconvHandle>(name, "UTF-32LE");
     }
@@ -118,7 +127,7 @@ void ConvertAll(IconvHandle& converter, std::string_view input, size_t unitWidth
 }  // namespace
 
 const char* CodePageConverter::CodePageName(int language) {
-    return kCodePageNames[CodePageIndex(language)];
+    return IconvName(CodePageIndex(language));
 }
 
 std::u32string CodePageConverter::Decode(std::string_view bytes, int language) {

@@ -1,15 +1,8 @@
 #include "InterfaceFonts.h"
 
-#include "CharacterRules.h"
 #include "Language.h"
 
 namespace mondaro {
-
-namespace {
-
-constexpr int kWesternScript = 2;
-
-}  // namespace
 
 void InterfaceFonts::SetScript(int script, const QFont* own, const QFont* system) {
     if (script < 0 || script >= kScripts) return;
@@ -23,15 +16,14 @@ const QFont* InterfaceFonts::OwnOrSystem(int script) const {
 }
 
 const QFont* InterfaceFonts::InterfaceFont(int language) const {
-    if (language < kFirstLanguage || language > kLastLanguage) return nullptr;
-    const int script = CodePageClass(language);
-    return OwnOrSystem(script < 0 ? kWesternScript : script);
+    const LanguageRecord* record = LanguageRecordOf(language);
+    return record ? OwnOrSystem(record->InterfaceFontClass()) : nullptr;
 }
 
 const QFont* InterfaceFonts::ListItemFont(int script) const {
     if (script < 0 || script >= kScripts) return nullptr;
-    if (script == kWesternScript && useSystemFonts_ && system_[kWesternScript])
-        return system_[kWesternScript];
+    if (script == kWesternClass && useSystemFonts_ && system_[kWesternClass])
+        return system_[kWesternClass];
     return OwnOrSystem(script);
 }
 

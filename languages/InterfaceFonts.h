@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "Language.h"
+
 namespace mondaro {
 
 // The fonts the interface languages draw with, one own face and one system face per script
@@ -11,7 +13,7 @@ namespace mondaro {
 // view; nothing here owns or deletes them.
 class InterfaceFonts {
 public:
-    static constexpr int kScripts = 9;
+    static constexpr int kScripts = kCodePageClassCount;
 
     // Either may be nullptr: a face that could not be made available.
     void SetScript(int script, const QFont* own, const QFont* system);

@@ -1,34 +1,12 @@
 #include "InterfaceLanguages.h"
 
-#include <array>
+#include <string_view>
 
 #include "Language.h"
 
 namespace mondaro {
 
 namespace {
-
-constexpr int kWesternScript = 2;
-
-// By code 1 to 24; the mark selects font and alignment, the rest is the name as the list shows
-// it. Codes 22 to 24 have no entry.
-constexpr std::array<const char*, kLastLanguage> kNameTable = {
-    "1English",          "1Français", "2Русский", "1Deutsch", "1Български", "8العربية",
-    "1Português(Bras.)", "3Magyar",   "3Čeština", "3Polski",  "7Türkçe",    "4Latviešu",
-    "1Italiano",         "5",         "1Espanol", "3Srpski",  "6Ελληνική",  "3Română",
-    "3Shqipe",           "",          "1Svenska", "",         "",           ""};
-
-// The ISO 639-1 code of each interface language; Brazilian Portuguese stands for every
-// Portuguese, the Latin-script Serbian for every Serbian.
-struct LocaleLanguage {
-    const char* iso;
-    int code;
-};
-constexpr std::array<LocaleLanguage, 21> kLocaleLanguages = {{
-    {"en", 1},  {"fr", 2},  {"ru", 3},  {"de", 4},  {"bg", 5},  {"ar", 6},  {"pt", 7},
-    {"hu", 8},  {"cs", 9},  {"pl", 10}, {"tr", 11}, {"lv", 12}, {"it", 13}, {"he", 14},
-    {"es", 15}, {"sr", 16}, {"el", 17}, {"ro", 18}, {"sq", 19}, {"sv", 21}, {"iw", 14},
-}};
 
 // "el" of "el-GR", "el_GR.UTF-8" or "el@euro", lower-cased.
 QString LanguagePartOf(const QString& localeName) {
@@ -43,17 +21,18 @@ QString LanguagePartOf(const QString& localeName) {
 int InterfaceLanguageForLocales(const QStringList& localeNames) {
     for (const QString& name : localeNames) {
         const QString language = LanguagePartOf(name);
-        for (const LocaleLanguage& known : kLocaleLanguages) {
-            if (language == QLatin1String(known.iso) && IsOfferedInterfaceLanguage(known.code))
-                return known.code;
+        for (const LanguageRecord& record : kLanguageRecords) {
+            if (!record.offered) continue;
+            for (std::string_view iso : record.localeLanguages)
+                if (!iso.empty() && language == QLatin1String(iso)) return record.code;
         }
     }
     return kEnglish;
 }
 
 bool IsOfferedInterfaceLanguage(int language) {
-    return language >= kFirstLanguage && language <= kLastLanguage &&
-           (kAvailableInterfaceLanguages >> (language - 1) & 1) != 0;
+    return LanguageRecordOf(language) != nullptr &&
+           (kAvailableInterfaceLanguages >> (language - kFirstLanguage) & 1) != 0;
 }
 
 int LanguageToListIndex(int language) {
@@ -72,31 +51,20 @@ int ListIndexToLanguage(int row) {
 }
 
 QString LanguageNameEntry(int language) {
-    if (language < kFirstLanguage || language > kLastLanguage) return {};
-    return QString::fromUtf8(kNameTable[static_cast<size_t>(language - 1)]);
+    const LanguageRecord* record = LanguageRecordOf(language);
+    if (record == nullptr || record->listScript == ScriptMark::None) return {};
+    const QString name = QString::fromUtf8(record->name.data(), qsizetype(record->name.size()));
+    return QString::number(static_cast<int>(record->listScript)) + name;
 }
 
 ListItemStyle StyleOfScriptMark(QChar mark) {
-    switch (mark.unicode()) {
-        case '2':
-            return {1, false};  // Cyrillic
-        case '3':
-            return {0, false};  // Central European
-        case '4':
-            return {7, false};  // Baltic
-        case '5':
-            return {5, true};  // Hebrew
-        case '6':
-            return {3, false};  // Greek
-        case '7':
-            return {4, false};  // Turkish
-        case '8':
-            return {6, true};  // Arabic
-        case '9':
-            return {8, false};  // Vietnamese
-        default:
-            return {kWesternScript, false};
-    }
+    const int digit = mark.unicode() - '0';
+    const ScriptMark script = digit >= static_cast<int>(ScriptMark::Western) &&
+                                      digit <= static_cast<int>(ScriptMark::Vietnamese)
+                                  ? static_cast<ScriptMark>(digit)
+                                  : ScriptMark::Western;
+    const ScriptStyle style = StyleOfScript(script);
+    return {style.codePageClass, style.direction == ReadingDirection::RightToLeft};
 }
 
 }  // namespace mondaro

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Language.h"
+
 namespace mondaro {
 
 // The offered interface language for a list of locale names in the order the user prefers them
@@ -11,8 +13,14 @@ namespace mondaro {
 int InterfaceLanguageForLocales(const QStringList& localeNames);
 
 // The interface languages on offer: bit (code - 1) is set for each of the 18 languages the
-// Properties list shows, in increasing code order.
-inline constexpr int kAvailableInterfaceLanguages = 0x17DFEF;
+// Properties list shows, in increasing code order (0x17DFEF).
+constexpr int OfferedLanguageMask() {
+    int mask = 0;
+    for (const LanguageRecord& record : kLanguageRecords)
+        if (record.offered) mask |= 1 << (record.code - kFirstLanguage);
+    return mask;
+}
+inline constexpr int kAvailableInterfaceLanguages = OfferedLanguageMask();
 
 bool IsOfferedInterfaceLanguage(int language);
 

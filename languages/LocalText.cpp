@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "Language.h"
+
 namespace mondaro {
 
 namespace {
@@ -354,7 +356,7 @@ constexpr std::array<Row, kInterfaceTextCount> kTexts = {{
      "La dirección sigue el alfabeto escrito",
      "Smer prati uneto pismo",
      "Η κατεύθυνση ακολουθεί τη γραφή",
-     "Direcția urmează alfabetul tastat",
+     "Direcţia urmează alfabetul tastat",
      "Drejtimi ndjek shkrimin e shtypur",
      "",
      "Riktningen följer den skrivna skriften"},
@@ -408,7 +410,7 @@ constexpr std::array<Row, kInterfaceTextCount> kTexts = {{
      "Verktygsfält"},
     {"Pronounce",  "Prononcer", "Произнести", "Aussprechen", "",        "انطق",      "Pronunciar",
      "Kiejtés",    "Vyslovit",  "Wymów",      "Seslendir",   "Izrunāt", "Pronuncia", "",
-     "Pronunciar", "Izgovori",  "Προφορά",    "Pronunță",    "Shqipto", "",          "Uttala"},
+     "Pronunciar", "Izgovori",  "Προφορά",    "Pronunţă",    "Shqipto", "",          "Uttala"},
 }};
 
 // The names of English and of Greek in each interface language, for the keyboard rows. The
@@ -424,8 +426,8 @@ constexpr Row kNamesOfGreek = {"Greek", "Grec",  "Греческий", "Griechis
 
 // The LocalText rule: the entry of the code, the first entry when it is empty or absent.
 QString EntryOf(const Row& row, int language) {
-    const char* entry = language >= 1 && language <= kCodesWithEntries
-                            ? row[static_cast<size_t>(language - 1)]
+    const char* entry = language >= kFirstLanguage && language <= kCodesWithEntries
+                            ? row[static_cast<size_t>(language - kFirstLanguage)]
                             : "";
     return QString::fromUtf8(*entry != '\0' ? entry : row[0]);
 }
@@ -437,7 +439,7 @@ QString LocalText(InterfaceText text, int language) {
 }
 
 QString LanguageNameText(int named, int language) {
-    return EntryOf(named == 17 ? kNamesOfGreek : kNamesOfEnglish, language);
+    return EntryOf(named == kGreek ? kNamesOfGreek : kNamesOfEnglish, language);
 }
 
 }  // namespace mondaro

@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "CharacterRules.h"
+#include "Language.h"
 
 namespace mondaro {
 
 namespace {
-
-constexpr int kCentralEuropeanClass = 0;
 
 // Central European texts go to the clipboard with these five bytes moved to other places of
 // code page 1250, in the plain text as in the rich text.
@@ -29,21 +28,21 @@ struct RichTextFont {
 
 RichTextFont FontOfClass(int codePageClass) {
     switch (codePageClass) {
-        case 0:
+        case kCentralEuropeanClass:
             return {238, "Arial CE"};
-        case 1:
+        case kCyrillicClass:
             return {204, "Arial Cyr"};
-        case 3:
+        case kGreekClass:
             return {161, "Arial Greek"};
-        case 4:
+        case kTurkishClass:
             return {162, "Arial Tur"};
-        case 5:
+        case kHebrewClass:
             return {177, "Tahoma"};
-        case 6:
+        case kArabicClass:
             return {178, "Tahoma"};
-        case 7:
+        case kBalticClass:
             return {186, "Arial Baltic"};
-        case 8:
+        case kVietnameseClass:
             return {163, "Arial"};
         // Western (English among them) and anything without a class of its own: code page
         // 1252, named as such. The default character set would leave the reader to guess, and

@@ -1,7 +1,9 @@
 // The interface texts of every language and the list of offered languages.
 #include <QTest>
 
+#include "CodePageConverter.h"
 #include "InterfaceLanguages.h"
+#include "Language.h"
 #include "LocalText.h"
 #include "SettingsTests.h"
 
@@ -111,6 +113,25 @@ private slots:
             for (int text = 0; text < kInterfaceTextCount; ++text)
                 QVERIFY(!LocalText(InterfaceText(text), language).isEmpty());
         }
+    }
+
+    // The keyboard choices reach their boxes as bytes of the language's code page, and the
+    // language list's name is of that script: every text must survive the code page.
+    void everyTextOfAnOfferedLanguageFitsItsCodePage() {
+        QStringList lost;
+        for (const LanguageRecord& record : kLanguageRecords) {
+            if (!record.offered) continue;
+            QStringList texts = {
+                QString::fromUtf8(record.name.data(), qsizetype(record.name.size())),
+                LanguageNameText(kEnglish, record.code), LanguageNameText(kGreek, record.code)};
+            for (int text = 0; text < kInterfaceTextCount; ++text)
+                texts.append(LocalText(InterfaceText(text), record.code));
+            std::string bytes;
+            for (const QString& text : texts)
+                if (!CodePageConverter::Encode(text.toStdU32String(), record.code, bytes))
+                    lost.append(QStringLiteral("%1: %2").arg(record.code).arg(text));
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
     }
 
     // The keyboard rows' labels; Arabic and Turkish show their own word for Greek.
