@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include "Language.h"
+
 class QAction;
 class QFont;
 class QWidget;
@@ -58,7 +60,7 @@ private:
     QAction* about_ = nullptr;
     QAction* exit_ = nullptr;
     QSystemTrayIcon icon_;
-    int language_ = 1;
+    int language_ = kEnglish;
     bool windowHidden_ = false;
     bool wasActive_ = false;
     QElapsedTimer sinceDeactivated_;

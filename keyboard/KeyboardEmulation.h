@@ -4,6 +4,7 @@
 
 #include "KeyStroke.h"
 #include "KeyboardServices.h"
+#include "Language.h"
 
 namespace mondaro {
 
@@ -27,7 +28,7 @@ public:
                           const std::string& activeLayout);
 
     int emulationOn = 1;
-    int emulatedLanguage = 1;  // 1 English, 17 Greek
+    int emulatedLanguage = kEnglish;  // kEnglish or kGreek
     int internationalVariant = 0;
     TranslatorState translator;
 };

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "KeyboardPanelRules.h"
+#include "Language.h"
 
 namespace mondaro {
 
@@ -83,7 +84,7 @@ private:
     mutable std::map<int, QImage> pictures_;  // the keyboard pictures drawn so far, by id
     PanelLatches latches_;
     int languageIndex_ = 1;
-    int languages_[2] = {1, 1};
+    int languages_[2] = {kEnglish, kEnglish};
     PanelKeyPosition pressed_{-1, 0};
     PanelKeyPosition highlighted_{-1, 0};
     bool mouseCaptured_ = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "KeyboardRows.h"
+#include "Language.h"
 
 class QCheckBox;
 
@@ -35,7 +36,7 @@ public:
     // Reads the settings file and applies them; the languages are those of the keyboard rows.
     // The interface language is `unsavedInterfaceLanguage` until the user has chosen one.
     void LoadSettings(const QString& path, int language1, int language2, int language3,
-                      int unsavedInterfaceLanguage = 1);
+                      int unsavedInterfaceLanguage = kEnglish);
     // Writes them back; false with `error` set when the file could not be replaced.
     // Writes them back; a file that was there but could not be read is kept and not written.
     bool SaveSettings(std::string* error = nullptr);
@@ -90,8 +91,8 @@ private:
     const InterfaceFonts& fonts_;
     QString settingsPath_;
     std::string unreadFile_;
-    int interfaceLanguage_ = 1;
-    int savedInterfaceLanguage_ = 1;
+    int interfaceLanguage_ = kEnglish;
+    int savedInterfaceLanguage_ = kEnglish;
     KeyboardRows rows_;
     std::array<int, 3> savedChoice_{};
     bool followScript_ = true;

@@ -64,8 +64,7 @@ SettingsValues SettingsFile::Read(std::string_view bytes,
     SettingsValues values;
     const int language = IntValue(settings, "Interface", unsavedInterfaceLanguage);
     // A stored 0 reads as English; so does a code that no table has.
-    values.interfaceLanguage =
-        language >= kFirstLanguage && language <= kLastLanguage ? language : 1;
+    values.interfaceLanguage = LanguageRecordOf(language) != nullptr ? language : kEnglish;
     values.emptyTranslationText =
         QString::fromStdString(settings.Value(kLanguage, "0").value_or(std::string()));
     values.logo = IntValue(settings, "Logo", 1) != 0;

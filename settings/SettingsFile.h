@@ -30,10 +30,11 @@ public:
     // pair of the first two. Until the user has chosen one, the interface language is
     // `unsavedInterfaceLanguage`.
     static SettingsValues Load(const QString& path, const std::array<int, 3>& dictionaryLanguages,
-                               std::string* problem = nullptr, int unsavedInterfaceLanguage = 1);
+                               std::string* problem = nullptr,
+                               int unsavedInterfaceLanguage = kEnglish);
     static SettingsValues Read(std::string_view bytes,
                                const std::array<int, 3>& dictionaryLanguages,
-                               int unsavedInterfaceLanguage = 1);
+                               int unsavedInterfaceLanguage = kEnglish);
 
     // Whether the folder of `path`, where it exists, is the user's own (userfile::IsOwnFolder);
     // false with `why` when someone else may choose what is read there.

@@ -4,11 +4,13 @@
 
 #include <array>
 
+#include "Language.h"
+
 namespace mondaro {
 
 // What the program remembers between runs, with the value of each on a first start.
 struct SettingsValues {
-    int interfaceLanguage = 1;
+    int interfaceLanguage = kEnglish;
     // Section "Language", value "0": the translation view's placeholder; read, never written.
     QString emptyTranslationText;
     // Stored as the integers 1 and 0, as the file has always held them.
@@ -17,8 +19,8 @@ struct SettingsValues {
     // US 101 for English, Greek for Greek: the emulation the program starts with.
     std::array<int, 3> keyboardChoice{1, 1, 0};
     bool crib = false;  // the Source Text area is open
-    int source = 1;
-    int target = 17;
+    int source = kEnglish;
+    int target = kGreek;
     // A word typed or pasted in the other language's script switches the direction first.
     bool followScript = true;
 

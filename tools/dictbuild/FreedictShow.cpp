@@ -9,6 +9,7 @@
 #include "DictdReader.h"
 #include "FreedictEntryParser.h"
 #include "FreedictSource.h"
+#include "Language.h"
 #include "PosLabels.h"
 #include "SourceText.h"
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     }
     char** args = argv + (dropped ? 2 : 1);
     const int source = std::atoi(args[2]);
-    const int target = source == 1 ? 17 : 1;
+    const int target = source == mondaro::kEnglish ? mondaro::kGreek : mondaro::kEnglish;
     return dropped ? ShowDropped(args[0], args[1], source, target)
                    : ShowEntries(args[0], args[1], source, target);
 }
