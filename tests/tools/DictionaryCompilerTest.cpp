@@ -180,6 +180,50 @@ TEST(DictionaryCompilerLabels, UnlabelledPairsTakeWhatEitherDictionaryKnows) {
     EXPECT_EQ(sources.phrase, 0);
 }
 
+// Greek written in UTF-8, in code page 1253.
+std::string Greek(const std::string& utf8) {
+    std::string bytes;
+    EXPECT_TRUE(ToCodePage(utf8, kGreek, bytes)) << utf8;
+    return bytes;
+}
+
+TEST(DictionaryCompilerOrder, AFunctionWordOfTheHeadwordsClassComesFirst) {
+    DictionaryCompiler compiler;
+    compiler.Compile({{"for", -1, {{Greek("εφόσον"), -1}, {Greek("για"), -1}}}},
+                     {{Greek("εδώ"), kLabelAdv, {{"for", -1}, {"here", -1}}}});
+    // εφόσον leads the source's article and εδώ gives "for" back first, but "for" is a
+    // preposition, and so is για.
+    const auto row = TranslationsOf(compiler, 0, "FOR");
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row[0], std::make_pair(Greek("ΓΙΑ"), std::string("PREP")));
+}
+
+TEST(DictionaryCompilerLabels, GrammarAndWordShapesLabelWhatTheSourcesLeaveOpen) {
+    DictionaryCompiler compiler;
+    compiler.Compile(
+        {
+            {"real", kA, {{Greek("αληθινός"), -1}}},
+            {"really", -1, {{Greek("αλήθεια"), -1}}},
+            {"around", -1, {{Greek("γύρω"), -1}}},
+            {"there is", -1, {{Greek("υπάρχει"), -1}}},
+            {"about", -1, {{Greek("περί"), kN}}},
+        },
+        {
+            {Greek("αλήθεια"), kN, {{"truth", -1}}},
+            {Greek("είναι"), kN, {{"being", -1}}},
+        });
+    using T = std::vector<std::pair<std::string, std::string>>;
+    // An adverb of an adjective, though the Greek word's own entry is a noun's.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "REALLY"), (T{{Greek("ΑΛΗΘΕΙΑ"), "ADV"}}));
+    // γύρω ends like a verb, but is an adverb of place.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "AROUND"), (T{{Greek("ΓΥΡΩ"), "ADV"}}));
+    // A verb's third person, which no noun has; not a phrase.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "THERE IS"), (T{{Greek("ΥΠΑΡΧΕΙ"), "V"}}));
+    // A preposition is no noun, whatever the source says; the verb είναι may be one (το είναι).
+    EXPECT_EQ(TranslationsOf(compiler, 0, "ABOUT"), (T{{Greek("ΠΕΡΙ"), "PREP"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΕΙΝΑΙ")), (T{{"BEING", "N"}}));
+}
+
 TEST(DictionaryCompilerContent, TheCheckFindsWhatTheSourcesFaultsMade) {
     DictionaryCompiler clean;
     clean.Compile({{"fianc\xE9", kN, {{kSpiti + " (note)", -1}}}}, {});
@@ -353,16 +397,6 @@ TEST(DictionaryCompilerStoredForm, UpperCasesFoldsAndLimitsLength) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DictionaryCompiler::StoredForm(c.text, c.language), c.stored) << c.text;
-}
-
-}  // namespace
-
-namespace {
-
-std::string Greek(const std::string& utf8) {
-    std::string bytes;
-    EXPECT_TRUE(ToCodePage(utf8, kGreek, bytes)) << utf8;
-    return bytes;
 }
 
 }  // namespace

@@ -59,12 +59,15 @@ TEST(GreekWordLabelsTest, FunctionWordsAndShapes) {
         int functionWord;
         int shape;  // with an adjective in the other language
     } cases[] = {
-        {"Η", kLabelArt, -1},    {"ΤΗΣ", kLabelArt, -1},    {"ΕΣΥ", kLabelPron, -1},
-        {"ΕΞΙ", kLabelNum, -1},  {"ΔΕΚΑ", kLabelNum, -1},   {"ΘΑ", kLabelPart, -1},
-        {"ΚΑΙ", kLabelConj, -1}, {"ΧΩΡΙΣ", kLabelPrep, -1}, {"ΑΓΑΠΩ", -1, kLabelV},
-        {"ΒΟΗΘΩ", -1, kLabelV},  {"ΕΡΧΟΜΑΙ", -1, kLabelV},  {"ΛΥΠΑΜΑΙ", -1, kLabelV},
-        {"ΝΕΟΣ", -1, kLabelA},   {"ΜΑΥΡΟΣ", -1, kLabelA},   {"ΚΑΛΗ", -1, kLabelA},
-        {"ΣΠΙΤΙ", -1, -1},       {"ΚΑΝΩ ΛΑΘΟΣ", -1, -1},
+        {"Η", kLabelArt, -1},     {"ΤΗΣ", kLabelArt, -1},      {"ΕΣΥ", kLabelPron, -1},
+        {"ΕΞΙ", kLabelNum, -1},   {"ΔΕΚΑ", kLabelNum, -1},     {"ΘΑ", kLabelPart, -1},
+        {"ΚΑΙ", kLabelConj, -1},  {"ΧΩΡΙΣ", kLabelPrep, -1},   {"ΑΓΑΠΩ", -1, kLabelV},
+        {"ΒΟΗΘΩ", -1, kLabelV},   {"ΕΡΧΟΜΑΙ", -1, kLabelV},    {"ΛΥΠΑΜΑΙ", -1, kLabelV},
+        {"ΝΕΟΣ", -1, kLabelA},    {"ΜΑΥΡΟΣ", -1, kLabelA},     {"ΚΑΛΗ", -1, kLabelA},
+        {"ΣΠΙΤΙ", -1, -1},        {"ΚΑΝΩ ΛΑΘΟΣ", -1, -1},      {"ΥΠΑΡΧΕΙ", -1, kLabelV},
+        {"ΓΡΑΦΟΥΝ", -1, kLabelV}, {"ΟΝΟΜΑΖΕΤΑΙ", -1, kLabelV}, {"ΧΑΘΗΚΑ", -1, kLabelV},
+        {"ΣΥΝΘΗΚΕΣ", -1, -1},     {"ΠΕΡΙ", kLabelPrep, -1},    {"ΓΥΡΩ", kLabelAdv, kLabelV},
+        {"ΠΟΛΛΟΙ", kLabelA, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GreekFunctionWordLabel(Stored(c.word)), c.functionWord) << c.word;

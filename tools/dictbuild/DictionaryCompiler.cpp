@@ -81,6 +81,11 @@ std::string SpellingKey(std::string word) {
     return word;
 }
 
+// The class of a function word of the language of index `index` in stored form, -1 for others.
+int FunctionWordLabel(int index, const std::string& stored) {
+    return index == 0 ? EnglishFunctionWordLabel(stored) : GreekFunctionWordLabel(stored);
+}
+
 bool IsGreekVowel(unsigned char c) {
     // Stored capitals of code page 1253: Α Ε Η Ι Ο Υ Ω and those with a diaeresis.
     return c == 0xC1 || c == 0xC5 || c == 0xC7 || c == 0xC9 || c == 0xCF || c == 0xD5 ||
@@ -197,8 +202,9 @@ void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int fr
 }
 
 // A translation without a label takes the label that the other dictionary gives the same pair,
-// then the class of a function word of either language (which also overrules a source's N), then
-// the class that a Greek word's shape tells, then the label of the target word's own entry, then
+// then the class of a function word of either language (a closed class or an adverb also
+// overrules a source's N), then the class that a Greek word's shape tells, then ADV for an
+// English adverb of an adjective (REALLY), then the label of the target word's own entry, then
 // that of the row's own headword
 // ("construct" has none, but its translation χτίζω is a verb); -1 when none of them is known.
 int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head,
@@ -217,9 +223,15 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
         return greekWord;
     };
     const bool grammarKnows = englishWord >= 0 || greekWord >= 0;
-    auto taken = [grammarKnows](int label) {
-        return label >= 0 && !(grammarKnows && label == kLabelN);
+    // A function word is no noun, whatever a source says; a verb or adjective of the lists may
+    // well be one too (το είναι, being).
+    auto isClosed = [](int label) {
+        return std::find(kClosedClassLabels.begin(), kClosedClassLabels.end(), label) !=
+                   kClosedClassLabels.end() ||
+               label == kLabelAdv;
     };
+    const bool noNoun = isClosed(englishWord) || isClosed(greekWord);
+    auto taken = [noNoun](int label) { return label >= 0 && !(noNoun && label == kLabelN); };
     if (taken(target.label)) {
         ++labelSources_.given;
         return target.label;
@@ -241,6 +253,12 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
     if (shape >= 0) {
         ++labelSources_.greekShape;
         return shape;
+    }
+    // An English adverb of -LY, unless its Greek word is an adjective's (ζωηρός, lively).
+    if (IsAdverbOfAdjective(english) && !greek.ends_with("\xCF\xD3") &&
+        !greek.ends_with("\xC7\xD3")) {
+        ++labelSources_.englishShape;
+        return kLabelAdv;
     }
     const WordMap& other = maps_[static_cast<size_t>(1 - index)];
     for (const std::string& word : {target.word, WithoutNotes(target.word)}) {
@@ -301,6 +319,20 @@ bool DictionaryCompiler::KnownAdjective(const std::string& english) const {
            std::any_of(info.reverse.begin(), info.reverse.end(), adjective);
 }
 
+// Whether an English stored form is an adverb made of a known adjective with -LY: REALLY of
+// REAL, HAPPILY of HAPPY, PROBABLY of PROBABLE, FULLY of FULL, BASICALLY of BASIC.
+bool DictionaryCompiler::IsAdverbOfAdjective(const std::string& english) const {
+    if (english.size() < 5 || !english.ends_with("LY") || english.find(' ') != std::string::npos)
+        return false;
+    const std::string stem = english.substr(0, english.size() - 2);
+    std::vector<std::string> bases = {stem, stem + "L"};
+    if (stem.ends_with('I')) bases.push_back(stem.substr(0, stem.size() - 1) + "Y");
+    if (stem.ends_with("B")) bases.push_back(stem + "LE");
+    if (stem.ends_with("ICAL")) bases.push_back(stem.substr(0, stem.size() - 2));
+    return std::any_of(bases.begin(), bases.end(),
+                       [this](const std::string& base) { return KnownAdjective(base); });
+}
+
 // The distinct translations of a row, each once (the first pair that gives it, its own entry's
 // before the other dictionary's), in the order in which the entry shows them.
 std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordInfo& info,
@@ -316,6 +348,9 @@ std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordIn
         ownBare.insert(WithoutNotes(t.word));
     for (const Target& t : info.reverse)
         reverseBare.insert(WithoutNotes(t.word));
+    // Pronouns are left out: the Greek article's forms are pronouns too (της, her).
+    int headClass = FunctionWordLabel(index, head);
+    if (headClass == kLabelPron) headClass = -1;
     auto take = [&](const Target& t, bool own) {
         const bool marginal = t.label == kLabelPref || IsNameSpelling(t.spelling, to) ||
                               IsNameSpelling(t.headSpelling, from);
@@ -330,6 +365,7 @@ std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordIn
             e.noted = bare != t.word;
             e.rank = Rank(1 - index, WithoutNotes(t.spelling));
             e.marginal = marginal;
+            e.sameClass = headClass >= 0 && headClass == FunctionWordLabel(1 - index, bare);
             if (index == 1 && !e.severalWords && (e.rank == 0 || e.rank > kRareRank) &&
                 LooksRomanised(head, bare))
                 e.marginal = true;

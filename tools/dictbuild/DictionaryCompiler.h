@@ -45,14 +45,15 @@ public:
         int targetEntry = 0;   // the target word's own entry has a label
         int functionWord = 0;  // the pair's English word is a function word of a known class
         int greekWord = 0;     // the pair's Greek word is a function word of a known class
+        int englishShape = 0;  // the pair's English word is an adverb of an adjective (-LY)
         int greekShape = 0;    // the shape of the pair's Greek word (-ω, -ομαι; -ος)
         int ownEntry = 0;      // the row's own headword has a label
         int closedClass = 0;   // the row's other translations agree on one closed class
         int phrase = 0;        // nothing known: PHR for a text of several words
         int noun = 0;          // nothing known: N
         int Total() const {
-            return given + otherPair + targetEntry + functionWord + greekWord + greekShape +
-                   ownEntry + closedClass + phrase + noun;
+            return given + otherPair + targetEntry + functionWord + greekWord + englishShape +
+                   greekShape + ownEntry + closedClass + phrase + noun;
         }
     };
 
@@ -98,6 +99,7 @@ private:
     std::vector<Target> Ordered(const WordInfo& info, const std::string& head, int index) const;
     int Rank(int index, const std::string& spelling) const;
     bool KnownAdjective(const std::string& english) const;
+    bool IsAdverbOfAdjective(const std::string& english) const;
     int KnownLabel(const Target& target, const std::string& head, const WordInfo& info, int index);
     int FallbackLabel(const std::string& word, int sharedClosedClass);
 

@@ -96,6 +96,8 @@ double TranslationScore(const TranslationEvidence& e) {
     double score =
         1.5 * Early(e.sourcePosition) + 1.5 * Early(e.backPosition) + 3.0 * Usual(e.rank);
     if (e.confirmed) score += 1.0;
+    // "for" is a preposition, so is για; εδώ, which gives "for" back, is an adverb.
+    if (e.sameClass) score += 1.0;
     // A phrase is rarely what the reader of one word means first.
     if (e.severalWords) score -= 0.5;
     // The plain word before the same word with a note.

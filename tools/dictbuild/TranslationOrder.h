@@ -15,6 +15,7 @@ struct TranslationEvidence {
     bool noted = false;         // carries a note in brackets: "σπίτι (το χτίριο)"
     bool usualSpelling = true;  // given under the headword's most frequent spelling
     bool marginal = false;      // an affix, a proper name or a romanised word
+    bool sameClass = false;     // both words are function words of one class: for, για
 };
 
 // The order in which an entry shows its translations, as indexes into `evidence`: ordinary words

@@ -187,12 +187,13 @@ int main(int argc, char** argv) {
     const DictionaryCompiler::LabelSources& labels = compiler.labelSources();
     std::printf(
         "labels: %d given, %d from the other dictionary's pair, %d from the target's entry, "
-        "%d English function words, %d Greek function words, %d Greek word shapes, "
+        "%d English function words, %d Greek function words, %d English adverbs of adjectives, "
+        "%d Greek word shapes, "
         "%d from the headword's entry, %d shared closed class; "
         "by fallback %d PHR and %d N (%.1f%% of %d)\n",
         labels.given, labels.otherPair, labels.targetEntry, labels.functionWord, labels.greekWord,
-        labels.greekShape, labels.ownEntry, labels.closedClass, labels.phrase, labels.noun,
-        labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0, labels.Total());
+        labels.englishShape, labels.greekShape, labels.ownEntry, labels.closedClass, labels.phrase,
+        labels.noun, labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0, labels.Total());
     std::printf(
         "base forms: %zu English, %zu Greek forms in %ju bytes (of them %zu English and %zu "
         "Greek headwords read as forms of others)\n",
