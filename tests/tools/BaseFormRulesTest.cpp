@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "CodePageText.h"
 #include "DictionaryCompiler.h"
 #include "GreekStemmer.h"
@@ -212,6 +215,50 @@ TEST(GreekBaseForms, TheWordWhoseClassMadeTheFormComesFirst) {
     EXPECT_EQ(BasesOf(spelled, Greek("χθες")), std::vector<std::string>{Greek("χτες")});
     // The other words of the stem follow: καλή may still be read as a form of καλώ or καλά.
     EXPECT_EQ(BasesOf(forms, Greek("καλή")).size(), 3u);
+}
+
+TEST(GreekBaseForms, NounsIrregularVerbsAndTheWordUsedMoreDecide) {
+    GreekStemmer stemmer;
+    ASSERT_TRUE(stemmer.isReady());
+    const LabelledWords words = {
+        // A noun in -ος has no feminine: κάπνες is κάπνα's. Ακαδημαϊκός, labelled a noun, is an
+        // adjective by its neuter plural's label.
+        {Greek("καπνός"), {kN}},
+        {Greek("κάπνα"), {kN}},
+        {Greek("ακαδημαϊκός"), {kN}},
+        {Greek("ακαδημαϊκά"), {4}},
+        {Greek("κράτος"), {kN}},
+        // Μένω's aorist is έμεινα, not μέσω, which is a word of its own.
+        {Greek("μένω"), {kV}},
+        {Greek("μέσω"), {4}},
+        // Both make κόρες alike; κόρη is used more.
+        {Greek("κόρα"), {kN}},
+        {Greek("κόρη"), {kN}}};
+    // Καπνός is used more than κάπνα, but the noun has no form κάπνες.
+    const std::map<std::string, int> ranks = {
+        {Greek("κόρη"), 10}, {Greek("κόρα"), 900}, {Greek("καπνός"), 5}, {Greek("κάπνα"), 800}};
+    BaseFormList headwordForms;
+    const BaseFormList forms =
+        GreekBaseForms(words, stemmer, {}, &headwordForms, [&ranks](const std::string& word) {
+            auto rank = ranks.find(word);
+            return rank == ranks.end() ? 0 : rank->second;
+        });
+    const std::pair<const char*, const char*> cases[] = {
+        {"κάπνες", "κάπνα"},
+        {"καπνού", "καπνός"},
+        {"ακαδημαϊκές", "ακαδημαϊκός"},
+        {"κράτη", "κράτος"},
+        {"έμεινε", "μένω"},
+        {"μείνουμε", "μένω"},
+        {"κόρες", "κόρη"},
+        {"ακαδημαικές", "ακαδημαϊκός"},  // typed without its diaeresis
+    };
+    for (const auto& [form, best] : cases) {
+        std::vector<std::string> bases = BasesOf(forms, Greek(form));
+        EXPECT_TRUE(!bases.empty() && bases.front() == Greek(best)) << form;
+    }
+    const std::vector<std::string> of = BasesOf(forms, Greek("μέσουμε"));
+    EXPECT_EQ(std::find(of.begin(), of.end(), Greek("μένω")), of.end());
 }
 
 TEST(GreekBaseForms, TheSpellingDictionaryKeepsRealFormsAndAddsThoseOfTheStem) {

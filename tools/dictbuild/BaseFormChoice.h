@@ -27,6 +27,9 @@ public:
                    const std::vector<std::string>& greekSpellings,
                    const std::vector<std::string>& greekSourceWords);
 
+    // How often a stored Greek word is used: the best rank among its spellings, 0 for none.
+    int WordRank(const std::string& word) const { return BestRank(word); }
+
     // Puts first, among a Greek form's headwords, the one whose spelling of the form is used
     // most, where the headwords spell the form differently.
     void OrderByReading(Forms& greekForms) const;

@@ -84,9 +84,11 @@ bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string&
     forms_[0] = Numbered(
         EnglishBaseForms(WordsOf(english), lists, &headwordForms[0], MainLabelsOf(english)),
         english);
-    forms_[1] =
-        Numbered(GreekBaseForms(WordsOf(greek), stemmer, spelled, &headwordForms[1]), greek);
     const BaseFormChoice choice(compiler, frequency, spelling.words(), greekSourceWords);
+    forms_[1] = Numbered(
+        GreekBaseForms(WordsOf(greek), stemmer, spelled, &headwordForms[1],
+                       [&choice](const std::string& word) { return choice.WordRank(word); }),
+        greek);
     choice.OrderByReading(forms_[1]);
     const std::array<Forms, 2> numbered = {Numbered(headwordForms[0], english),
                                            Numbered(headwordForms[1], greek)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -53,8 +54,12 @@ std::string StoredGreek(std::string_view utf8);
 // (Empty `spelled`: every made form is kept.) The headwords that the spelling dictionary lists
 // and that a headword's class makes as its form, its part of speech fitting (πόδια, of πόδι),
 // go to `headwordForms` with their bases, when it is given.
+// Where the endings of two words make the same form alike (κόρες of κόρη and κόρα), `wordRank`,
+// how often each word is used (its rank in a frequency table, 0 for none), puts the more used
+// one first.
 BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
                             const std::set<std::string>& spelled = {},
-                            BaseFormList* headwordForms = nullptr);
+                            BaseFormList* headwordForms = nullptr,
+                            const std::function<int(const std::string&)>& wordRank = {});
 
 }  // namespace mondaro

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kAdjective = 0;
 constexpr int kNoun = 2;
+constexpr int kAdverb = 4;
 constexpr int kVerb = 6;
 constexpr size_t kMostWordsPerForm = 3;
 
@@ -27,6 +29,9 @@ struct InflectionClass {
     std::string_view ending;
     bool verbal;
     std::vector<std::string_view> forms;
+    // The forms of an adjective only: a noun in -ος has no feminine (κάπνες is κάπνα's, not
+    // καπνός's; λόρδες λόρδα's, not λόρδος's).
+    std::vector<std::string_view> adjectiveForms = {};
 };
 
 const std::vector<InflectionClass>& Classes() {
@@ -35,8 +40,8 @@ const std::vector<InflectionClass>& Classes() {
         // comparative.
         {"ος",
          false,
-         {"ου", "ο", "ον", "ε", "οι", "ων", "ους", "η", "ης", "ες", "α", "ας", "οτερος", "οτερη",
-          "οτερο", "οτεροι", "οτερες", "οτερα"}},
+         {"ου", "ο", "ον", "ε", "οι", "ων", "ους", "η"},  // η: also κράτη of the neuter κράτος
+         {"ης", "ες", "α", "ας", "οτερος", "οτερη", "οτερο", "οτεροι", "οτερες", "οτερα"}},
         {"ης", false, {"η", "ες", "ων", "ηδες", "ηδων", "ους", "εις"}},
         {"ας", false, {"α", "ες", "ων", "αδες", "αδων"}},
         {"εας", false, {"εα", "εις", "εων"}},
@@ -211,14 +216,17 @@ struct StoredClass {
     std::string ending;
     bool verbal;
     std::vector<std::string> forms;
+    std::vector<std::string> adjectiveForms;
 };
 
 std::vector<StoredClass> StoredClasses() {
     std::vector<StoredClass> classes;
     for (const InflectionClass& c : Classes()) {
-        StoredClass stored{StoredGreek(c.ending), c.verbal, {}};
+        StoredClass stored{StoredGreek(c.ending), c.verbal, {}, {}};
         for (std::string_view form : c.forms)
             stored.forms.push_back(StoredGreek(form));
+        for (std::string_view form : c.adjectiveForms)
+            stored.adjectiveForms.push_back(StoredGreek(form));
         classes.push_back(std::move(stored));
     }
     // The longest ending decides: -ομαι before -ω... and -μα before -α.
@@ -228,7 +236,8 @@ std::vector<StoredClass> StoredClasses() {
     return classes;
 }
 
-bool FitsClass(const std::set<int>& labels, bool verbal) {
+bool FitsClass(const std::set<int>& labels, bool verbal, bool adjectival = false) {
+    if (adjectival) return labels.count(kAdjective) != 0;
     return verbal ? labels.count(kVerb) != 0
                   : labels.count(kNoun) != 0 || labels.count(kAdjective) != 0;
 }
@@ -257,7 +266,8 @@ std::string StoredGreek(std::string_view utf8) {
 }
 
 BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
-                            const std::set<std::string>& spelled, BaseFormList* headwordForms) {
+                            const std::set<std::string>& spelled, BaseFormList* headwordForms,
+                            const std::function<int(const std::string&)>& wordRank) {
     const std::vector<StoredClass> classes = StoredClasses();
     std::map<std::string, std::vector<std::string>> wordsOfStem;
     std::map<std::string, std::string> stemOf;
@@ -273,12 +283,11 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
     // fits the rule that made it
     std::map<std::string, std::vector<Candidate>> made;
     auto note = [&](const std::string& form, const std::string& word, bool verbal,
-                    bool irregular = false) {
+                    bool irregular = false, bool adjectival = false) {
         if (!spelled.empty() && spelled.count(form) == 0) return;
+        const bool fits = FitsClass(words.at(word), verbal, adjectival);
         if (words.count(form) != 0) {
-            if (headwordForms == nullptr || spelled.empty() || form == word ||
-                !FitsClass(words.at(word), verbal))
-                return;
+            if (headwordForms == nullptr || spelled.empty() || form == word || !fits) return;
             std::vector<std::string>& bases = (*headwordForms)[form];
             if (std::find(bases.begin(), bases.end(), word) == bases.end()) bases.push_back(word);
             return;
@@ -287,16 +296,25 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
         for (Candidate& c : by) {
             if (c.word != word) continue;
             c.irregular = c.irregular || irregular;
+            c.fits = c.fits || fits;
             return;
         }
-        by.push_back({word, irregular, true, FitsClass(words.at(word), verbal), verbal});
+        by.push_back({word, irregular, true, fits, verbal});
     };
+    static const std::string neuterPlural = StoredGreek("α");
     for (const auto& [word, stem] : stemOf) {
         for (const StoredClass& c : classes) {
             if (!word.ends_with(c.ending) || word.size() <= c.ending.size()) continue;
             const std::string root = word.substr(0, word.size() - c.ending.size());
             for (const std::string& ending : c.forms)
                 note(root + ending, word, c.verbal);
+            // The sources label many an adjective only as a noun (ακαδημαϊκός, the academic);
+            // its neuter plural as an adjective or adverb (ακαδημαϊκά) tells it is one.
+            auto plural = words.find(root + neuterPlural);
+            const bool adjective = plural != words.end() && (plural->second.count(kAdjective) ||
+                                                             plural->second.count(kAdverb));
+            for (const std::string& ending : c.adjectiveForms)
+                note(root + ending, word, c.verbal, false, !adjective);
             break;  // only the longest ending's class
         }
         for (const std::string& form : GreekVerbForms(word)) {
@@ -319,9 +337,11 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
         }
         // The grammar's own stems first (δόθηκε is δίνω's, not δονώ's). Among equals, the word
         // that shares the longer start with the form: λες is λέω's rather than λα's, θες
-        // θέλω's rather than θα's.
-        auto key = [&form](const Candidate& c) {
-            return std::tuple(c.irregular, c.made, c.fits, dictdata::SharedStart(form, c.word));
+        // θέλω's rather than θα's; then the word used more (κόρες: κόρη before κόρα).
+        auto key = [&form, &wordRank](const Candidate& c) {
+            const int rank = wordRank && c.made ? wordRank(c.word) : 0;
+            return std::tuple(c.irregular, c.made, c.fits, dictdata::SharedStart(form, c.word),
+                              rank > 0 ? -rank : std::numeric_limits<int>::min());
         };
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&key](const auto& a, const auto& b) { return key(a) > key(b); });

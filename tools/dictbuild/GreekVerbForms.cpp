@@ -73,6 +73,8 @@ struct IrregularVerb {
 const std::vector<IrregularVerb>& IrregularVerbs() {
     static const std::vector<IrregularVerb> verbs = {
         {"ανεβαινω", {"ανεβηκ"}, {"ανεβ"}, {}},
+        {"βαζω", {"εβαλ", "βαλ"}, {"βαλ"}, {}},
+        {"βγαζω", {"εβγαλ", "βγαλ"}, {"βγαλ"}, {}},
         {"βγαινω", {"βγηκ"}, {"βγ"}, {}},
         {"βλεπω", {"ειδ"}, {"δ"}, {}},
         {"βρισκω", {"βρηκ"}, {"βρ"}, {}},
@@ -81,20 +83,24 @@ const std::vector<IrregularVerb>& IrregularVerbs() {
         {"δινω", {"εδωσ", "δωσ"}, {"δωσ"}, {}},
         {"ερχομαι", {"ηρθ", "ηλθ"}, {"ερθ", "ρθ"}, {"ελα", "ελατε", "ερχεσαι", "ερχεται"}},
         {"εχω", {"ειχ"}, {}, {}},
-        {"θελω", {"ηθελ"}, {}, {"θες"}},
+        {"θελω", {"ηθελ", "θελησ", "ηθελησ"}, {"θελησ"}, {"θες"}},
         {"καθομαι", {"καθισ", "κατσ"}, {"κατσ", "καθισ"}, {"κατσε"}},
         {"καταλαβαινω", {"καταλαβ"}, {"καταλαβ"}, {}},
         {"κατεβαινω", {"κατεβηκ"}, {"κατεβ"}, {}},
         {"λεω", {"ειπ", "ελεγ"}, {"π"}, {"πες", "πειτε"}},
         {"μαθαινω", {"εμαθ", "μαθ"}, {"μαθ"}, {}},
+        {"μενω", {"εμειν", "μειν"}, {"μειν"}, {}},
         {"μπαινω", {"μπηκ"}, {"μπ"}, {}},
         {"ξερω", {"ηξερ"}, {}, {}},
         {"παθαινω", {"επαθ", "παθ"}, {"παθ"}, {}},
         {"παιρνω", {"πηρ"}, {"παρ"}, {}},
         {"πηγαινω", {"πηγ"}, {"πα"}, {"παω", "πας", "παει", "παμε", "πατε", "πανε", "πηγαινε"}},
+        {"πεφτω", {"επεσ", "πεσ"}, {"πεσ"}, {}},
         {"πινω", {"ηπι"}, {"πι"}, {}},
+        {"στελνω", {"εστειλ", "στειλ"}, {"στειλ"}, {}},
         {"συμβαινω", {"συνεβ"}, {"συμβ"}, {"συνεβη", "συνεβησαν"}},
         {"τρωω", {"εφαγ", "φαγ"}, {"φα", "φαγ"}, {"τρως", "τρωει", "τρωμε", "τρωτε", "τρωνε"}},
+        {"φερνω", {"εφερ", "φερ"}, {"φερ"}, {}},
         {"φευγω", {"εφυγ", "φυγ"}, {"φυγ"}, {}},
     };
     return verbs;
@@ -198,6 +204,13 @@ std::vector<std::string> NewStems(const std::string& stem, const auto& rules) {
     return stems;
 }
 
+bool IsIrregular(const std::string& verb) {
+    for (const IrregularVerb& irregular : IrregularVerbs()) {
+        if (StoredGreek(irregular.verb) == verb) return true;
+    }
+    return false;
+}
+
 void AddIrregular(std::vector<std::string>& forms, const std::string& verb) {
     for (const IrregularVerb& irregular : IrregularVerbs()) {
         if (StoredGreek(irregular.verb) != verb) continue;
@@ -254,10 +267,15 @@ std::vector<std::string> GreekVerbForms(const std::string& verb) {
     if (!verb.ends_with(active) || verb.size() <= active.size()) return forms;
     const std::string stem = verb.substr(0, verb.size() - active.size());
     AddPast(forms, stem, true);  // the imperfect of the verbs that keep their stem
-    std::vector<std::string> aorists = NewStems(stem, kAoristStems);
-    // Αγαπώ, αγάπησα; βοηθώ, βοήθησα: the contracted verbs, which the stored form does not tell
-    // apart from the others.
-    aorists.push_back(stem + eta + StoredGreek("σ"));
+    // An irregular verb of the grammar has the aorist of its own stems only (έμεινα, not μέσω,
+    // of μένω; no έξω of έχω).
+    std::vector<std::string> aorists;
+    if (!IsIrregular(verb)) {
+        aorists = NewStems(stem, kAoristStems);
+        // Αγαπώ, αγάπησα; βοηθώ, βοήθησα: the contracted verbs, which the stored form does not
+        // tell apart from the others.
+        aorists.push_back(stem + eta + StoredGreek("σ"));
+    }
     for (const std::string& aorist : aorists) {
         AddPast(forms, aorist, true);
         AddEndings(forms, aorist, kSubjunctiveEndings);
