@@ -5,7 +5,8 @@ For each word of english-words.tsv and greek-words.tsv: the entry that typing th
 (mondaro-lookup without --exact: the headword, else its base form's or the nearest entry) and
 whether its first translation and first label are among those a bilingual reader accepts first.
 For each word of the paragraphs in english-text.tsv and greek-text.tsv: whether the Source Text
-translation of the word gives one of the accepted translations.
+translation of the word gives one of the accepted translations; the same for the Greek words of
+greek-accents.tsv, which another word differs from only by accent.
 
 Usage: bench/content/measure.py BUILD_DIR [--misses]
 """
@@ -82,6 +83,15 @@ def main():
               f"({100.0 * translations / len(sample):.1f}%), first label {labels}/{len(sample)} "
               f"({100.0 * labels / len(sample):.1f}%), text words {right}/{len(running)} "
               f"({100.0 * right / len(running):.1f}%)")
+    accents = read_sample("greek-accents.tsv")
+    right = 0
+    for word, accepted, _ in accents:
+        shown = translate(tool, data, "el", word)
+        right += shown in accepted
+        if misses and shown not in accepted:
+            print(f"  el accent {word}: {shown}")
+    print(f"el: words told apart by accent {right}/{len(accents)} "
+          f"({100.0 * right / len(accents):.1f}%)")
     return 0
 
 
