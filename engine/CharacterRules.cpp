@@ -214,6 +214,13 @@ int CompareChars(int language, unsigned char a, unsigned char b) {
     return Sign(int{(*weights)[a]} - int{(*weights)[b]});
 }
 
+std::string UpperCase(std::string_view text, int language) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(ToUpperChar(static_cast<unsigned char>(c), language));
+    return upper;
+}
+
 std::string FoldedCapitals(std::string_view text, int language) {
     // An embedded NUL ends the text, as it would end a C string.
     std::string key(text.substr(0, text.find('\0')));

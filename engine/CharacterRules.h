@@ -30,6 +30,10 @@ int CollationWeight(int language, unsigned char c);
 // -1, 0 or 1 by collation weight; 1 for a language without a table.
 int CompareChars(int language, unsigned char a, unsigned char b);
 
+// Every byte upper-cased, the accents kept: the form in which spellings that differ only by
+// accent are told apart, whatever their case.
+std::string UpperCase(std::string_view text, int language);
+
 // Every byte upper-cased, then the whole text folded: the form in which keys are compared.
 std::string FoldedCapitals(std::string_view text, int language);
 

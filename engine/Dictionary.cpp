@@ -51,6 +51,7 @@ void Dictionary::Close() {
     }
     baseForms_.Close();
     pronunciations_.Close();
+    spellings_.Close();
     cachingStarted_ = false;
 }
 
@@ -81,6 +82,8 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
         error_ = baseForms_.error();
     if (error_.empty() && !pronunciations_.Open(inFolder(dictdata::kPronunciationFile)))
         error_ = pronunciations_.error();
+    if (error_.empty() && !spellings_.Open(inFolder(dictdata::kSpellingFile)))
+        error_ = spellings_.error();
     // Entry n of a direction is word n of its source language and row n of its table.
     for (int i = 0; i < 2 && error_.empty(); ++i) {
         int count = words_[i].WordCount();
@@ -332,6 +335,15 @@ std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
     const int entry = words_[index].IndexOf(host.c_str(), WordTrie::Counting::On);
     if (entry > 0) return entry <= count ? std::vector<int>{entry} : std::vector<int>{};
     return baseForms_.Entries(host, index, count, wordOf);
+}
+
+std::vector<int> Dictionary::SpellingSenses(int entry, int language, const std::string& typed) {
+    std::lock_guard<std::mutex> guard(lock_);
+    // Compared as FindEntry compares the key: its first 63 characters.
+    const std::string spelling = UpperCase(typed.substr(0, kMaxKeyLength), language);
+    // Without an accent the text names no spelling of its own.
+    if (spelling == FoldedCapitals(spelling, language)) return {};
+    return spellings_.Senses(entry, IndexFor(language), spelling);
 }
 
 std::string Dictionary::Pronunciation(int entry, int language) {

@@ -11,6 +11,7 @@
 #include "PackedTable.h"
 #include "PronunciationTable.h"
 #include "SearchContext.h"
+#include "SpellingTable.h"
 #include "TranslationRecord.h"
 #include "WordCache.h"
 #include "WordTrie.h"
@@ -35,7 +36,7 @@ class Dictionary {
 public:
     virtual ~Dictionary();
 
-    // Opens the eight files below `folder`; false, with error() naming the file and the reason,
+    // Opens the nine files below `folder`; false, with error() naming the file and the reason,
     // when any of them cannot be used.
     bool Open(int language1, int language2, const std::string& folder = dictdata::kFolder);
 
@@ -61,6 +62,12 @@ public:
     // host. A headword has them only where the index files it as more likely the form of
     // another headword (saw: see, then saw itself). Empty for a form the index does not know.
     std::vector<int> BaseForms(const std::string& word, int language);
+
+    // Where the entry's stored form stands for several source spellings (η and ή): the places,
+    // in the entry's translations, of those that came from the typed spelling, in their order.
+    // The accents of `typed` count, its case does not; empty when the spelling is none of the
+    // entry's listed ones, so a word typed without its accent, or in capitals, has none.
+    std::vector<int> SpellingSenses(int entry, int language, const std::string& typed);
 
     // The headword's pronunciation in IPA (UTF-8, without slashes); empty when the sources give
     // none or the entry is outside the language's list.
@@ -105,6 +112,7 @@ private:
     PackedTable tables_[2];
     BaseFormTable baseForms_;
     PronunciationTable pronunciations_;
+    SpellingTable spellings_;
     SearchContext search_ = {};
     std::string error_;
 };

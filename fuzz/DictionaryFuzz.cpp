@@ -34,6 +34,10 @@ void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count
         Require(
             dictionary.Pronunciation(entry, source).size() <= mondaro::pronunciation::kMaxTextBytes,
             "a pronunciation is no longer than the file allows");
+        for (const char* typed : {"\xDE", "\xF3\xF0\xDF\xF4\xE9", "caf\xE9"}) {
+            for (int place : dictionary.SpellingSenses(entry, source, typed))
+                Require(place >= 0, "a translation's place is one");
+        }
         std::string word = dictionary.Word(entry, source);
         for (EntryMatch match : {EntryMatch::Nearest, EntryMatch::Exact}) {
             std::string key = word;

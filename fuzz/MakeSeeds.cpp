@@ -17,6 +17,7 @@
 #include "Language.h"
 #include "PackedTableWriter.h"
 #include "PronunciationTableWriter.h"
+#include "SpellingTableWriter.h"
 #include "WordTrieWriter.h"
 
 using namespace mondaro;
@@ -140,6 +141,14 @@ int main(int argc, char** argv) {
     if (!PronunciationTableWriter().Write(soundPath, sounds)) return 1;
     const std::string soundBytes = ReadWhole(soundPath);
     Save(out + "/pronunciation", "seed-folder", soundBytes);
+    // Greek word 2 as two spellings, each with a translation of its own.
+    const std::string spellingPath = scratch.folder() + "/s.bin";
+    if (!SpellingTableWriter().Write(
+            spellingPath,
+            {{{}, {{2, {{"\xD3\xD0\xBA\xD4\xC9", {0}}, {"\xD3\xD0\xC9\xD4\xBA", {1}}}}}}}))
+        return 1;
+    const std::string spellingBytes = ReadWhole(spellingPath);
+    Save(out + "/spelling", "seed-folder", spellingBytes);
     const std::map<std::string_view, std::string> folder = {
         {dictdata::kWordFile[0], trie1},
         {dictdata::kCompanionFile[0], tab1},
@@ -148,13 +157,16 @@ int main(int argc, char** argv) {
         {dictdata::kTableFile[0], table12},
         {dictdata::kTableFile[1], table21},
         {dictdata::kBaseFormFile, ReadWhole(baseFormPath)},
-        {dictdata::kPronunciationFile, soundBytes}};
+        {dictdata::kPronunciationFile, soundBytes},
+        {dictdata::kSpellingFile, spellingBytes}};
     std::vector<std::string> parts;
     for (const char* name : dictdata::kDataFiles)
         parts.push_back(folder.count(name) ? folder.at(name) : std::string());
     Save(out + "/dictionary", "seed-folder", JoinParts(parts));
     if (!PronunciationTableWriter().Write(soundPath, {})) return 1;
     Save(out + "/pronunciation", "seed-empty", ReadWhole(soundPath));
+    if (!SpellingTableWriter().Write(spellingPath, {})) return 1;
+    Save(out + "/spelling", "seed-empty", ReadWhole(spellingPath));
 
     Save(out + "/saved_list", "seed-crlf", "HOUSE\r\nA.D.\r\n\xD3\xD0\xC9\xD4\xC9\r\n");
     Save(out + "/saved_list", "seed-lf", "BIG\nLOVE\nlast line without an end");

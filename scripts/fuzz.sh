@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(packed_table word_trie dictionary pronunciation saved_list freedict_article settings)
+[ ${#targets[@]} -eq 0 ] && targets=(packed_table word_trie dictionary pronunciation spelling saved_list freedict_article settings)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

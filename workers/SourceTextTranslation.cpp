@@ -27,6 +27,32 @@ std::string Phrase(const std::vector<std::string>& tokens, size_t first, size_t 
     return phrase;
 }
 
+// The shown text of translation `place` of a record; false past its texts.
+bool TextAt(const TranslationRecord& record, int place, std::string& shown) {
+    if (place < 0 || place >= record.count) return false;
+    std::string_view texts(record.texts, sizeof record.texts);
+    size_t at = 0;
+    for (int i = 0; i < place; ++i) {
+        at = texts.find('\0', at);
+        if (at == std::string_view::npos) return false;
+        ++at;
+    }
+    const size_t end = texts.find('\0', at);
+    if (end == std::string_view::npos) return false;
+    shown = dictdata::ShownTranslation(texts.substr(at, end - at));
+    return true;
+}
+
+// The first of the entry's translations that the typed spelling gave, where the entry stands for
+// several spellings and the accents typed name one (ή: or, where η is the); false otherwise.
+bool SpellingTranslation(Dictionary& dictionary, int entry, const std::string& typed, int source,
+                         int target, std::string& shown) {
+    const std::vector<int> senses = dictionary.SpellingSenses(entry, source, typed);
+    if (senses.empty()) return false;
+    TranslationRecord record = dictionary.Translation(entry, source, target, TranslationTexts::All);
+    return TextAt(record, senses.front(), shown);
+}
+
 // The first translation of the entry as the output shows it; false when it has none.
 bool EntryTranslation(Dictionary& dictionary, int entry, int source, int target,
                       std::string& shown) {
@@ -38,11 +64,13 @@ bool EntryTranslation(Dictionary& dictionary, int entry, int source, int target,
     return true;
 }
 
-// The same for a phrase; false when it is no headword.
-bool FirstTranslation(Dictionary& dictionary, std::string phrase, int source, int target,
+// The same for a typed phrase, the senses of its spelling first; false when it is no headword.
+bool FirstTranslation(Dictionary& dictionary, const std::string& phrase, int source, int target,
                       std::string& shown) {
-    int entry = dictionary.FindEntry(phrase, source, EntryMatch::Exact);
-    return EntryTranslation(dictionary, entry, source, target, shown);
+    std::string key = phrase;
+    int entry = dictionary.FindEntry(key, source, EntryMatch::Exact);
+    return (entry != 0 && SpellingTranslation(dictionary, entry, phrase, source, target, shown)) ||
+           EntryTranslation(dictionary, entry, source, target, shown);
 }
 
 // A word that is no headword takes the first translation of its best base form: "was" that of
@@ -53,6 +81,19 @@ bool BaseFormTranslation(Dictionary& dictionary, const std::string& word, int so
         if (EntryTranslation(dictionary, entry, source, target, shown)) return true;
     }
     return false;
+}
+
+// One word: typed with the accents of one of its headword's own spellings, what that spelling
+// gave, even where the word is more often the form of another headword; else its base form
+// first, which a headword only has where a reader more likely means another headword (saw: see);
+// then the word itself.
+bool WordTranslation(Dictionary& dictionary, const std::string& word, int source, int target,
+                     std::string& shown) {
+    std::string key = word;
+    const int entry = dictionary.FindEntry(key, source, EntryMatch::Exact);
+    return (entry != 0 && SpellingTranslation(dictionary, entry, word, source, target, shown)) ||
+           BaseFormTranslation(dictionary, word, source, target, shown) ||
+           EntryTranslation(dictionary, entry, source, target, shown);
 }
 
 }  // namespace
@@ -107,12 +148,9 @@ SourceTextOutput TranslateSourceText(
             --e;
             found = FirstTranslation(dictionary, Phrase(tokens, h, e), source, target, shown);
         }
-        // One word: its base form first, which a headword only has where a reader more likely
-        // means another headword (saw: see), then the word itself.
         if (!found) {
             e = h;
-            found = BaseFormTranslation(dictionary, tokens[h], source, target, shown) ||
-                    FirstTranslation(dictionary, tokens[h], source, target, shown);
+            found = WordTranslation(dictionary, tokens[h], source, target, shown);
         }
         if (found)
             output.Append(shown + ' ', target);

@@ -22,10 +22,12 @@ std::vector<std::string> SourceTextTokens(std::string text, const std::atomic<in
 
 // Translates free text word by word, the longest headword of up to five words first, each match
 // by its first translation (the part after its first ": " if it has one) in the target
-// language; a word that is no headword takes its best base form's first translation, and one
-// without a base form is copied in the source language. Every item is followed by one
-// space. `onIntermediate` receives the output so far after every 16th word; the return value is
-// the output when the loop ended.
+// language; a word typed with the accents of one of the spellings that its headword stands for
+// takes the first translation that spelling gave (ή: or, where η is the), even where the word is
+// more often another headword's form; a word that is no headword takes its best base form's
+// first translation, and one without a base form is copied in the source language. Every item is
+// followed by one space. `onIntermediate` receives the output so far after every 16th word; the
+// return value is the output when the loop ended.
 SourceTextOutput TranslateSourceText(
     const std::string& text, Dictionary& dictionary, int source, int target,
     const std::atomic<int32_t>& stop,

@@ -20,11 +20,12 @@ namespace {
 using Row = TranslationRow;
 
 // Greek words as code page 1253 bytes, in their stored (folded capital) form.
-const std::string kAlpha = "\xC1\xC3\xC1\xD0\xC7";    // ΑΓΑΠΗ
-const std::string kHouse = "\xD3\xD0\xC9\xD4\xC9";    // ΣΠΙΤΙ
-const std::string kBig = "\xCC\xC5\xC3\xC1\xCB\xCF";  // ΜΕΓΑΛΟ
-const std::string kZeta = "\xC6\xD9\xC7";             // ΖΩΗ
-const std::string kLast = "\xD9\xD1\xC1";             // ΩΡΑ
+const std::string kAlpha = "\xC1\xC3\xC1\xD0\xC7";         // ΑΓΑΠΗ
+const std::string kHouse = "\xD3\xD0\xC9\xD4\xC9";         // ΣΠΙΤΙ
+const std::string kBig = "\xCC\xC5\xC3\xC1\xCB\xCF";       // ΜΕΓΑΛΟ
+const std::string kZeta = "\xC6\xD9\xC7";                  // ΖΩΗ
+const std::string kLast = "\xD9\xD1\xC1";                  // ΩΡΑ
+const std::string kHouseSpelled = "\xD3\xD0\xBA\xD4\xC9";  // ΣΠΊΤΙ
 const std::string kHousePronunciation = "h\u02C8a\u028As";
 
 class DictionaryTest : public testing::Test {
@@ -54,6 +55,9 @@ protected:
         ASSERT_TRUE(WritePronunciationFile(dir_, english_.size(), greek_.size(),
                                            {{En("HOUSE"), kHousePronunciation}},
                                            {{El(kHouse), "\u02C8spi.ti"}}));
+        // ΣΠΙΤΙ as two spellings: σπίτι gave the first translation, a made-up σπιτί the second.
+        ASSERT_TRUE(WriteSpellingFile(
+            dir_, {{{}, {{El(kHouse), {{kHouseSpelled, {0}}, {"\xD3\xD0\xC9\xD4\xBA", {1}}}}}}}));
     }
 
     int En(const std::string& word) const { return Number(english_, word); }
@@ -215,7 +219,8 @@ TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
                            "l1l2data.bin",
                            "l2l1data.bin",
                            dictdata::kBaseFormFile,
-                           dictdata::kPronunciationFile};
+                           dictdata::kPronunciationFile,
+                           dictdata::kSpellingFile};
     for (const char* file : files) {
         std::vector<uint8_t> saved = TempDir::Read(dir_.File(file));
         std::filesystem::remove(dir_.File(file));
@@ -291,6 +296,26 @@ TEST_F(DictionaryTest, AFormIsStoredByWhatItDoesNotShareWithItsFirstHeadword) {
     };
     for (const auto& [word, entries] : cases)
         EXPECT_EQ(dictionary.BaseForms(word, kEnglish), entries) << word;
+}
+
+TEST_F(DictionaryTest, GivesTheTranslationsOfTheSpellingTypedWithItsAccents) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"\xF3\xF0\xDF\xF4\xE9", {0}},  // σπίτι
+        {"\xD3\xF0\xDF\xF4\xE9", {0}},  // Σπίτι: the case does not count
+        {kHouseSpelled, {0}},
+        {"\xF3\xF0\xE9\xF4\xDF", {1}},  // σπιτί
+        {"\xF3\xF0\xE9\xF4\xE9", {}},   // without its accent
+        {kHouse, {}},                   // in capitals
+        {"\xF3\xF0\xDC\xF4\xE9", {}},   // an accent that neither spelling has
+    };
+    for (const auto& [typed, senses] : cases)
+        EXPECT_EQ(dictionary.SpellingSenses(El(kHouse), kGreek, typed), senses) << typed;
+    // Other entries, and numbers outside the list, have none.
+    EXPECT_TRUE(dictionary.SpellingSenses(El(kBig), kGreek, kHouseSpelled).empty());
+    EXPECT_TRUE(dictionary.SpellingSenses(0, kGreek, kHouseSpelled).empty());
+    EXPECT_TRUE(dictionary.SpellingSenses(En("HOUSE"), kEnglish, kHouseSpelled).empty());
 }
 
 TEST_F(DictionaryTest, GivesEachHeadwordsPronunciationInItsLanguage) {
@@ -408,6 +433,7 @@ TranslationRecord ManyTranslations(const TempDir& dir, size_t textLength,
         WriteDirectionTable(dir, "l2l1data.bin", std::vector<Row>(greek.size(), Row{{1, 2}})));
     EXPECT_TRUE(WriteBaseFormFile(dir, {}, {}));
     EXPECT_TRUE(WritePronunciationFile(dir, 1, greek.size()));
+    EXPECT_TRUE(WriteSpellingFile(dir));
     Dictionary dictionary;
     EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir.File("")));
     return dictionary.Translation(1, kEnglish, kGreek, TranslationTexts::All);

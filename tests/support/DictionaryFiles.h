@@ -11,6 +11,7 @@
 #include "DictionaryData.h"
 #include "PackedTableWriter.h"
 #include "PronunciationTableWriter.h"
+#include "SpellingTableWriter.h"
 #include "TempDir.h"
 #include "WordTrieWriter.h"
 
@@ -96,4 +97,12 @@ inline bool WritePronunciationFile(const TempDir& dir, size_t englishWords, size
         texts[1].at(size_t(entry - 1)) = text;
     mondaro::PronunciationTableWriter writer;
     return writer.Write(dir.File(mondaro::dictdata::kPronunciationFile), texts);
+}
+
+// The spelling file of a data folder: by language index, entries with their source spellings. A
+// folder whose words have one spelling each still needs the file.
+inline bool WriteSpellingFile(const TempDir& dir,
+                              const std::array<mondaro::SpellingTableWriter::Rows, 2>& rows = {}) {
+    mondaro::SpellingTableWriter writer;
+    return writer.Write(dir.File(mondaro::dictdata::kSpellingFile), rows);
 }

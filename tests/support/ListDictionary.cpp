@@ -53,6 +53,7 @@ ListDictionary::ListDictionary() : english_(EnglishWords()), greek_(GreekWords()
     WriteDirectionTable(dir_, "l2l1data.bin", OneToOne(kWordCount));
     WriteBaseFormFile(dir_, english_, greek_);
     WritePronunciationFile(dir_, english_.size(), greek_.size());
+    WriteSpellingFile(dir_);
 }
 
 bool ListDictionary::Open(Dictionary& dictionary) const {

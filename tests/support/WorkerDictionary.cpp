@@ -33,11 +33,18 @@ const std::map<std::string, std::string> kEntries = {
     {"<NEXT>", "epomeno"},
 };
 
+// Η, which stands for the article η and the conjunction ή, and ΠΟΔΙΑ, which stands for πόδια
+// (feet), a form of ΣΠΙΤΙ here, and ποδιά (apron).
+const std::string kEta = "\xC7";
+const std::string kApron = "\xD0\xCF\xC4\xC9\xC1";
+
 // Greek words of the list besides the translations: folded capitals in code page 1253.
 const std::vector<std::string> kGreekHeadwords = {
     "\xD3\xD0\xC9\xD4\xC9",                      // SPITI
     "\xD0\xC1\xCB\xC9\xCF\xD3\xD0\xC9\xD4\xCF",  // PALIOSPITO
     "\xCC\xC5\xC3\xC1\xCB\xCF",                  // MEGALO
+    kEta,
+    kApron,
 };
 
 // Entry r (from 0) translates to word translationOf[r] (numbered from 1), with label 0.
@@ -74,14 +81,25 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
     WriteWordFiles(dir_, "l1out", english_);
     WriteWordFiles(dir_, "l2out", greek_);
     WriteDirectionTable(dir_, "l1l2data.bin", Rows(englishToGreek));
-    WriteDirectionTable(dir_, "l2l1data.bin", Rows(greekToEnglish));
+    std::vector<TranslationRow> greekRows = Rows(greekToEnglish);
+    const int eta = int(NumberOf(greek_, kEta)), apron = int(NumberOf(greek_, kApron));
+    greekRows[size_t(eta - 1)] = {{int(NumberOf(english_, "THE")), 0},
+                                  {int(NumberOf(english_, "A")), 0}};
+    greekRows[size_t(apron - 1)] = {{int(NumberOf(english_, "NEW")), 0}};
+    WriteDirectionTable(dir_, "l2l1data.bin", greekRows);
+    // η gave THE, ή gave A; ποδιά gave NEW, and πόδια nothing of its own.
+    WriteSpellingFile(
+        dir_,
+        {{{}, {{eta, {{"\xC7", {0}}, {"\xB9", {1}}}}, {apron, {{"\xD0\xCF\xC4\xC9\xA2", {0}}}}}}});
     // Inflected forms: HOUSES and BIGGER, and ΣΠΙΤΙΑ; and the headword SAW, more often a form of
     // SEE than itself.
-    WriteBaseFormFile(dir_, english_, greek_,
-                      {{"HOUSES", {int(NumberOf(english_, "HOUSE"))}},
-                       {"BIGGER", {int(NumberOf(english_, "BIG"))}},
-                       {"SAW", {int(NumberOf(english_, "SEE")), int(NumberOf(english_, "SAW"))}}},
-                      {{"\xD3\xD0\xC9\xD4\xC9\xC1", {int(NumberOf(greek_, kGreekHeadwords[0]))}}});
+    WriteBaseFormFile(
+        dir_, english_, greek_,
+        {{"HOUSES", {int(NumberOf(english_, "HOUSE"))}},
+         {"BIGGER", {int(NumberOf(english_, "BIG"))}},
+         {"SAW", {int(NumberOf(english_, "SEE")), int(NumberOf(english_, "SAW"))}}},
+        {{"\xD3\xD0\xC9\xD4\xC9\xC1", {int(NumberOf(greek_, kGreekHeadwords[0]))}},
+         {kApron, {int(NumberOf(greek_, kGreekHeadwords[0])), int(NumberOf(greek_, kApron))}}});
     WritePronunciationFile(dir_, english_.size(), greek_.size(),
                            {{int(NumberOf(english_, "HOUSE")), "h\u02C8a\u028As"}});
 }

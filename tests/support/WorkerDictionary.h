@@ -13,7 +13,8 @@ class Dictionary;
 // A small English-Greek dictionary in a temp folder for the workers: phrases of two to five
 // words, a punctuation headword, translations with ": ", a "<NEXT>" entry, 250 filler words
 // "W000" to "W249" and a few Greek words. Each English word has one translation, a word of the
-// Greek list; every Greek word translates to English word 1.
+// Greek list; every Greek word translates to English word 1, but for Η (THE from η, A from ή)
+// and ΠΟΔΙΑ (NEW from ποδιά; filed as a form of ΣΠΙΤΙ).
 class WorkerDictionary {
 public:
     WorkerDictionary();

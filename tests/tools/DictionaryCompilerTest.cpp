@@ -10,6 +10,7 @@
 #include "Language.h"
 #include "PosLabels.h"
 #include "PronunciationIndex.h"
+#include "SpellingIndex.h"
 #include "TempDir.h"
 
 using namespace mondaro;
@@ -303,6 +304,9 @@ TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
     PronunciationIndex pronunciations;
     pronunciations.Build(compiler_, {}, {});
     ASSERT_TRUE(pronunciations.Write(dir.File(""), error)) << error;
+    SpellingIndex spellings;
+    spellings.Build(compiler_);
+    ASSERT_TRUE(spellings.Write(dir.File(""), error)) << error;
     DataVerifier verifier;
     EXPECT_TRUE(verifier.Verify(dir.File(""), compiler_, baseForms)) << verifier.failures().front();
 

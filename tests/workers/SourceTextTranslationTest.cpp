@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(got.runs()[1].language, kGreek);
     }
 
+    // A word typed with its accents takes what its own spelling gave; typed without them, or in
+    // capitals, the entry's first translation, or its base form's.
+    void TranslatesTheSpellingTyped_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("the conjunction") << QByteArray("\xDE") << QByteArray("A ");
+        QTest::newRow("the conjunction, capital") << QByteArray("\xB9") << QByteArray("A ");
+        QTest::newRow("the article") << QByteArray("\xE7") << QByteArray("THE ");
+        QTest::newRow("the article, capital") << QByteArray("\xC7") << QByteArray("THE ");
+        QTest::newRow("both in a text") << QByteArray("\xE7 x \xDE") << QByteArray("THE x A ");
+        QTest::newRow("a headword's own spelling over the form it resembles")
+            << QByteArray("\xF0\xEF\xE4\xE9\xDC") << QByteArray("NEW ");
+        QTest::newRow("the form's spelling")
+            << QByteArray("\xF0\xFC\xE4\xE9\xE1") << QByteArray("! ");
+        QTest::newRow("neither, without accents")
+            << QByteArray("\xF0\xEF\xE4\xE9\xE1") << QByteArray("! ");
+    }
+    void TranslatesTheSpellingTyped() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, output);
+        std::atomic<int32_t> go{0};
+        SourceTextOutput got =
+            TranslateSourceText(text.toStdString(), dictionary_, kGreek, kEnglish, go, nullptr);
+        QCOMPARE(QByteArray::fromStdString(got.Bytes()), output);
+    }
+
     // σπίτια, a form of ΣΠΙΤΙ, is translated; its run is in the target language.
     void TranslatesAGreekInflectedForm() {
         std::atomic<int32_t> go{0};

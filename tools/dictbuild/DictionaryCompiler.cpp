@@ -430,6 +430,30 @@ std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordIn
     return ordered;
 }
 
+// Which of the row's translations each source spelling of its headword gave: a pair of the
+// headword's own article under that spelling, or the other dictionary's pair that spells it so.
+std::vector<SpellingSenses> DictionaryCompiler::RowSpellings(const WordInfo& info, int index,
+                                                             size_t row) const {
+    const Language& language = languages_[static_cast<size_t>(index)];
+    const Language& target = languages_[static_cast<size_t>(1 - index)];
+    std::map<std::string, std::set<std::string>> given;  // spelling: the translations it gave
+    for (const std::vector<Target>* pairs : {&info.own, &info.reverse}) {
+        for (const Target& t : *pairs)
+            given[UpperCase(t.headSpelling, language.code)].insert(t.word);
+    }
+    std::vector<SpellingSenses> spellings;
+    for (const auto& [spelling, words] : given) {
+        SpellingSenses senses{spelling, {}};
+        const std::vector<Translation>& translations = language.rows[row];
+        for (size_t i = 0; i < translations.size(); ++i) {
+            if (words.count(target.words[size_t(translations[i].word - 1)]) != 0)
+                senses.senses.push_back(int(i));
+        }
+        if (!senses.senses.empty()) spellings.push_back(std::move(senses));
+    }
+    return spellings;
+}
+
 void DictionaryCompiler::Number(int index) {
     Language& language = languages_[static_cast<size_t>(index)];
     language.code = LanguageOf(index);
@@ -463,6 +487,7 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
 
         Language& language = languages_[static_cast<size_t>(index)];
         language.rows.assign(language.words.size(), {});
+        language.spellings.assign(language.words.size(), {});
         for (size_t n = 0; n < language.words.size(); ++n) {
             const WordInfo& info = maps_[static_cast<size_t>(index)].at(language.words[n]);
             std::set<int> seen;
@@ -483,6 +508,7 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
             for (Translation& t : language.rows[n]) {
                 if (t.label < 0) t.label = FallbackLabel(target.words[size_t(t.word - 1)], shared);
             }
+            language.spellings[n] = RowSpellings(info, index, n);
         }
     }
 }

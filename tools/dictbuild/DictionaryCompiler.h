@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FreedictSource.h"
+#include "SpellingTable.h"
 #include "WordFrequency.h"
 
 namespace mondaro {
@@ -25,6 +26,9 @@ public:
         int code = 0;
         std::vector<std::string> words;              // stored forms, in order
         std::vector<std::vector<Translation>> rows;  // by word number - 1
+        // By word number - 1: each spelling the sources give the word (capitals with their
+        // accents), with the places in its row of the translations that came from it.
+        std::vector<std::vector<SpellingSenses>> spellings;
     };
 
     // The frequency of use by which each entry orders its translations; without it the sources'
@@ -102,6 +106,7 @@ private:
     bool IsAdverbOfAdjective(const std::string& english) const;
     int KnownLabel(const Target& target, const std::string& head, const WordInfo& info, int index);
     int FallbackLabel(const std::string& word, int sharedClosedClass);
+    std::vector<SpellingSenses> RowSpellings(const WordInfo& info, int index, size_t row) const;
 
     const WordFrequencies* frequencies_ = nullptr;
     std::array<WordMap, 2> maps_;

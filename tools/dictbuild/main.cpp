@@ -18,6 +18,7 @@
 #include "FreedictSource.h"
 #include "Language.h"
 #include "PronunciationIndex.h"
+#include "SpellingIndex.h"
 #include "WordFrequency.h"
 
 using namespace mondaro;
@@ -146,8 +147,11 @@ int main(int argc, char** argv) {
     const double inflecting = Lap();
     PronunciationIndex pronunciations;
     pronunciations.Build(compiler, english, greek);
+    SpellingIndex spellings;
+    spellings.Build(compiler);
     if (!compiler.WriteFiles(out, error) || !baseForms.Write(compiler, out, error) ||
-        !pronunciations.Write(out, error) || !datamanifest::Write(out, error) ||
+        !pronunciations.Write(out, error) || !spellings.Write(out, error) ||
+        !datamanifest::Write(out, error) ||
         (!listing.empty() && !ListBaseForms(listing, compiler, baseForms, error))) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
@@ -162,11 +166,12 @@ int main(int argc, char** argv) {
     const bool contentKept = content.Check(compiler, baseForms);
     for (const std::string& failure : content.failures())
         std::fprintf(stderr, "mondaro-dictbuild: content check failed: %s\n", failure.c_str());
-    std::vector<std::string> pronunciationFailures;
-    const bool pronunciationsKept = pronunciations.Verify(out, pronunciationFailures);
-    for (const std::string& failure : pronunciationFailures)
+    std::vector<std::string> fileFailures;
+    const bool pronunciationsKept = pronunciations.Verify(out, fileFailures);
+    const bool spellingsKept = spellings.Verify(out, compiler, fileFailures);
+    for (const std::string& failure : fileFailures)
         std::fprintf(stderr, "mondaro-dictbuild: check failed: %s\n", failure.c_str());
-    verified = verified && contentKept && pronunciationsKept;
+    verified = verified && contentKept && pronunciationsKept && spellingsKept;
     const double checking = Lap();
 
     uintmax_t written = 0, read = 0;
@@ -174,6 +179,7 @@ int main(int argc, char** argv) {
         written += SizeOf(out + "/" + name);
     const uintmax_t baseFormBytes = SizeOf(out + "/" + dictdata::kBaseFormFile);
     const uintmax_t pronunciationBytes = SizeOf(out + "/" + dictdata::kPronunciationFile);
+    const uintmax_t spellingBytes = SizeOf(out + "/" + dictdata::kSpellingFile);
     for (const Source& source : {englishGreek, greekEnglish})
         read += SizeOf(source.index) + SizeOf(source.dict);
     std::printf("entries read: %zu English, %zu Greek\n", english.size(), greek.size());
@@ -206,6 +212,10 @@ int main(int argc, char** argv) {
                     words ? 100.0 * double(pronunciations.count(index)) / double(words) : 0.0);
     }
     std::printf("pronunciation file: %ju bytes\n", pronunciationBytes);
+    std::printf(
+        "spellings: %zu Greek headwords whose accented spellings give different "
+        "translations, in %ju bytes\n",
+        spellings.rows(1).size(), spellingBytes);
     std::printf("size: %ju bytes of data files from %ju bytes of sources (%.0f%%)\n", written, read,
                 read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
     std::printf("verification: %s (%ld nearest-word searches of every word and its beginnings)\n",

@@ -1,0 +1,110 @@
+#include "SpellingIndex.h"
+
+#include <gtest/gtest.h>
+
+#include "DictionaryCompiler.h"
+#include "DictionaryData.h"
+#include "SpellingTableWriter.h"
+#include "TempDir.h"
+
+using namespace mondaro;
+
+namespace {
+
+constexpr int kN = 2;
+
+// Greek in code page 1253: small letters as the sources spell them, stored forms in capitals.
+const std::string kLaos = "\xCB\xDC\xEF\xF2";    // Λάος
+const std::string kPeople = "\xEB\xE1\xFC\xF2";  // λαός
+const std::string kLAOS = "\xCB\xC1\xCF\xD3";
+const std::string kThe = "\xE7", kOr = "\xDE", kETA = "\xC7";  // η, ή, Η
+const std::string kSpiti = "\xF3\xF0\xDF\xF4\xE9";             // σπίτι
+const std::string kSpitiBare = "\xF3\xF0\xE9\xF4\xE9";         // σπιτι, an accent left out
+const std::string kSPITI = "\xD3\xD0\xC9\xD4\xC9";
+
+int Number(const DictionaryCompiler& compiler, int index, const std::string& word) {
+    const auto& words = compiler.language(index).words;
+    return int(std::find(words.begin(), words.end(), word) - words.begin()) + 1;
+}
+
+// The translations of a Greek headword as English words, and the words a spelling of it gave.
+std::vector<std::string> Words(const DictionaryCompiler& compiler, const std::string& headword,
+                               const std::vector<int>& places) {
+    const auto& row = compiler.language(1).rows[size_t(Number(compiler, 1, headword) - 1)];
+    std::vector<std::string> words;
+    for (int place : places)
+        words.push_back(compiler.language(0).words[size_t(row.at(size_t(place)).word - 1)]);
+    return words;
+}
+
+class SpellingIndexTest : public testing::Test {
+protected:
+    void SetUp() override {
+        compiler_.Compile({{"people", kN, {{kPeople, -1}}},
+                           {"the", -1, {{kThe, -1}}},
+                           {"or", -1, {{kOr, -1}}},
+                           {"house", kN, {{kSpiti, -1}}}},
+                          {{kLaos, kN, {{"Laos", -1}}},
+                           {kPeople, kN, {{"people", -1}, {"nation", -1}}},
+                           {kOr, -1, {{"or", -1}}},
+                           {kSpitiBare, kN, {{"house", -1}}}});
+        index_.Build(compiler_);
+    }
+    DictionaryCompiler compiler_;
+    SpellingIndex index_;
+};
+
+TEST_F(SpellingIndexTest, KeepsWhichTranslationsEachAccentedSpellingGave) {
+    const SpellingTableWriter::Rows& rows = index_.rows(1);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& laos = rows.at(Number(compiler_, 1, kLAOS));
+    ASSERT_EQ(laos.size(), 2u);
+    // In capitals with their accents: ΛΆΟΣ, then ΛΑΌΣ.
+    EXPECT_EQ(laos[0].spelling, "\xCB\xA2\xCF\xD3");
+    EXPECT_EQ(Words(compiler_, kLAOS, laos[0].senses), std::vector<std::string>{"LAOS"});
+    EXPECT_EQ(laos[1].spelling, "\xCB\xC1\xBC\xD3");
+    EXPECT_EQ(Words(compiler_, kLAOS, laos[1].senses),
+              (std::vector<std::string>{"PEOPLE", "NATION"}));
+    // The English-Greek source's spellings count as much as the Greek headwords'.
+    const auto& eta = rows.at(Number(compiler_, 1, kETA));
+    ASSERT_EQ(eta.size(), 2u);
+    EXPECT_EQ(eta[0].spelling, "\xB9");  // Ή
+    EXPECT_EQ(Words(compiler_, kETA, eta[0].senses), std::vector<std::string>{"OR"});
+    EXPECT_EQ(eta[1].spelling, kETA);
+    EXPECT_EQ(Words(compiler_, kETA, eta[1].senses), std::vector<std::string>{"THE"});
+    // Two spellings that gave the same translations tell nothing apart: ΣΠΙΤΙ is not listed.
+    EXPECT_EQ(rows.count(Number(compiler_, 1, kSPITI)), 0u);
+    EXPECT_TRUE(index_.rows(0).empty());
+}
+
+TEST_F(SpellingIndexTest, TheWrittenFileVerifiesOnlyAgainstItsOwnCompilation) {
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(index_.Write(dir.File(""), error)) << error;
+    std::vector<std::string> failures;
+    EXPECT_TRUE(index_.Verify(dir.File(""), compiler_, failures)) << failures.front();
+
+    // Against other words the entries are no longer their spellings' headwords.
+    DictionaryCompiler other;
+    other.Compile({{"house", kN, {{kSpiti, -1}}}, {"or", -1, {{kOr, -1}, {kThe, -1}}}}, {});
+    EXPECT_FALSE(index_.Verify(dir.File(""), other, failures));
+    ASSERT_FALSE(failures.empty());
+
+    // A spelling that folds to another headword, and a place past the row, are found.
+    failures.clear();
+    SpellingTableWriter writer;
+    const int eta = Number(compiler_, 1, kETA);
+    ASSERT_TRUE(writer.Write(dir.File(dictdata::kSpellingFile),
+                             {{{}, {{eta, {{"\xA2", {0}}, {kETA, {5}}}}}}}));
+    EXPECT_FALSE(index_.Verify(dir.File(""), compiler_, failures));
+    const auto has = [&failures](const std::string& text) {
+        return std::any_of(failures.begin(), failures.end(), [&](const std::string& failure) {
+            return failure.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has("is not one of")) << failures.front();
+    EXPECT_TRUE(has("places outside its row")) << failures.front();
+    EXPECT_TRUE(has("1 entries read, 2 written")) << failures.front();
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "SpellingIndex.h"
+
+#include <algorithm>
+
+#include "CharacterRules.h"
+#include "DictionaryData.h"
+#include "SpellingTable.h"
+
+namespace mondaro {
+
+namespace {
+
+constexpr int kGreekIndex = 1;
+constexpr size_t kReportedFailures = 20;
+
+// Whether the spellings of a headword tell its translations apart: not when each gave all.
+bool TellApart(const std::vector<SpellingSenses>& spellings) {
+    return spellings.size() > 1 &&
+           std::any_of(spellings.begin(), spellings.end(), [&](const SpellingSenses& s) {
+               return s.senses != spellings.front().senses;
+           });
+}
+
+}  // namespace
+
+void SpellingIndex::Build(const DictionaryCompiler& compiler) {
+    rows_ = {};
+    const DictionaryCompiler::Language& greek = compiler.language(kGreekIndex);
+    for (size_t n = 0; n < greek.spellings.size(); ++n) {
+        if (TellApart(greek.spellings[n])) rows_[kGreekIndex][int(n + 1)] = greek.spellings[n];
+    }
+}
+
+bool SpellingIndex::Write(const std::string& folder, std::string& error) const {
+    SpellingTableWriter writer;
+    if (writer.Write(folder + "/" + dictdata::kSpellingFile, rows_)) return true;
+    error = writer.error();
+    return false;
+}
+
+bool SpellingIndex::Verify(const std::string& folder, const DictionaryCompiler& compiler,
+                           std::vector<std::string>& failures) const {
+    size_t failed = 0;
+    auto fail = [&](const std::string& what) {
+        if (++failed <= kReportedFailures) failures.push_back(what);
+    };
+    SpellingTable table;
+    if (!table.Open(folder + "/" + dictdata::kSpellingFile)) {
+        failures.push_back(table.error());
+        return false;
+    }
+    for (int index = 0; index < 2; ++index) {
+        const DictionaryCompiler::Language& language = compiler.language(index);
+        const SpellingTableWriter::Rows& built = rows_[static_cast<size_t>(index)];
+        const std::string name = "spellings of language " + std::to_string(language.code);
+        if (table.Count(index) != built.size())
+            fail(name + ": " + std::to_string(table.Count(index)) + " entries read, " +
+                 std::to_string(built.size()) + " written");
+        int previous = 0;
+        for (uint32_t i = 0; i < table.Count(index); ++i) {
+            const int entry = table.EntryAt(i, index);
+            const std::string at = name + " entry " + std::to_string(entry);
+            if (entry <= previous || size_t(entry) > language.words.size()) {
+                fail(at + ": out of order or no headword");
+                continue;
+            }
+            previous = entry;
+            const std::string& word = language.words[size_t(entry - 1)];
+            const size_t translations = language.rows[size_t(entry - 1)].size();
+            const std::vector<SpellingSenses> read = table.Spellings(entry, index);
+            auto written = built.find(entry);
+            if (written == built.end() || read != written->second)
+                fail(at + " \"" + word + "\": differs from the spellings written");
+            for (const SpellingSenses& s : read) {
+                if (FoldedCapitals(s.spelling, language.code) != word)
+                    fail(at + ": the spelling \"" + s.spelling + "\" is not one of \"" + word +
+                         "\"");
+                if (s.senses.empty() || !std::is_sorted(s.senses.begin(), s.senses.end()) ||
+                    size_t(s.senses.back()) >= translations)
+                    fail(at + ": the spelling \"" + s.spelling +
+                         "\" names places outside its row of " + std::to_string(translations));
+            }
+        }
+    }
+    if (failed > kReportedFailures)
+        failures.push_back("... " + std::to_string(failed - kReportedFailures) + " more");
+    return failed == 0;
+}
+
+}  // namespace mondaro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "DictionaryCompiler.h"
+#include "SpellingTableWriter.h"
+
+namespace mondaro {
+
+// The spelling file's content: the Greek headwords whose stored form stands for several source
+// spellings that gave different translations (η: the, ή: or), each spelling with the places of
+// its translations in the headword's row. English spellings differ only by case, which tells
+// nothing of the word a reader typed, so the English part stays empty.
+class SpellingIndex {
+public:
+    void Build(const DictionaryCompiler& compiler);
+    bool Write(const std::string& folder, std::string& error) const;
+    // Reads the written file back and checks it over the whole data: every listed entry is a
+    // headword, read back as built; every spelling folds to its headword; every place names a
+    // translation of the row, in rising order. One line per failure (at most a few) goes to
+    // `failures`; true when there is none.
+    bool Verify(const std::string& folder, const DictionaryCompiler& compiler,
+                std::vector<std::string>& failures) const;
+
+    // By language index: the listed entries with their spellings.
+    const SpellingTableWriter::Rows& rows(int index) const {
+        return rows_[static_cast<size_t>(index)];
+    }
+
+private:
+    std::array<SpellingTableWriter::Rows, 2> rows_;
+};
+
+}  // namespace mondaro
