@@ -180,6 +180,10 @@ TEST(GreekBaseForms, VerbsFindTheirPastAoristAndPassiveStems) {
         {"θεωρήθηκε", "θεωρώ"},
         {"φτιάχτηκε", "φτιάχνω"},
         {"φτιάχθηκε", "φτιάχνω"},  // the learned spelling of a made form
+        // The present participle of the passive.
+        {"γραφόμενη", "γράφω"},
+        {"θεωρούμενο", "θεωρώ"},
+        {"ερχόμενους", "έρχομαι"},
     };
     for (const auto& [form, best] : cases) {
         std::vector<std::string> bases = BasesOf(forms, Greek(form));

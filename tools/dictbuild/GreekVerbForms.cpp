@@ -57,6 +57,8 @@ constexpr std::string_view kContractedPassiveEndings[] = {
 constexpr Rule kParticipleStems[] = {
     {"ευτ", "εμ"}, {"φτ", "μμ"}, {"χτ", "γμ"}, {"στ", "σμ"}, {"θ", "μ"},
 };
+// The present participle of the passive: γραφ-όμενος, ερχ-όμενος; κρατ-ούμενος.
+constexpr std::string_view kPresentParticipleStems[] = {"ομ", "ουμ"};
 constexpr std::string_view kParticipleEndings[] = {"ενος",  "ενου", "ενο",  "ενε",  "ενοι", "ενων",
                                                    "ενους", "ενη",  "ενης", "ενες", "ενα"};
 
@@ -233,6 +235,12 @@ void AddPassiveAorist(std::vector<std::string>& forms, const std::string& passiv
         AddEndings(forms, participle, kParticipleEndings);
 }
 
+// Both stems are made; the one the verb does not take is no word.
+void AddPresentParticiple(std::vector<std::string>& forms, const std::string& stem) {
+    for (std::string_view participle : kPresentParticipleStems)
+        AddEndings(forms, stem + StoredGreek(participle), kParticipleEndings);
+}
+
 void AddIrregularPassive(std::vector<std::string>& forms, const std::string& verb) {
     for (const IrregularPassive& irregular : IrregularPassives()) {
         if (StoredGreek(irregular.verb) != verb) continue;
@@ -255,17 +263,20 @@ std::vector<std::string> GreekVerbForms(const std::string& verb) {
         const std::string stem = verb.substr(0, verb.size() - passive.size());
         for (const std::string& passiveStem : NewStems(stem, kPassiveStems))
             AddPassiveAorist(forms, passiveStem);
+        AddPresentParticiple(forms, stem);
         return forms;
     }
     for (const std::string& ending : contractedPassive) {
         // Κοιμάμαι, κοιμήθηκα; αρνούμαι, αρνήθηκα.
         if (!verb.ends_with(ending) || verb.size() <= ending.size()) continue;
-        AddPassiveAorist(forms,
-                         verb.substr(0, verb.size() - ending.size()) + eta + StoredGreek("θ"));
+        const std::string stem = verb.substr(0, verb.size() - ending.size());
+        AddPassiveAorist(forms, stem + eta + StoredGreek("θ"));
+        AddPresentParticiple(forms, stem);
         return forms;
     }
     if (!verb.ends_with(active) || verb.size() <= active.size()) return forms;
     const std::string stem = verb.substr(0, verb.size() - active.size());
+    AddPresentParticiple(forms, stem);
     AddPast(forms, stem, true);  // the imperfect of the verbs that keep their stem
     // An irregular verb of the grammar has the aorist of its own stems only (έμεινα, not μέσω,
     // of μένω; no έξω of έχω).
