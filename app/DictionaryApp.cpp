@@ -195,6 +195,12 @@ int DictionaryApp::Run(int argc, char** argv) {
         TellUser(instance.why(), termination);
         return 1;
     }
+    // Nothing of the user's answers and nothing can listen: the user still gets the dictionary.
+    if (claim == SingleInstance::Claim::Alone)
+        std::fprintf(stderr,
+                     "%s\nThe dictionary runs without its single-instance socket: a later start "
+                     "opens a window of its own.\n",
+                     instance.why().toLocal8Bit().constData());
 
     // Started from a folder without data, the program moves into the user's own folder. After
     // the claim: a second start changes nothing in the folder of the first.

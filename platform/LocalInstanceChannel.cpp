@@ -61,7 +61,7 @@ LocalInstanceChannel::Claim LocalInstanceChannel::ClaimSocket(QString& why) {
     if (QFile::exists(socketPath_)) QLocalServer::removeServer(socketPath_);
     if (server_.listen(socketPath_)) return Claim::First;
     why = QStringLiteral("%1: %2").arg(socketPath_, server_.errorString());
-    return Claim::Refused;
+    return Claim::Unlistened;
 }
 
 LocalInstanceChannel::Sent LocalInstanceChannel::Send(const InstanceRequest& request, int timeoutMs,

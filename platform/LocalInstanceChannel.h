@@ -23,10 +23,11 @@ public:
     explicit LocalInstanceChannel(QString socketPath, uid_t user, QObject* parent = nullptr);
     ~LocalInstanceChannel() override;
 
-    enum class Claim { First, Running, Refused };
+    enum class Claim { First, Running, Refused, Unlistened };
     // First: this process now listens. Running: an instance of the user's answers. Refused:
-    // the socket is held by another user's process, or cannot be made; `why` says so. A socket
-    // left behind by a crashed instance (nobody answers) is removed and taken over.
+    // the socket is held by another user's process; `why` says so. Unlistened: nobody answers
+    // and no socket can be made there (something else sits at the path); `why` says so. A
+    // socket left behind by a crashed instance (nobody answers) is removed and taken over.
     Claim ClaimSocket(QString& why);
 
     enum class Sent { Delivered, NoInstance, Refused };

@@ -55,13 +55,16 @@ SingleInstance::~SingleInstance() {
 
 SingleInstance::Claim SingleInstance::ClaimInstance() {
     if (bus_) return ClaimBusName();
-    if (!socket_) return Claim::Refused;
+    if (!socket_) return Claim::Alone;
     QString why;
     switch (socket_->ClaimSocket(why)) {
         case LocalInstanceChannel::Claim::First:
             return Claim::First;
         case LocalInstanceChannel::Claim::Running:
             return Claim::Running;
+        case LocalInstanceChannel::Claim::Unlistened:
+            why_ = why;
+            return Claim::Alone;
         case LocalInstanceChannel::Claim::Refused:
             break;
     }

@@ -26,10 +26,12 @@ public:
     explicit SingleInstance(const QString& socketPath);
     ~SingleInstance() override;
 
-    enum class Claim { First, Running, Refused };
+    enum class Claim { First, Running, Refused, Alone };
     // First: this process is now the instance. Running: another instance of the user's is.
-    // Refused: neither can be known or made (the name or the socket is another user's, or the
-    // private folder cannot be used); why() says so.
+    // Refused: another user's name or process answers in the instance's place; why() says so.
+    // Alone: no instance answers, and this one cannot be found by a later start (the private
+    // folder or the socket cannot be made); why() says so. The process may run alone: nothing
+    // is said to anyone, and a later start opens a window of its own.
     Claim ClaimInstance();
 
     enum class Sent { Delivered, NoInstance, Refused };

@@ -300,26 +300,60 @@ private slots:
         QVERIFY2(ending.error.contains(blocker.fileName()), qPrintable(ending.error));
     }
 
-    // Without a runtime folder the socket's folder is one the program makes in the temporary
-    // folder; when another user has made it first, the start says so and ends.
-    void aSocketFolderTakenByAnotherUserStopsTheStart() {
-        if (::getuid() != 0) QSKIP("only root can make a folder for another user");
-        QTemporaryDir tmp;
-        const QString taken = tmp.filePath(QStringLiteral("mondaro-dictionary-0"));
-        QVERIFY(QDir().mkdir(taken));
-        QVERIFY(::chown(QFile::encodeName(taken).constData(), 65534, 65534) == 0);
+    // Where the instance's socket cannot be made and nobody answers there, the program runs
+    // alone: it says so on stderr and works as usual (its lists are saved at the end).
+    void anUnusableSocketPathRunsTheProgramAloneAndSaysSo_data() {
+        QTest::addColumn<bool>("runtimeFolder");
+        QTest::addColumn<QString>("told");
+        // A folder where the socket goes, in the session's runtime folder.
+        QTest::newRow("a folder at the socket") << true << "mondaro-dictionary/instance: ";
+        // Without a runtime folder: the temporary folder's socket folder is another user's.
+        QTest::newRow("the socket folder another user's")
+            << false << "mondaro-dictionary-0: belongs to another user (user id 65534)";
+    }
+    void anUnusableSocketPathRunsTheProgramAloneAndSaysSo() {
+        QFETCH(bool, runtimeFolder);
+        QFETCH(QString, told);
+        if (!runtimeFolder && ::getuid() != 0)
+            QSKIP("only root can make a folder for another user");
+        QTemporaryDir tmp, run;
+        QVERIFY(QFile::link(kStage + "/data", run.filePath("data")));
         QProcessEnvironment environment = Offscreen();
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("TMPDIR"), tmp.path());
+        if (runtimeFolder) {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.path());
+            QVERIFY(::chmod(QFile::encodeName(tmp.path()).constData(), 0700) == 0);
+            QVERIFY(QDir(tmp.path()).mkpath(QStringLiteral("mondaro-dictionary/instance")));
+            QVERIFY(::chmod(QFile::encodeName(tmp.filePath("mondaro-dictionary")).constData(),
+                            0700) == 0);
+        } else {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            const QString taken = tmp.filePath(QStringLiteral("mondaro-dictionary-0"));
+            QVERIFY(QDir().mkdir(taken));
+            QVERIFY(::chown(QFile::encodeName(taken).constData(), 65534, 65534) == 0);
+        }
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(kStage);
+        process.setWorkingDirectory(run.path());
         process.start(kProgram, {});
+        QVERIFY(process.waitForStarted());
+        QString error;
+        QDeadlineTimer deadline(10000);
+        while (!error.contains(QStringLiteral("runs without")) && !deadline.hasExpired() &&
+               process.state() == QProcess::Running) {
+            process.waitForReadyRead(100);
+            error += QString::fromLocal8Bit(process.readAllStandardError());
+        }
+        QCOMPARE(process.state(), QProcess::Running);
+        process.terminate();
         QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitCode(), 1);
-        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
-        QVERIFY2(error.contains(taken + ": belongs to another user (user id 65534)"),
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        error += QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.contains(told), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("a later start opens a window of its own")),
                  qPrintable(error));
+        QVERIFY(QFile::exists(run.filePath("lang1.sav")));
     }
 
     void helpAndVersionNeedNoDisplay_data() {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -156,6 +157,18 @@ private slots:
         }
         SingleInstance next(path);
         QCOMPARE(next.ClaimInstance(), SingleInstance::Claim::First);
+    }
+
+    // Something else at the socket's path, which cannot be removed: nobody answers and
+    // nothing can listen there, so the instance can only run alone.
+    void aFolderAtTheSocketPathLeavesTheInstanceAlone() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("instance");
+        QVERIFY(QDir().mkdir(path));
+        SingleInstance blocked(path);
+        QCOMPARE(blocked.ClaimInstance(), SingleInstance::Claim::Alone);
+        QVERIFY2(blocked.why().startsWith(path + ": "), qPrintable(blocked.why()));
+        QVERIFY(QFileInfo(path).isDir());
     }
 
     void aRequestWithoutAFirstInstanceFindsNone() {
