@@ -40,8 +40,10 @@ void WorkerBridge::MarkStarted(int source) {
 
 void WorkerBridge::StartQuery(std::string query, int source, int entryCount) {
     MarkStarted(source);
-    queryWorker_ =
-        std::make_unique<QueryWorker>(dictionary_, *this, std::move(query), source, entryCount);
+    // Read here, not asked for by the worker: a call that waits for this thread costs the
+    // worker a round trip.
+    queryWorker_ = std::make_unique<QueryWorker>(dictionary_, *this, std::move(query),
+                                                 panel_->SourceText(source), source, entryCount);
 }
 
 void WorkerBridge::StartSourceText(std::string text, int source, int target) {
@@ -106,16 +108,20 @@ void WorkerBridge::SetQueryProgress(int position) {
     });
     if (!queued) queryProgressQueued_.store(false);
 }
-std::string WorkerBridge::SourceTextNow() {
-    std::string text;
-    windowCalls_.Call([&] { text = panel_->SourceText(source_); });
-    return text;
-}
 void WorkerBridge::RestartSourceTextCountdown() {
     windowCalls_.Call([&] { panel_->RestartCountdown(); });
 }
 void WorkerBridge::RestoreIdleButtons() {
     windowCalls_.Call([&] { showRunning_(false); });
+}
+std::string WorkerBridge::FinishQuery() {
+    std::string text;
+    windowCalls_.Call([&] {
+        showRunning_(false);
+        queryPage_->SetProgress(0);
+        text = panel_->SourceText(source_);
+    });
+    return text;
 }
 void WorkerBridge::PostWorkerDone(int worker) {
     PostPrivateMessage(&mainWindow_, UM_WORKER_DONE, UM_WORKER_DONE, worker);

@@ -60,9 +60,9 @@ public:
     void SetSourceResultText(const SourceTextOutput& output) override;
     void AddQueryResults(std::vector<int> numbers) override;
     void SetQueryProgress(int position) override;
-    std::string SourceTextNow() override;
     void RestartSourceTextCountdown() override;
     void RestoreIdleButtons() override;
+    std::string FinishQuery() override;
     void PostWorkerDone(int worker) override;
 
 private:

@@ -110,7 +110,11 @@ void QueryPage::DisableStopButton() {
 void QueryPage::SetProgress(int position) {
     // A position outside the range shows at its nearest end: 0 after a search empties the bar
     // (the bar itself would ignore it).
+    // The bar repaints itself at once when its chunk moves, and that paint takes every other
+    // change waiting in the window with it; with updates held it is painted with the rest.
+    progressBar_->setUpdatesEnabled(false);
     progressBar_->setValue(std::clamp(position, progressBar_->minimum(), progressBar_->maximum()));
+    progressBar_->setUpdatesEnabled(true);
 }
 
 void QueryPage::OnResultDoubleClicked() {

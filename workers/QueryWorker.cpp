@@ -7,17 +7,16 @@
 
 namespace mondaro {
 
-QueryWorker::QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string query, int source,
-                         int entryCount)
+QueryWorker::QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string query,
+                         std::string sourceTextAtStart, int source, int entryCount)
     : dictionary_(dictionary),
       host_(host),
       thread_(host, kQueryWorkerDone,
-              [this, query = std::move(query), source, entryCount]() mutable {
-                  Run(std::move(query), source, entryCount);
-              }) {}
+              [this, query = std::move(query), atStart = std::move(sourceTextAtStart), source,
+               entryCount]() mutable { Run(std::move(query), atStart, source, entryCount); }) {}
 
-void QueryWorker::Run(std::string query, int source, int entryCount) {
-    const std::string sourceTextAtStart = host_.SourceTextNow();
+void QueryWorker::Run(std::string query, const std::string& sourceTextAtStart, int source,
+                      int entryCount) {
     // The matches go to the window a step at a time, just before the step's progress.
     std::vector<int> step;
     auto addStep = [this, &step] {
@@ -36,11 +35,10 @@ void QueryWorker::Run(std::string query, int source, int entryCount) {
     host_.StopRequested().store(1);
     // Every window call comes before idle and the posted message: once the window sees idle, a
     // new worker may start, and this one must not reset its progress bar or buttons. Results and
-    // progress may be queued; the buttons wait for them, and the last progress after them.
-    host_.RestoreIdleButtons();
-    host_.SetQueryProgress(0);
+    // progress may be queued; the end waits for them, in one call, as each call that waits costs
+    // the interface thread's wake-up and then this thread's.
     // Text typed during the search still gets translated.
-    if (host_.SourceTextNow() != sourceTextAtStart) host_.RestartSourceTextCountdown();
+    if (host_.FinishQuery() != sourceTextAtStart) host_.RestartSourceTextCountdown();
 }
 
 }  // namespace mondaro

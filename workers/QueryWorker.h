@@ -12,12 +12,13 @@ class WorkerHost;
 // Lists every headword that contains the query, on a thread of its own that starts with the
 // object. The worker works on its own copy of the query and ends by itself: it sets the stop
 // flag, restores the buttons and the progress bar, restarts the Source Text countdown when that
-// text changed during the search, sets idle and posts UM_WORKER_DONE. The destructor waits for
-// the thread; to end it early, set the host's stop flag first.
+// text is no longer `sourceTextAtStart` (the field's text when the search was started), sets
+// idle and posts UM_WORKER_DONE. The destructor waits for the thread; to end it early, set the
+// host's stop flag first.
 class QueryWorker {
 public:
-    QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string query, int source,
-                int entryCount);
+    QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string query,
+                std::string sourceTextAtStart, int source, int entryCount);
     QueryWorker(const QueryWorker&) = delete;
     QueryWorker& operator=(const QueryWorker&) = delete;
 
@@ -25,7 +26,7 @@ public:
     bool Finished() const { return thread_.Finished(); }
 
 private:
-    void Run(std::string query, int source, int entryCount);
+    void Run(std::string query, const std::string& sourceTextAtStart, int source, int entryCount);
 
     Dictionary& dictionary_;
     WorkerHost& host_;

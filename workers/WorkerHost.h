@@ -33,11 +33,13 @@ public:
     // the other calls still wait until everything queued before them has reached the windows.
     virtual void AddQueryResults(std::vector<int> numbers) = 0;
     virtual void SetQueryProgress(int position) = 0;
-    // The text of the Source Text field now, in the source language's code page.
-    virtual std::string SourceTextNow() = 0;
     virtual void RestartSourceTextCountdown() = 0;
     // Enables the direction and search buttons and disables the Query page's stop button.
     virtual void RestoreIdleButtons() = 0;
+    // The Query's end in the window, in one call: the buttons as RestoreIdleButtons leaves
+    // them and the progress bar back at its start; answers the text of the Source Text field
+    // now, in the source language's code page.
+    virtual std::string FinishQuery() = 0;
     // Posts UM_WORKER_DONE (wParam UM_WORKER_DONE, lParam `worker`) to the main window.
     virtual void PostWorkerDone(int worker) = 0;
 };

@@ -25,13 +25,13 @@ public:
                                              : std::to_string(number));
     }
     void SetQueryProgress(int position) override { Record("progress", std::to_string(position)); }
-    std::string SourceTextNow() override {
-        Record("sourceText", "");
-        std::lock_guard<std::mutex> lock(mutex_);
-        return sourceTexts.empty() ? std::string() : Next(sourceTexts);
-    }
     void RestartSourceTextCountdown() override { Record("restart", ""); }
     void RestoreIdleButtons() override { Record("buttons", ""); }
+    std::string FinishQuery() override {
+        Record("finish", "");
+        std::lock_guard<std::mutex> lock(mutex_);
+        return sourceText;
+    }
     void PostWorkerDone(int worker) override {
         Record("done", std::to_string(worker) + " idle " + std::to_string(idle.load()));
     }
@@ -50,16 +50,11 @@ public:
     mondaro::Dictionary* words = nullptr;
     std::atomic<int32_t> stop{0};
     std::atomic<int32_t> idle{0};
-    // What SourceTextNow answers, one text per call (the last one repeats).
-    std::vector<std::string> sourceTexts;
+    // What FinishQuery answers.
+    std::string sourceText;
     std::function<void(const std::string& name, const std::string& value)> onCall;
 
 private:
-    static std::string Next(std::vector<std::string>& texts) {
-        std::string text = texts.front();
-        if (texts.size() > 1) texts.erase(texts.begin());
-        return text;
-    }
     void Record(const std::string& name, const std::string& value) {
         {
             std::lock_guard<std::mutex> lock(mutex_);

@@ -43,16 +43,19 @@ public:
     void SetQueryProgress(int position) override {
         gate.Post([this, position] { Touch("progress:" + std::to_string(position)); });
     }
-    std::string SourceTextNow() override {
-        std::string text;
-        gate.Call([&] { text = sourceText; });
-        return text;
-    }
     void RestartSourceTextCountdown() override {
         gate.Call([&] { Touch("restart:"); });
     }
     void RestoreIdleButtons() override {
         gate.Call([&] { Touch("buttons:"); });
+    }
+    std::string FinishQuery() override {
+        std::string text;
+        gate.Call([&] {
+            Touch("finish:");
+            text = sourceText;
+        });
+        return text;
     }
     void PostWorkerDone(int worker) override {
         PostPrivateMessage(this, UM_WORKER_DONE, UM_WORKER_DONE, worker);
@@ -148,14 +151,13 @@ private slots:
     void GatedQueryWorkerFillsTheWindowAndPostsDone() {
         GatedWindow window;
         window.words = &dictionary_;
-        auto worker = std::make_unique<QueryWorker>(dictionary_, window, "house", kEnglish,
+        auto worker = std::make_unique<QueryWorker>(dictionary_, window, "house", "typed", kEnglish,
                                                     fixture_.EnglishCount());
         QTRY_COMPARE_WITH_TIMEOUT(window.done.size(), size_t(1), 20000);
         worker.reset();
         QCOMPARE(window.done.front(), kDone + " 1 idle 1");
-        QCOMPARE(window.calls,
-                 (std::vector<std::string>{"match:GREENHOUSE", "match:HOUSE", "progress:10",
-                                           "progress:20", "buttons:", "progress:0"}));
+        QCOMPARE(window.calls, (std::vector<std::string>{"match:GREENHOUSE", "match:HOUSE",
+                                                         "progress:10", "progress:20", "finish:"}));
         QVERIFY(!window.offThread);
     }
 
@@ -179,7 +181,7 @@ private slots:
         QFETCH(bool, query);
         GatedWindow window;
         if (query) {
-            auto worker = std::make_unique<QueryWorker>(dictionary_, window, "w", kEnglish,
+            auto worker = std::make_unique<QueryWorker>(dictionary_, window, "w", "typed", kEnglish,
                                                         fixture_.EnglishCount());
             QVERIFY(WaitForAWaitingCall(window.gate));
             window.Close(worker);

@@ -51,22 +51,27 @@ private slots:
     void QueryWorkerListsMatchesThenRestoresTheWindow() {
         RecordingHost host;
         host.words = &dictionary_;
-        host.sourceTexts = {"typed"};
-        { QueryWorker worker(dictionary_, host, "house", kEnglish, fixture_.EnglishCount()); }
-        QCOMPARE(host.Calls(),
-                 (Calls{"sourceText:", "match:GREENHOUSE", "match:HOUSE", "progress:10",
-                        "progress:20", "buttons:", "progress:0", "sourceText:", "done:1 idle 1"}));
+        host.sourceText = "typed";
+        {
+            QueryWorker worker(dictionary_, host, "house", "typed", kEnglish,
+                               fixture_.EnglishCount());
+        }
+        QCOMPARE(host.Calls(), (Calls{"match:GREENHOUSE", "match:HOUSE", "progress:10",
+                                      "progress:20", "finish:", "done:1 idle 1"}));
         QCOMPARE(host.stop.load(), 1);
     }
 
     void QueryWorkerRestartsTheCountdownWhenTheSourceTextChanged() {
         RecordingHost host;
         host.words = &dictionary_;
-        host.sourceTexts = {"before", "after"};
-        { QueryWorker worker(dictionary_, host, "zz", kEnglish, fixture_.EnglishCount()); }
+        host.sourceText = "after";
+        {
+            QueryWorker worker(dictionary_, host, "zz", "before", kEnglish,
+                               fixture_.EnglishCount());
+        }
         Calls calls = host.Calls();
         QCOMPARE(Calls(calls.end() - 3, calls.end()),
-                 (Calls{"sourceText:", "restart:", "done:1 idle 1"}));
+                 (Calls{"finish:", "restart:", "done:1 idle 1"}));
     }
 
     void StoppedQueryWorkerKeepsItsResultsAndEnds() {
@@ -75,7 +80,7 @@ private slots:
         host.onCall = [&](const std::string& name, const std::string&) {
             if (name == "match") host.stop = 1;
         };
-        { QueryWorker worker(dictionary_, host, "w0", kEnglish, fixture_.EnglishCount()); }
+        { QueryWorker worker(dictionary_, host, "w0", "", kEnglish, fixture_.EnglishCount()); }
         // Matches reach the window a progress step at a time: the first step's stay listed,
         // and the walk ends before the next step.
         Calls firstStep;
@@ -85,7 +90,8 @@ private slots:
                 firstStep.push_back(word);
         QVERIFY(!firstStep.empty() && firstStep.size() < 100);
         QCOMPARE(host.CallsNamed("match"), firstStep);
-        QCOMPARE(host.CallsNamed("progress"), Calls{"0"});
+        QCOMPARE(host.CallsNamed("progress"), Calls{});
+        QCOMPARE(host.CallsNamed("finish"), Calls{""});
         QCOMPARE(host.CallsNamed("done"), Calls{"1 idle 1"});
     }
 
@@ -95,7 +101,7 @@ private slots:
         host.words = &dictionary_;
         int entry = 0;
         {
-            QueryWorker worker(dictionary_, host, "w", kEnglish, fixture_.EnglishCount());
+            QueryWorker worker(dictionary_, host, "w", "", kEnglish, fixture_.EnglishCount());
             for (int i = 0; i < 50; ++i) {
                 std::string text = "house";
                 entry = dictionary_.FindEntry(text, kEnglish, EntryMatch::Exact);
