@@ -12,6 +12,8 @@ ratio of this program's figure to the peer's or to its own floor:
     `dict -m -s substring ouse`, a process,
   - the Query painted against its search alone for "ouse" and "e", and a key stroke to its
     painted translation against the engine's part of it (query_window_bench, offscreen),
+  - a key stroke to its painted translation on an X display, X DAMAGE as the stopwatch
+    (bench/app/keystroke-damage.py under an Xvfb display of its own), against the 2 ms goal,
   - start-up to the first painted window against a minimal Qt window with the same kinds of
     widgets (startup_bench, under an Xvfb display of its own when none is set).
 Run from the project folder after scripts/build.sh: bench/peers/compare-with-dictd.py
@@ -37,7 +39,7 @@ ROUNDS = 200
 
 def install_peer():
     subprocess.run([os.path.join(ROOT, "scripts", "install-deps.sh"), "dictd", "dict", "hyperfine",
-                    "xvfb", "openbox"], check=True)
+                    "xvfb", "openbox", "python3-xlib"], check=True)
 
 
 def start_dictd(folder):
@@ -155,6 +157,16 @@ def startup():
     return None
 
 
+def keystroke_on_display():
+    """The median seconds from a key to its painted translation under Xvfb, or None."""
+    script = os.path.join(ROOT, "bench", "app", "keystroke-damage.py")
+    out = subprocess.run(["/usr/bin/python3", script, "--json"], capture_output=True, text=True)
+    if out.returncode != 0:
+        print(out.stderr, file=sys.stderr)
+        return None
+    return json.loads(out.stdout.strip().splitlines()[-1])["median"]
+
+
 def processes():
     lookup = f"{os.path.join(STAGE, 'mondaro-lookup')} --data {STAGE}/data"
     peer = f"dict -h 127.0.0.1 -p {PORT} -d eng-ell"
@@ -182,6 +194,7 @@ def main():
             os.kill(pid, signal.SIGTERM)
     window = window_benchmarks()
     started = startup()
+    on_display = keystroke_on_display()
     rows = [
         ("keystroke path / DEFINE round trip", keystroke, define),
         (f"whole-list scan / substring MATCH ({matches} lines)", scan, match),
@@ -197,6 +210,9 @@ def main():
         ("key stroke to painted translation / engine path", window["BM_KeystrokeInWindow"],
          window["BM_KeystrokeEngine"]),
     ]
+    if on_display:
+        rows.append(("key stroke to painted translation, X display (DAMAGE) / 2 ms goal",
+                     on_display, 2e-3))
     if started:
         rows.append(("start-up to first paint / minimal Qt window", *started))
     print("| figure | ours | peer | ratio |")
