@@ -13,6 +13,14 @@ namespace {
 constexpr int kCodesWithEntries = 21;
 using Row = std::array<const char*, kCodesWithEntries>;
 
+// A language offered in the Properties list has a column in every table.
+constexpr bool EveryOfferedLanguageHasAColumn() {
+    for (const LanguageRecord& record : kLanguageRecords)
+        if (record.offered && record.code > kCodesWithEntries) return false;
+    return true;
+}
+static_assert(EveryOfferedLanguageHasAColumn());
+
 // Columns, by code: 1 English, 2 French, 3 Russian, 4 German, 5 (none), 6 Arabic,
 // 7 Portuguese (Brazil), 8 Hungarian, 9 Czech, 10 Polish, 11 Turkish, 12 Latvian, 13 Italian,
 // 14 (none), 15 Spanish, 16 Serbian, 17 Greek, 18 Romanian, 19 Albanian, 20 (none), 21 Swedish.
