@@ -24,8 +24,6 @@ namespace {
 // Past this rank a word counts as rare: an English word written like a Greek one is then taken
 // for the Greek word in Latin letters.
 constexpr int kRareRank = 20000;
-constexpr int kLabelNoun = kLabelN;
-constexpr int kLabelPhrase = kLabelPhr;
 constexpr std::array<int, 8> kClosedClassLabels = {kLabelArt,  kLabelIntrj, kLabelPrep, kLabelConj,
                                                    kLabelPron, kLabelAux,   kLabelNum,  kLabelPart};
 
@@ -284,10 +282,10 @@ int DictionaryCompiler::FallbackLabel(const std::string& word, int sharedClosedC
     }
     if (WithoutNotes(word).find(' ') != std::string::npos) {
         ++labelSources_.phrase;
-        return kLabelPhrase;
+        return kLabelPhr;
     }
     ++labelSources_.noun;
-    return kLabelNoun;
+    return kLabelN;
 }
 
 // The frequency rank of a spelling of language index `index`, 0 without tables or when unlisted;

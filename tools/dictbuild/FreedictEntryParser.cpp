@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "PosLabels.h"
 #include "Utf8.h"
 
 namespace mondaro {
@@ -18,14 +19,16 @@ struct TagLabel {
     int label;
 };
 
-// Label numbers: 0 A, 1 ART, 2 N, 3 PREF, 4 ADV, 5 PREP, 6 V, 7 ID, 8 ABBR, 9 INTRJ, 10 CONJ,
-// 11 PHR, 12 PRON, 13 AUX, 14 NUM, 15 PART.
+// The part of speech of a tag, by its label name.
 constexpr std::array<TagLabel, 29> kTagLabels = {{
-    {"adj", 0},   {"art", 1},   {"det", 1},    {"n", 2},      {"pn", 2},     {"propn", 2},
-    {"nm", 2},    {"nf", 2},    {"prefix", 3}, {"suffix", 3}, {"pref", 3},   {"suff", 3},
-    {"adv", 4},   {"prep", 5},  {"postp", 5},  {"v", 6},      {"vi", 6},     {"vt", 6},
-    {"idiom", 7}, {"abbr", 8},  {"int", 9},    {"intj", 9},   {"interj", 9}, {"conj", 10},
-    {"phr", 11},  {"pron", 12}, {"aux", 13},   {"num", 14},   {"part", 15},
+    {"adj", kLabelA},       {"art", kLabelArt},     {"det", kLabelArt},      {"n", kLabelN},
+    {"pn", kLabelN},        {"propn", kLabelN},     {"nm", kLabelN},         {"nf", kLabelN},
+    {"prefix", kLabelPref}, {"suffix", kLabelPref}, {"pref", kLabelPref},    {"suff", kLabelPref},
+    {"adv", kLabelAdv},     {"prep", kLabelPrep},   {"postp", kLabelPrep},   {"v", kLabelV},
+    {"vi", kLabelV},        {"vt", kLabelV},        {"idiom", kLabelId},     {"abbr", kLabelAbbr},
+    {"int", kLabelIntrj},   {"intj", kLabelIntrj},  {"interj", kLabelIntrj}, {"conj", kLabelConj},
+    {"phr", kLabelPhr},     {"pron", kLabelPron},   {"aux", kLabelAux},      {"num", kLabelNum},
+    {"part", kLabelPart},
 }};
 
 struct GrammarTerm {
@@ -36,23 +39,21 @@ struct GrammarTerm {
 // The Greek grammar terms with which the Greek-English articles name the part of speech of a
 // sense in a note line below it ("οριστικό άρθρο", "επιφώνημα πόνου", "μόνος (επίθετο)").
 constexpr std::array<GrammarTerm, 11> kGrammarTerms = {{
-    {U"\u03AC\u03C1\u03B8\u03C1\u03BF", 1},                                 // άρθρο
-    {U"\u03BF\u03C5\u03C3\u03B9\u03B1\u03C3\u03C4\u03B9\u03BA\u03CC", 2},   // ουσιαστικό
-    {U"\u03B5\u03C0\u03AF\u03C1\u03C1\u03B7\u03BC\u03B1", 4},               // επίρρημα
-    {U"\u03C0\u03C1\u03CC\u03B8\u03B5\u03C3\u03B7", 5},                     // πρόθεση
-    {U"\u03C1\u03AE\u03BC\u03B1", 6},                                       // ρήμα
-    {U"\u03B5\u03C0\u03B9\u03C6\u03CE\u03BD\u03B7\u03BC\u03B1", 9},         // επιφώνημα
-    {U"\u03C3\u03CD\u03BD\u03B4\u03B5\u03C3\u03BC\u03BF\u03C2", 10},        // σύνδεσμος
-    {U"\u03B1\u03BD\u03C4\u03C9\u03BD\u03C5\u03BC\u03AF\u03B1", 12},        // αντωνυμία
-    {U"\u03B1\u03C1\u03B9\u03B8\u03BC\u03B7\u03C4\u03B9\u03BA\u03CC", 14},  // αριθμητικό
-    {U"\u03BC\u03CC\u03C1\u03B9\u03BF", 15},                                // μόριο
-    {U"\u03B5\u03C0\u03AF\u03B8\u03B5\u03C4\u03BF", 0},                     // επίθετο
+    {U"\u03AC\u03C1\u03B8\u03C1\u03BF", kLabelArt},                              // άρθρο
+    {U"\u03BF\u03C5\u03C3\u03B9\u03B1\u03C3\u03C4\u03B9\u03BA\u03CC", kLabelN},  // ουσιαστικό
+    {U"\u03B5\u03C0\u03AF\u03C1\u03C1\u03B7\u03BC\u03B1", kLabelAdv},            // επίρρημα
+    {U"\u03C0\u03C1\u03CC\u03B8\u03B5\u03C3\u03B7", kLabelPrep},                 // πρόθεση
+    {U"\u03C1\u03AE\u03BC\u03B1", kLabelV},                                      // ρήμα
+    {U"\u03B5\u03C0\u03B9\u03C6\u03CE\u03BD\u03B7\u03BC\u03B1", kLabelIntrj},  // επιφώνημα
+    {U"\u03C3\u03CD\u03BD\u03B4\u03B5\u03C3\u03BC\u03BF\u03C2", kLabelConj},   // σύνδεσμος
+    {U"\u03B1\u03BD\u03C4\u03C9\u03BD\u03C5\u03BC\u03AF\u03B1", kLabelPron},   // αντωνυμία
+    {U"\u03B1\u03C1\u03B9\u03B8\u03BC\u03B7\u03C4\u03B9\u03BA\u03CC", kLabelNum},  // αριθμητικό
+    {U"\u03BC\u03CC\u03C1\u03B9\u03BF", kLabelPart},                               // μόριο
+    {U"\u03B5\u03C0\u03AF\u03B8\u03B5\u03C4\u03BF", kLabelA},                      // επίθετο
 }};
 // "βοηθητικό ρήμα": an auxiliary verb.
 constexpr std::u32string_view kAuxiliaryQualifier =
     U"\u03B2\u03BF\u03B7\u03B8\u03B7\u03C4\u03B9\u03BA\u03CC";
-constexpr int kLabelVerb = 6;
-constexpr int kLabelAuxiliary = 13;
 // A longer note is an explanation that merely mentions a term ("σχετικός με το επίθετο").
 constexpr size_t kNoteWords = 3;
 
@@ -324,7 +325,7 @@ int FreedictEntryParser::PartOfSpeechNote(std::string_view line, std::string_vie
         if (label < 0) continue;
         // The article of the term itself has notes such as "σύνδεσμος (ανατομία)".
         if (head.size() == 1 && head[0] == word) return -1;
-        if (label == kLabelVerb && words.front() == kAuxiliaryQualifier) return kLabelAuxiliary;
+        if (label == kLabelV && words.front() == kAuxiliaryQualifier) return kLabelAux;
         return label;
     }
     return -1;
