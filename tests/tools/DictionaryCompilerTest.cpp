@@ -225,6 +225,30 @@ TEST(DictionaryCompilerLabels, GrammarAndWordShapesLabelWhatTheSourcesLeaveOpen)
     EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΕΙΝΑΙ")), (T{{"BEING", "N"}}));
 }
 
+TEST(DictionaryCompilerLabels, AGreekPastBesideAnEnglishVerbFormOrClauseIsAVerb) {
+    DictionaryCompiler compiler;
+    compiler.UseEnglishVerbForms("said say\nsaw see\nletting let\n");
+    compiler.Compile(
+        {
+            {"said", -1, {{Greek("είπε"), -1}}},
+            {"saw", -1, {{Greek("πριόνι"), kN}, {Greek("είδα"), -1}}},
+            {"letting", -1, {{Greek("νοίκιασμα"), -1}}},
+        },
+        {
+            {Greek("είχαμε"), -1, {{"we had", -1}}},
+            {Greek("θάλασσα"), -1, {{"sea", -1}}},
+        });
+    using T = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(TranslationsOf(compiler, 0, "SAID"), (T{{Greek("ΕΙΠΕ"), "V"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΕΙΧΑΜΕ")), (T{{"WE HAD", "V"}}));
+    // "saw" is a noun too, and so may be what translates it; -ing forms are often nouns; "sea"
+    // is no verb form.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "SAW")[1],
+              std::make_pair(Greek("ΕΙΔΑ"), std::string("N")));
+    EXPECT_EQ(TranslationsOf(compiler, 0, "LETTING"), (T{{Greek("ΝΟΙΚΙΑΣΜΑ"), "N"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΘΑΛΑΣΣΑ")), (T{{"SEA", "N"}}));
+}
+
 TEST(DictionaryCompilerContent, TheCheckFindsWhatTheSourcesFaultsMade) {
     DictionaryCompiler clean;
     clean.Compile({{"fianc\xE9", kN, {{kSpiti + " (note)", -1}}}}, {});

@@ -252,6 +252,10 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
         ++labelSources_.greekShape;
         return shape;
     }
+    if (IsVerbFormPair(english, greek)) {
+        ++labelSources_.verbForm;
+        return kLabelV;
+    }
     // An English adverb of -LY, unless its Greek word is an adjective's (ζωηρός, lively).
     if (IsAdverbOfAdjective(english) && !greek.ends_with("\xCF\xD3") &&
         !greek.ends_with("\xC7\xD3")) {
@@ -315,6 +319,70 @@ bool DictionaryCompiler::KnownAdjective(const std::string& english) const {
     auto adjective = [](const Target& t) { return t.label == kLabelA; };
     return info.headLabel == kLabelA || std::any_of(info.own.begin(), info.own.end(), adjective) ||
            std::any_of(info.reverse.begin(), info.reverse.end(), adjective);
+}
+
+void DictionaryCompiler::UseEnglishVerbForms(std::string_view exceptionList) {
+    englishVerbForms_.clear();
+    size_t start = 0;
+    while (start < exceptionList.size()) {
+        size_t end = std::min(exceptionList.find('\n', start), exceptionList.size());
+        const std::string_view line = exceptionList.substr(start, end - start);
+        start = end + 1;
+        const size_t space = line.find(' ');
+        if (space == std::string_view::npos) continue;
+        const std::string_view form = line.substr(0, space);
+        const std::string_view base = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
+        if (form == base || form.find('_') != std::string_view::npos) continue;
+        std::string stored = StoredForm(std::string(form), kEnglish);
+        if (!stored.empty()) englishVerbForms_.insert(std::move(stored));
+    }
+}
+
+// The labels that the sources give a word in any pair, without -1.
+std::set<int> DictionaryCompiler::SourceLabels(int index, const std::string& word) const {
+    std::set<int> labels;
+    const WordMap& map = maps_[static_cast<size_t>(index)];
+    auto found = map.find(word);
+    if (found == map.end()) return labels;
+    labels.insert(found->second.headLabel);
+    for (const std::vector<Target>* given : {&found->second.own, &found->second.reverse})
+        for (const Target& t : *given)
+            labels.insert(t.label);
+    labels.erase(-1);
+    return labels;
+}
+
+// Whether a pair is a Greek verb's past (είπε, ήξερα, είχαμε) and an English verb form (said,
+// knew) or a clause of a subject pronoun and a verb (we had): the Greek word ends as a past does,
+// and neither word is a noun or an adjective by the sources.
+bool DictionaryCompiler::IsVerbFormPair(const std::string& english,
+                                        const std::string& greek) const {
+    constexpr std::string_view kPastEndings[] = {"\xC1",         "\xC5",         "\xC5\xD3",
+                                                 "\xC1\xCC\xC5", "\xC1\xD4\xC5", "\xC1\xCD",
+                                                 "\xC1\xCD\xC5"};  // -α -ε -ες -αμε -ατε -αν -ανε
+    // A noun of -μα ends as a past does.
+    if (greek.size() < 3 || greek.find(' ') != std::string::npos || greek.ends_with("\xCC\xC1") ||
+        std::none_of(std::begin(kPastEndings), std::end(kPastEndings),
+                     [&greek](std::string_view ending) { return greek.ends_with(ending); }))
+        return false;
+    const std::set<int> greekLabels = SourceLabels(1, greek);
+    if (std::any_of(greekLabels.begin(), greekLabels.end(), [](int l) { return l != kLabelV; }))
+        return false;
+    const size_t space = english.find(' ');
+    if (space == std::string::npos) {
+        // The -ing forms are as often nouns (letting, νοίκιασμα).
+        if (englishVerbForms_.count(english) == 0 || english.ends_with("ING")) return false;
+        const std::set<int> labels = SourceLabels(0, english);
+        return labels.count(kLabelN) == 0 && labels.count(kLabelA) == 0;
+    }
+    static const std::set<std::string, std::less<>> kSubjects = {"I",  "YOU", "HE",  "SHE",
+                                                                 "IT", "WE",  "THEY"};
+    const size_t next = english.find(' ', space + 1);
+    const std::string verb =
+        english.substr(space + 1, next == std::string::npos ? next : next - space - 1);
+    const int verbClass = EnglishFunctionWordLabel(verb);
+    return kSubjects.count(english.substr(0, space)) != 0 &&
+           (verbClass < 0 || verbClass == kLabelV || verbClass == kLabelAux);
 }
 
 // Whether an English stored form is an adverb made of a known adjective with -LY: REALLY of

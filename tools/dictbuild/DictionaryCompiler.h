@@ -34,6 +34,9 @@ public:
     // The frequency of use by which each entry orders its translations; without it the sources'
     // order decides. The tables must outlive Compile.
     void UseFrequencies(const WordFrequencies& frequencies) { frequencies_ = &frequencies; }
+    // The English verb forms of an exception list ("said say" a line): a Greek past that
+    // translates one is a verb too (είπε, said).
+    void UseEnglishVerbForms(std::string_view exceptionList);
 
     // englishGreek: English headwords with Greek translations; greekEnglish the reverse.
     void Compile(const std::vector<SourceEntry>& englishGreek,
@@ -50,6 +53,7 @@ public:
         int functionWord = 0;  // the pair's English word is a function word of a known class
         int greekWord = 0;     // the pair's Greek word is a function word of a known class
         int englishShape = 0;  // the pair's English word is an adverb of an adjective (-LY)
+        int verbForm = 0;      // a Greek past beside an English verb form or clause (I had)
         int greekShape = 0;    // the shape of the pair's Greek word (-ω, -ομαι; -ος)
         int ownEntry = 0;      // the row's own headword has a label
         int closedClass = 0;   // the row's other translations agree on one closed class
@@ -57,7 +61,7 @@ public:
         int noun = 0;          // nothing known: N
         int Total() const {
             return given + otherPair + targetEntry + functionWord + greekWord + englishShape +
-                   greekShape + ownEntry + closedClass + phrase + noun;
+                   verbForm + greekShape + ownEntry + closedClass + phrase + noun;
         }
     };
 
@@ -104,6 +108,8 @@ private:
     int Rank(int index, const std::string& spelling) const;
     bool KnownAdjective(const std::string& english) const;
     bool IsAdverbOfAdjective(const std::string& english) const;
+    bool IsVerbFormPair(const std::string& english, const std::string& greek) const;
+    std::set<int> SourceLabels(int index, const std::string& word) const;
     int KnownLabel(const Target& target, const std::string& head, const WordInfo& info, int index);
     int FallbackLabel(const std::string& word, int sharedClosedClass);
     std::vector<SpellingSenses> RowSpellings(const WordInfo& info, int index, size_t row) const;
@@ -114,6 +120,7 @@ private:
     int droppedTexts_ = 0;
     int fragments_ = 0;
     std::set<std::string> greekHeadwords_;
+    std::set<std::string> englishVerbForms_;
     LabelSources labelSources_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,13 @@ int main(int argc, char** argv) {
     const double reading = Lap();
     DictionaryCompiler compiler;
     compiler.UseFrequencies(frequency);
+    const std::string verbForms = exceptions + "/verb.exc";
+    std::ifstream verbList(verbForms, std::ios::binary);
+    if (!verbList) {
+        std::fprintf(stderr, "mondaro-dictbuild: %s: cannot be read\n", verbForms.c_str());
+        return 1;
+    }
+    compiler.UseEnglishVerbForms(std::string(std::istreambuf_iterator<char>(verbList), {}));
     compiler.Compile(english, greek);
     const double compiling = Lap();
     std::error_code made;
@@ -194,12 +202,14 @@ int main(int argc, char** argv) {
     std::printf(
         "labels: %d given, %d from the other dictionary's pair, %d from the target's entry, "
         "%d English function words, %d Greek function words, %d English adverbs of adjectives, "
+        "%d verb forms, "
         "%d Greek word shapes, "
         "%d from the headword's entry, %d shared closed class; "
         "by fallback %d PHR and %d N (%.1f%% of %d)\n",
         labels.given, labels.otherPair, labels.targetEntry, labels.functionWord, labels.greekWord,
-        labels.englishShape, labels.greekShape, labels.ownEntry, labels.closedClass, labels.phrase,
-        labels.noun, labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0, labels.Total());
+        labels.englishShape, labels.verbForm, labels.greekShape, labels.ownEntry,
+        labels.closedClass, labels.phrase, labels.noun,
+        labels.Total() ? 100.0 * labels.noun / labels.Total() : 0.0, labels.Total());
     std::printf(
         "base forms: %zu English, %zu Greek forms in %ju bytes (of them %zu English and %zu "
         "Greek headwords read as forms of others)\n",
