@@ -199,6 +199,23 @@ TEST(DictionaryCompilerOrder, AFunctionWordOfTheHeadwordsClassComesFirst) {
     EXPECT_EQ(row[0], std::make_pair(Greek("ΓΙΑ"), std::string("PREP")));
 }
 
+TEST(DictionaryCompilerOrder, AComparativeComesAfterThePlainWordOfAPlainHeadword) {
+    DictionaryCompiler compiler;
+    compiler.Compile(
+        {
+            {"great", -1, {{Greek("μεγαλύτερος"), -1}, {Greek("μεγάλος"), -1}}},
+            {"greater", -1, {{Greek("μεγαλύτερος"), -1}, {Greek("μεγάλος"), -1}}},
+            {"sharp", -1, {{Greek("κοφτερός"), -1}, {Greek("αιχμηρός"), -1}}},
+        },
+        {});
+    auto first = [&compiler](const std::string& word) {
+        return TranslationsOf(compiler, 0, word).front().first;
+    };
+    EXPECT_EQ(first("GREAT"), Greek("ΜΕΓΑΛΟΣ"));
+    EXPECT_EQ(first("GREATER"), Greek("ΜΕΓΑΛΥΤΕΡΟΣ"));
+    EXPECT_EQ(first("SHARP"), Greek("ΚΟΦΤΕΡΟΣ")) << "κοφτερός ends in -τερός but is no comparative";
+}
+
 TEST(DictionaryCompilerLabels, GrammarAndWordShapesLabelWhatTheSourcesLeaveOpen) {
     DictionaryCompiler compiler;
     compiler.Compile(

@@ -84,6 +84,34 @@ int FunctionWordLabel(int index, const std::string& stored) {
     return index == 0 ? EnglishFunctionWordLabel(stored) : GreekFunctionWordLabel(stored);
 }
 
+// Whether a Greek word as its source spells it (code page 1253, with its accents) is a
+// comparative or superlative: -ότερος, -ύτερος, -ώτερος, -έστερος, -ότατος, -ύτατος, -έστατος in
+// any gender, or πιο and a word. κοφτερός and αριστερός are no comparatives.
+bool IsGreekComparative(const std::string& spelling) {
+    if (spelling.starts_with("\xF0\xE9\xEF ")) return true;  // πιο
+    if (spelling.find(' ') != std::string::npos ||
+        GreekFunctionWordLabel(FoldedCapitals(spelling, kGreek)) >= 0)
+        return false;
+    for (std::string_view stem :
+         {"\xFC\xF4\xE5\xF1", "\xFD\xF4\xE5\xF1", "\xFE\xF4\xE5\xF1", "\xDD\xF3\xF4\xE5\xF1",
+          "\xFC\xF4\xE1\xF4", "\xFD\xF4\xE1\xF4", "\xDD\xF3\xF4\xE1\xF4"}) {
+        const size_t at = spelling.rfind(stem);
+        if (at != std::string::npos && at >= 2 && spelling.size() > at + stem.size() &&
+            spelling.size() - at - stem.size() <= 2)
+            return true;
+    }
+    return false;
+}
+
+// Whether an English stored word may be a comparative or superlative: -ER, -EST, MORE ..., and
+// the irregular ones.
+bool MayBeEnglishComparative(const std::string& english) {
+    static const std::set<std::string, std::less<>> kIrregular = {
+        "MORE", "MOST", "LESS", "LEAST", "BETTER", "BEST", "WORSE", "WORST", "FURTHER"};
+    const std::string first = english.substr(0, english.find(' '));
+    return first.ends_with("ER") || first.ends_with("EST") || kIrregular.count(first) != 0;
+}
+
 bool IsGreekVowel(unsigned char c) {
     // Stored capitals of code page 1253: Α Ε Η Ι Ο Υ Ω and those with a diaeresis.
     return c == 0xC1 || c == 0xC5 || c == 0xC7 || c == 0xC9 || c == 0xCF || c == 0xD5 ||
@@ -432,6 +460,9 @@ std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordIn
             e.rank = Rank(1 - index, WithoutNotes(t.spelling));
             e.marginal = marginal;
             e.sameClass = headClass >= 0 && headClass == FunctionWordLabel(1 - index, bare);
+            const std::string& greek = index == 0 ? t.spelling : t.headSpelling;
+            const std::string& english = index == 0 ? head : bare;
+            e.otherDegree = IsGreekComparative(greek) && !MayBeEnglishComparative(english);
             if (index == 1 && !e.severalWords && (e.rank == 0 || e.rank > kRareRank) &&
                 LooksRomanised(head, bare))
                 e.marginal = true;

@@ -98,6 +98,8 @@ double TranslationScore(const TranslationEvidence& e) {
     if (e.confirmed) score += 1.0;
     // "for" is a preposition, so is για; εδώ, which gives "for" back, is an adverb.
     if (e.sameClass) score += 1.0;
+    // "great" is μεγάλος, though μεγαλύτερος gives "great" back.
+    if (e.otherDegree) score -= 1.0;
     // A phrase is rarely what the reader of one word means first.
     if (e.severalWords) score -= 0.5;
     // The plain word before the same word with a note.

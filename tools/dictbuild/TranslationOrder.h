@@ -16,6 +16,7 @@ struct TranslationEvidence {
     bool usualSpelling = true;  // given under the headword's most frequent spelling
     bool marginal = false;      // an affix, a proper name or a romanised word
     bool sameClass = false;     // both words are function words of one class: for, για
+    bool otherDegree = false;   // a Greek comparative for an English word that is none
 };
 
 // The order in which an entry shows its translations, as indexes into `evidence`: ordinary words
