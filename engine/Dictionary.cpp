@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
+#include <utility>
 #include <vector>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "CharacterRules.h"
 #include "CliticRules.h"
@@ -22,8 +19,10 @@ constexpr int kMaxKeyLength = 63;
 constexpr char kNoWord[] = "<Error>";
 constexpr size_t kMaxStoredLabels = 1 << 20;
 constexpr int kMaxReservedWords = 1024;
-// The nice value of the thread that copies the word lists: the lowest priority there is.
-constexpr int kCopyNiceness = 19;
+
+std::string DamagedList(const std::string& path) {
+    return path + ": damaged (a word is empty or too long, or the count is wrong)";
+}
 
 TranslationRecord EmptyRecord() {
     TranslationRecord record = {};
@@ -38,7 +37,6 @@ TranslationRecord EmptyRecord() {
 Dictionary TheDictionary;
 
 Dictionary::~Dictionary() {
-    StopWordCaches();
     Close();
 }
 
@@ -47,6 +45,7 @@ void Dictionary::Close() {
         words_[i].Close();
         tables_[i].Close();
         caches_[i] = WordCache{};
+        unchecked_[i].Close();
         cached_[i] = false;
     }
     baseForms_.Close();
@@ -55,60 +54,90 @@ void Dictionary::Close() {
     cachingStarted_ = false;
 }
 
-bool Dictionary::Open(int language1Code, int language2Code, const std::string& folder) {
-    // Outside the lock: the copy hands its result over under it.
-    StopWordCaches();
+bool Dictionary::Open(int language1Code, int language2Code, const std::string& folder,
+                      DataSet set) {
     std::lock_guard<std::mutex> guard(lock_);
     Close();
     error_.clear();
-    folder_ = folder;
     language1 = language1Code;
     language2 = language2Code;
+    const bool lookups = set != DataSet::WordLists;
+    const bool lists = set != DataSet::Lookups;
     auto inFolder = [&folder](const char* name) { return folder + "/" + name; };
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2 && lookups; ++i) {
         if (!words_[i].Open(inFolder(dictdata::kWordFile[i]),
                             inFolder(dictdata::kCompanionFile[i]))) {
             error_ = words_[i].error();
             break;
         }
     }
-    for (int i = 0; i < 2 && error_.empty(); ++i) {
+    for (int i = 0; i < 2 && lookups && error_.empty(); ++i) {
         if (!tables_[i].Open(inFolder(dictdata::kTableFile[i]))) error_ = tables_[i].error();
         // The reader needs the label and translation columns.
         else if (tables_[i].ColumnCount() < dictdata::kColumnCount)
             error_ = inFolder(dictdata::kTableFile[i]) + ": fewer than three columns";
     }
-    if (error_.empty() && !baseForms_.Open(inFolder(dictdata::kBaseFormFile)))
+    if (lookups && error_.empty() && !baseForms_.Open(inFolder(dictdata::kBaseFormFile)))
         error_ = baseForms_.error();
-    if (error_.empty() && !pronunciations_.Open(inFolder(dictdata::kPronunciationFile)))
+    if (lookups && error_.empty() && !pronunciations_.Open(inFolder(dictdata::kPronunciationFile)))
         error_ = pronunciations_.error();
-    if (error_.empty() && !spellings_.Open(inFolder(dictdata::kSpellingFile)))
+    if (lookups && error_.empty() && !spellings_.Open(inFolder(dictdata::kSpellingFile)))
         error_ = spellings_.error();
-    // Entry n of a direction is word n of its source language and row n of its table.
-    for (int i = 0; i < 2 && error_.empty(); ++i) {
-        int count = words_[i].WordCount();
+    for (int i = 0; i < 2 && lists && error_.empty(); ++i) {
+        WordList list;
+        if (!list.Open(inFolder(dictdata::kWordListFile[i])))
+            error_ = list.error();
+        else if (!lookups)
+            unchecked_[i] = std::move(list);
+        // An empty list has nothing to check; its language has no words to read either way.
+        else if (list.count() > 0 && !caches_[i].Build(std::move(list)))
+            error_ = DamagedList(inFolder(dictdata::kWordListFile[i]));
+    }
+    // Entry n of a direction is word n of its source language, row n of its table and word n of
+    // its stored list.
+    int counts[2] = {unchecked_[0].count(), unchecked_[1].count()};
+    for (int i = 0; i < 2 && lookups && error_.empty(); ++i) {
+        counts[i] = words_[i].WordCount();
         const std::string wordFile = inFolder(dictdata::kWordFile[i]);
+        const auto mismatch = [&](const char* other, int theirs, const char* what) {
+            return wordFile + " holds " + std::to_string(counts[i]) + " words but " +
+                   inFolder(other) + " has " + std::to_string(theirs) + " " + what;
+        };
         if (!words_[i].countIsComplete())
             error_ = wordFile + ": damaged (its word tree cannot be read to the end)";
-        else if (count != tables_[i].RowCount())
-            error_ = wordFile + " holds " + std::to_string(count) + " words but " +
-                     inFolder(dictdata::kTableFile[i]) + " has " +
-                     std::to_string(tables_[i].RowCount()) + " rows";
-        else if (uint32_t(count) != pronunciations_.Count(i))
-            error_ = wordFile + " holds " + std::to_string(count) + " words but " +
-                     inFolder(dictdata::kPronunciationFile) + " has " +
-                     std::to_string(pronunciations_.Count(i)) + " pronunciations for them";
+        else if (counts[i] != tables_[i].RowCount())
+            error_ = mismatch(dictdata::kTableFile[i], tables_[i].RowCount(), "rows");
+        else if (uint32_t(counts[i]) != pronunciations_.Count(i))
+            error_ = mismatch(dictdata::kPronunciationFile, int(pronunciations_.Count(i)),
+                              "pronunciations for them");
+        else if (lists && counts[i] != caches_[i].count())
+            error_ = mismatch(dictdata::kWordListFile[i], caches_[i].count(), "words");
     }
     if (!error_.empty()) {
         Close();
         wordCount1 = wordCount2 = entryCount = labelCount = 0;
         return false;
     }
-    wordCount1 = words_[0].WordCount();
-    wordCount2 = words_[1].WordCount();
+    wordCount1 = counts[0];
+    wordCount2 = counts[1];
     labelCount = mondaro::labelCount;
     entryCount = wordCount1;
+    folder_ = folder;
+    // Without the trees, the words can only come from the lists.
+    if (!lookups) cached_[0] = cached_[1] = true;
     return true;
+}
+
+bool Dictionary::Cached(int index) {
+    if (unchecked_[index].isOpen()) {
+        const std::string path = folder_ + "/" + dictdata::kWordListFile[index];
+        const bool empty = unchecked_[index].count() == 0;
+        if (!caches_[index].Build(std::move(unchecked_[index])) && !empty) {
+            cached_[index] = false;
+            error_ = DamagedList(path);
+        }
+    }
+    return cached_[index];
 }
 
 void Dictionary::SetWordCaching(WordCaching caching) {
@@ -116,57 +145,26 @@ void Dictionary::SetWordCaching(WordCaching caching) {
     caching_ = caching;
 }
 
-void Dictionary::StartWordCaches(int firstIndex) {
+void Dictionary::StartWordCaches() {
     cachingStarted_ = true;
-    const int counts[2] = {wordCount1, wordCount2};
-    try {
-        cacheBuilder_ =
-            std::jthread([this, firstIndex, folder = folder_, counts](std::stop_token stop) {
-                BuildWordCaches(stop, firstIndex, folder, counts);
-            });
-    } catch (const std::system_error&) {
-        // Without a thread the words are decoded from the trees, as without caching.
-    }
-}
-
-void Dictionary::BuildWordCaches(const std::stop_token& stop, int firstIndex, std::string folder,
-                                 const int counts[2]) {
-    // The copy only speeds later reads up: it yields the processor to the interface thread,
-    // whose first lookup is under way when it starts. On Linux a thread has a nice value of its
-    // own.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kCopyNiceness);
-    for (int index : {firstIndex, 1 - firstIndex}) {
-        WordTrie reader;
-        const std::string path = folder + "/" + dictdata::kWordFile[index];
-        if (!reader.Open(path, folder + "/" + dictdata::kCompanionFile[index])) continue;
-        WordCache cache;
-        if (!cache.Build(reader, counts[index], stop)) continue;
-        std::lock_guard<std::mutex> guard(lock_);
-        caches_[index] = std::move(cache);
-        cached_[index] = true;
-    }
-}
-
-void Dictionary::StopWordCaches() {
-    if (!cacheBuilder_.joinable()) return;
-    cacheBuilder_.request_stop();
-    cacheBuilder_.join();
+    // A language without its stored list (not opened) keeps decoding its words from the tree.
+    for (int i = 0; i < 2; ++i)
+        cached_[i] = caches_[i].count() > 0;
 }
 
 bool Dictionary::WaitForWordCaches() {
-    if (cacheBuilder_.joinable()) cacheBuilder_.join();
     std::lock_guard<std::mutex> guard(lock_);
     return cached_[0] && cached_[1];
 }
 
 size_t Dictionary::wordCacheBytes() {
     std::lock_guard<std::mutex> guard(lock_);
-    return caches_[0].bytes() + caches_[1].bytes();
+    return (cached_[0] ? caches_[0].bytes() : 0) + (cached_[1] ? caches_[1].bytes() : 0);
 }
 
 std::string Dictionary::WordUnlocked(int number, int language) {
     const int index = IndexFor(language);
-    if (cached_[index]) {
+    if (Cached(index)) {
         if (number < 1 || number > caches_[index].count()) return kNoWord;
         return caches_[index].Word(number);
     }
@@ -183,7 +181,7 @@ std::string Dictionary::Word(int number, int language) {
 int Dictionary::Words(int first, int count, int language, WordVisitor& visitor) {
     std::lock_guard<std::mutex> guard(lock_);
     const int index = IndexFor(language);
-    if (cached_[index]) return caches_[index].WordsFrom(first, count, visitor);
+    if (Cached(index)) return caches_[index].WordsFrom(first, count, visitor);
     return words_[index].WordsFrom(first, count, visitor);
 }
 
@@ -204,7 +202,7 @@ int Dictionary::WordsContaining(int first, int count, int language, std::string_
     };
     std::lock_guard<std::mutex> guard(lock_);
     const int index = IndexFor(language);
-    if (cached_[index]) return caches_[index].WordsContaining(first, count, key, visitor);
+    if (Cached(index)) return caches_[index].WordsContaining(first, count, key, visitor);
     Filter filter(key, visitor);
     return words_[index].WordsFrom(first, count, filter);
 }
@@ -291,7 +289,7 @@ int Dictionary::FindEntry(std::string& text, int language, EntryMatch match) {
     text = key;
     // The first lookup says the dictionary is in use: both lists, since its translations are
     // words of the other language.
-    if (caching_ == WordCaching::Lazy && !cachingStarted_) StartWordCaches(IndexFor(language));
+    if (caching_ == WordCaching::Lazy && !cachingStarted_) StartWordCaches();
 
     // The word files hold every word in its folded capitals.
     std::memset(search_.key, 0, sizeof search_.key);
@@ -310,7 +308,7 @@ int Dictionary::FindEntry(std::string& text, int language, EntryMatch match) {
     search_.language = language;
     search_.result = -1;
     NearestWordVisitor visitor(search_);
-    if (cached_[IndexFor(language)])
+    if (Cached(IndexFor(language)))
         caches_[IndexFor(language)].VisitByDepth(visitor);
     else
         words.Visit(visitor, WalkCommand::StartOver);

@@ -3,7 +3,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "BaseFormTable.h"
@@ -14,6 +13,7 @@
 #include "SpellingTable.h"
 #include "TranslationRecord.h"
 #include "WordCache.h"
+#include "WordList.h"
 #include "WordTrie.h"
 
 namespace mondaro {
@@ -23,10 +23,15 @@ enum class EntryMatch { Nearest, Exact };
 // Which translation texts Translation fetches: all of them, or only the first (the record's
 // count still gives every translation).
 enum class TranslationTexts { All, FirstOnly };
-// Whether the dictionary copies its two word lists into memory once it is used (Lazy: the first
-// FindEntry starts a background copy; until it is done, and without it, words are decoded from
-// the trees). The answers are the same either way.
+// Whether the dictionary reads its words from the stored word lists once it is used (Lazy: from
+// the first FindEntry on; Off, and without them, words are decoded from the trees). The answers
+// are the same either way.
 enum class WordCaching { Off, Lazy };
+// Which files Open maps and checks: all of them (the program, which reports a damaged file at
+// start), or only those one kind of question reads, for a process that asks only that (the lookup
+// tool). Lookups: everything but the stored word lists. WordLists: only those, which answer
+// Word, Words and WordsContaining; the rest then answers as for an unknown word.
+enum class DataSet { All, Lookups, WordLists };
 
 // The one place where the program touches the dictionary data: the two word files, their
 // companions, the two direction tables, the base-form index and the pronunciations. One lock
@@ -36,9 +41,10 @@ class Dictionary {
 public:
     virtual ~Dictionary();
 
-    // Opens the nine files below `folder`; false, with error() naming the file and the reason,
-    // when any of them cannot be used.
-    bool Open(int language1, int language2, const std::string& folder = dictdata::kFolder);
+    // Opens the data files below `folder` (all of them, or those of `set`); false, with error()
+    // naming the file and the reason, when any of them cannot be used.
+    bool Open(int language1, int language2, const std::string& folder = dictdata::kFolder,
+              DataSet set = DataSet::All);
 
     // The word with that number in the language's list; "<Error>" for a number outside it.
     std::string Word(int number, int language);
@@ -47,7 +53,7 @@ public:
     // list ends. Returns how many it handed out. The visitor must not call the dictionary.
     int Words(int first, int count, int language, WordVisitor& visitor);
     // Of those words, the ones that contain `key`, each handed to the visitor with its number;
-    // returns how many words the range held. From the word-list copy, one pass over its block.
+    // returns how many words the range held. From the stored list, one pass over its block.
     int WordsContaining(int first, int count, int language, std::string_view key,
                         WordVisitor& visitor);
     // The same words as strings: what Word gives for each number that is in the list.
@@ -73,14 +79,14 @@ public:
     // none or the entry is outside the language's list.
     std::string Pronunciation(int entry, int language);
 
+    // Why Open failed, or, in the WordLists data set, why a stored list could not be read.
     const std::string& error() const { return error_; }
 
     // Set before the first lookup; an open or a reopen keeps it.
     void SetWordCaching(WordCaching caching);
-    // Waits until the background copy started by a lookup of this thread has ended; whether both
-    // lists are now read from memory. For benchmarks and tests.
+    // Whether both lists are now read from their stored lists. For benchmarks and tests.
     bool WaitForWordCaches();
-    // Memory held by the word caches, in bytes.
+    // Memory held by the word caches in use, in bytes.
     size_t wordCacheBytes();
 
     int entryCount = 0;
@@ -94,21 +100,23 @@ private:
     int IndexFor(int language) const { return language == language1 ? 0 : 1; }
     std::string WordUnlocked(int number, int language);
     void Close();
-    void StartWordCaches(int firstIndex);
-    void BuildWordCaches(const std::stop_token& stop, int firstIndex, std::string folder,
-                         const int counts[2]);
-    void StopWordCaches();
+    void StartWordCaches();
 
     std::mutex lock_;
     WordTrie words_[2];
-    // Copies of the word lists, each used once it is whole; the thread that makes them reads the
-    // word files through readers of its own and hands each copy over under the lock.
+    // Whether the language's words are read from its stored list; builds its cache first when
+    // the list was left unchecked, and sets error() when it is damaged.
+    bool Cached(int index);
+
+    // The stored word lists, checked when opened; read from once cached_ (see WordCaching). In
+    // the WordLists data set a list waits unchecked until it is first read, so that a scan of
+    // one language reads only that one.
     WordCache caches_[2];
+    WordList unchecked_[2];
+    std::string folder_;
     bool cached_[2] = {false, false};
     WordCaching caching_ = WordCaching::Off;
     bool cachingStarted_ = false;
-    std::string folder_;
-    std::jthread cacheBuilder_;
     PackedTable tables_[2];
     BaseFormTable baseForms_;
     PronunciationTable pronunciations_;

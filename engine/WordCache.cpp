@@ -1,56 +1,60 @@
 #include "WordCache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
+#include <utility>
 
-#include "WordTrie.h"
+#include "WordListFormat.h"
 
 namespace mondaro {
 
-namespace {
-// Room for the longest word and its NUL.
-constexpr size_t kWordRoom = 64;
-}  // namespace
+using wordlist::kMaxWordBytes;
 
-bool WordCache::Build(WordTrie& words, int count, const std::stop_token& stop) {
-    class Copier : public WordVisitor {
-    public:
-        Copier(std::vector<char>& text, std::vector<uint32_t>& starts, const std::stop_token& stop)
-            : text_(text), starts_(starts), stop_(stop) {}
-        WalkCommand OnWord(const char* word, int) override {
-            // Starts are 32-bit: a list of more than 4 GiB is not cached.
-            if (stop_.stop_requested() || text_.size() > UINT32_MAX - kWordRoom)
-                return WalkCommand::Stop;
-            starts_.push_back(static_cast<uint32_t>(text_.size()));
-            text_.insert(text_.end(), word, word + std::strlen(word) + 1);
-            return WalkCommand::Next;
-        }
-
-    private:
-        std::vector<char>& text_;
-        std::vector<uint32_t>& starts_;
-        const std::stop_token& stop_;
-    };
-
-    text_.clear();
+bool WordCache::Build(WordList list) {
     starts_.clear();
-    bool complete = false;
+    text_ = {};
+    list_ = std::move(list);
+    const std::string_view block = list_.block();
+    // Starts are 32-bit: a list of more than 4 GiB is not cached.
+    bool sound = list_.count() > 0 && block.size() <= UINT32_MAX;
     try {
-        starts_.reserve(static_cast<size_t>(count > 0 ? count : 0));
-        Copier copier(text_, starts_, stop);
-        complete = count > 0 && words.WordsFrom(1, count, copier) == count &&
-                   starts_.size() == static_cast<size_t>(count);
-        if (complete) text_.shrink_to_fit();
+        if (sound) starts_.reserve(static_cast<size_t>(list_.count()));
+        // Each NUL ends a word of 1 to 63 bytes. The NULs are found eight bytes at a time: the
+        // mask marks exactly the zero bytes of a chunk.
+        constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7Full;
+        const char* const data = block.data();
+        const size_t count = static_cast<size_t>(list_.count());
+        size_t start = 0;
+        const auto wordEnds = [&](size_t end) {
+            const size_t length = end - start;
+            sound = sound && length >= 1 && length <= kMaxWordBytes && starts_.size() < count;
+            if (sound) starts_.push_back(static_cast<uint32_t>(start));
+            start = end + 1;
+        };
+        size_t at = 0;
+        for (; sound && block.size() - at >= 8; at += 8) {
+            uint64_t bytes;
+            std::memcpy(&bytes, data + at, 8);
+            if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+            for (uint64_t zeros = ~(((bytes & kLows) + kLows) | bytes | kLows); zeros != 0;
+                 zeros &= zeros - 1)
+                wordEnds(at + static_cast<size_t>(std::countr_zero(zeros)) / 8);
+        }
+        for (; sound && at < block.size(); ++at)
+            if (data[at] == '\0') wordEnds(at);
     } catch (const std::bad_alloc&) {
-        complete = false;
+        sound = false;
     }
-    if (!complete) {
+    if (!sound || starts_.size() != static_cast<size_t>(list_.count())) {
         // Gives the memory back as well.
-        std::vector<char>().swap(text_);
         std::vector<uint32_t>().swap(starts_);
+        list_.Close();
+        return false;
     }
-    return complete;
+    text_ = block;
+    return true;
 }
 
 int WordCache::WordsFrom(int first, int count, WordVisitor& visitor) const {

@@ -2,28 +2,27 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stop_token>
 #include <string_view>
 #include <vector>
 
+#include "WordList.h"
 #include "WordVisitor.h"
 
 namespace mondaro {
 
-class WordTrie;
-
-// A word list copied out of its tree into one block, each word NUL-terminated and found by its
-// start: a scan of the whole list or a window of rows then reads memory instead of decoding
-// nodes. Built once from a reader of its own; read-only afterwards.
+// A language's words in one block, each NUL-terminated and found by its start: a scan of the
+// whole list or a window of rows then reads memory instead of decoding nodes. The block is the
+// stored word list itself, mapped; the cache adds where each word starts. Read-only once built.
 class WordCache {
 public:
-    // Copies words 1 to count in one walk of the tree. False, leaving the cache empty, when the
-    // walk gives fewer words, memory runs out or a stop is requested.
-    bool Build(WordTrie& words, int count, const std::stop_token& stop);
+    // Takes the list and finds its words' starts in one pass, which checks them too. False,
+    // leaving the cache empty, for an empty list, a damaged one (an empty word or one longer than
+    // 63 bytes, more or fewer words than its header states) or when memory runs out.
+    bool Build(WordList list);
 
     int count() const { return static_cast<int>(starts_.size()); }
-    // Memory held, in bytes.
-    size_t bytes() const { return text_.capacity() + starts_.capacity() * sizeof starts_[0]; }
+    // Memory held, in bytes: the starts and the mapped words.
+    size_t bytes() const { return text_.size() + starts_.capacity() * sizeof starts_[0]; }
     // Word n, 1 <= n <= count().
     const char* Word(int n) const { return text_.data() + starts_[static_cast<size_t>(n) - 1]; }
     // As WordTrie::WordsFrom: the words first, first + 1, ... until `count` were handed out, the
@@ -44,7 +43,8 @@ private:
     // The first word after n that does not begin with word n's first `length` characters.
     int PastPrefix(int n, size_t length) const;
 
-    std::vector<char> text_;
+    WordList list_;
+    std::string_view text_;
     std::vector<uint32_t> starts_;
 };
 

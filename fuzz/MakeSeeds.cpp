@@ -18,6 +18,7 @@
 #include "PackedTableWriter.h"
 #include "PronunciationTableWriter.h"
 #include "SpellingTableWriter.h"
+#include "WordListWriter.h"
 #include "WordTrieWriter.h"
 
 using namespace mondaro;
@@ -149,6 +150,12 @@ int main(int argc, char** argv) {
         return 1;
     const std::string spellingBytes = ReadWhole(spellingPath);
     Save(out + "/spelling", "seed-folder", spellingBytes);
+    const std::string listPath = scratch.folder() + "/w.lst";
+    std::string list1, list2;
+    for (auto [words, bytes] : {std::pair{&english, &list1}, std::pair{&greek, &list2}}) {
+        if (!WordListWriter().Write(listPath, *words)) return 1;
+        *bytes = ReadWhole(listPath);
+    }
     const std::map<std::string_view, std::string> folder = {
         {dictdata::kWordFile[0], trie1},
         {dictdata::kCompanionFile[0], tab1},
@@ -158,7 +165,9 @@ int main(int argc, char** argv) {
         {dictdata::kTableFile[1], table21},
         {dictdata::kBaseFormFile, ReadWhole(baseFormPath)},
         {dictdata::kPronunciationFile, soundBytes},
-        {dictdata::kSpellingFile, spellingBytes}};
+        {dictdata::kSpellingFile, spellingBytes},
+        {dictdata::kWordListFile[0], list1},
+        {dictdata::kWordListFile[1], list2}};
     std::vector<std::string> parts;
     for (const char* name : dictdata::kDataFiles)
         parts.push_back(folder.count(name) ? folder.at(name) : std::string());

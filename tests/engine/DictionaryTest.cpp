@@ -35,8 +35,8 @@ protected:
             {"BIG", "HOUSE", "HOUSE-BOAT", "HOUSES", "LOVE", "LIFE", "TIME", "AN: ARTICLE"},
             kEnglish);
         greek_ = SortedWords({kAlpha, kHouse, kBig, kZeta, kLast}, kGreek);
-        ASSERT_TRUE(WriteWordFiles(dir_, "l1out", english_));
-        ASSERT_TRUE(WriteWordFiles(dir_, "l2out", greek_));
+        ASSERT_TRUE(WriteLanguageFiles(dir_, 0, english_));
+        ASSERT_TRUE(WriteLanguageFiles(dir_, 1, greek_));
         std::vector<Row> english(english_.size()), greek(greek_.size());
         english[size_t(En("HOUSE") - 1)] = {{El(kHouse), 2}, {El(kBig), 0}, {El(kAlpha), 7}};
         english[size_t(En("BIG") - 1)] = {{El(kBig), 0}};
@@ -131,18 +131,59 @@ TEST_F(DictionaryTest, WordCachesAnswerAsTheTrees) {
     }
 }
 
-// A copy that cannot be made leaves the words to the trees.
-TEST_F(DictionaryTest, WithoutItsCopyAListIsReadFromItsTree) {
+// A stored list must hold its tree's words: one with another count is refused at open.
+TEST_F(DictionaryTest, AStoredListOfAnotherLengthIsRefused) {
+    std::vector<std::string> fewer = greek_;
+    fewer.pop_back();
+    ASSERT_TRUE(WordListWriter().Write(dir_.File(dictdata::kWordListFile[1]), fewer));
     Dictionary dictionary;
-    dictionary.SetWordCaching(WordCaching::Lazy);
-    ASSERT_TRUE(Open(dictionary));
-    // The open dictionary keeps its mapping; the copy's own reader finds no file.
-    std::filesystem::remove(dir_.File("l2out.bin"));
-    std::string key = "life";
-    EXPECT_EQ(dictionary.FindEntry(key, kEnglish, EntryMatch::Exact), En("LIFE"));
-    EXPECT_FALSE(dictionary.WaitForWordCaches());
-    EXPECT_EQ(dictionary.Word(1, kEnglish), english_.front());
-    EXPECT_EQ(dictionary.Words(1, 9, kGreek), greek_);
+    EXPECT_FALSE(Open(dictionary));
+    EXPECT_NE(dictionary.error().find(dictdata::kWordListFile[1]), std::string::npos)
+        << dictionary.error();
+    // The lookup tool's two data sets each read only their own files.
+    EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir_.File(""), DataSet::Lookups));
+    EXPECT_TRUE(dictionary.Open(kEnglish, kGreek, dir_.File(""), DataSet::WordLists));
+    EXPECT_EQ(dictionary.wordCount2, int(fewer.size()));
+}
+
+// Each data set opens without the others' files, and answers its questions as the whole does.
+TEST_F(DictionaryTest, ADataSetNeedsOnlyItsOwnFiles) {
+    Dictionary whole;
+    ASSERT_TRUE(Open(whole));
+    for (int i = 0; i < 2; ++i)
+        std::filesystem::remove(dir_.File(dictdata::kWordListFile[i]));
+    Dictionary lookups;
+    ASSERT_TRUE(lookups.Open(kEnglish, kGreek, dir_.File(""), DataSet::Lookups)) << lookups.error();
+    std::string key = "house";
+    EXPECT_EQ(lookups.FindEntry(key, kEnglish, EntryMatch::Exact), En("HOUSE"));
+    EXPECT_EQ(lookups.BaseForms("lives", kEnglish), whole.BaseForms("lives", kEnglish));
+    EXPECT_EQ(lookups.Pronunciation(En("HOUSE"), kEnglish), kHousePronunciation);
+    EXPECT_EQ(Texts(lookups.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All), 3),
+              Texts(whole.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All), 3));
+    Dictionary lists;
+    EXPECT_FALSE(lists.Open(kEnglish, kGreek, dir_.File(""), DataSet::WordLists));
+    EXPECT_NE(lists.error().find(dictdata::kWordListFile[0]), std::string::npos);
+
+    ASSERT_TRUE(WriteLanguageFiles(dir_, 0, english_));
+    ASSERT_TRUE(WriteLanguageFiles(dir_, 1, greek_));
+    for (const char* file : {dictdata::kWordFile[0], dictdata::kCompanionFile[1],
+                             dictdata::kTableFile[0], dictdata::kBaseFormFile})
+        std::filesystem::remove(dir_.File(file));
+    ASSERT_TRUE(lists.Open(kEnglish, kGreek, dir_.File(""), DataSet::WordLists)) << lists.error();
+    EXPECT_EQ(lists.wordCount1, whole.wordCount1);
+    EXPECT_EQ(lists.wordCount2, whole.wordCount2);
+    EXPECT_EQ(lists.Words(1, 100, kEnglish), english_);
+    EXPECT_EQ(lists.Words(1, 100, kGreek), greek_);
+    EXPECT_EQ(lists.Word(lists.wordCount2, kGreek), kLast);
+    // What needs the other files answers as for an unknown word, and nothing breaks.
+    key = "house";
+    EXPECT_EQ(lists.FindEntry(key, kEnglish, EntryMatch::Exact), 0);
+    EXPECT_TRUE(lists.BaseForms("lives", kEnglish).empty());
+    EXPECT_TRUE(lists.Pronunciation(En("HOUSE"), kEnglish).empty());
+    const TranslationRecord none =
+        lists.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All);
+    EXPECT_LE(none.count, 1);
+    EXPECT_STREQ(none.texts, dictdata::kNoTranslation);
 }
 
 TEST_F(DictionaryTest, TranslationsWithTheirLabels) {
@@ -220,7 +261,8 @@ TEST_F(DictionaryTest, OpenNamesTheFileThatCannotBeUsed) {
                            "l2l1data.bin",
                            dictdata::kBaseFormFile,
                            dictdata::kPronunciationFile,
-                           dictdata::kSpellingFile};
+                           dictdata::kSpellingFile,
+                           dictdata::kWordListFile[1]};
     for (const char* file : files) {
         std::vector<uint8_t> saved = TempDir::Read(dir_.File(file));
         std::filesystem::remove(dir_.File(file));
@@ -372,8 +414,10 @@ TEST_F(DictionaryTest, WrongSubtreeCountsGiveNoEntryPastTheList) {
     ASSERT_TRUE(WriteDirectionTable(dir_, "l1l2data.bin", std::vector<Row>(size_t(shortCount))));
     ASSERT_TRUE(WritePronunciationFile(dir_, size_t(shortCount), greek_.size()));
 
+    // The trees alone: the stored list still holds every word, as it should.
     Dictionary dictionary;
-    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    ASSERT_TRUE(dictionary.Open(kEnglish, kGreek, dir_.File(""), DataSet::Lookups))
+        << dictionary.error();
     dictionary.entryCount = dictionary.wordCount1;
     for (const std::string& word : english_) {
         for (EntryMatch match : {EntryMatch::Nearest, EntryMatch::Exact}) {
@@ -423,8 +467,8 @@ TranslationRecord ManyTranslations(const TempDir& dir, size_t textLength,
                         number);
     }
     greek = SortedWords(greek, kGreek);
-    EXPECT_TRUE(WriteWordFiles(dir, "l1out", {"MANY"}));
-    EXPECT_TRUE(WriteWordFiles(dir, "l2out", greek));
+    EXPECT_TRUE(WriteLanguageFiles(dir, 0, {"MANY"}));
+    EXPECT_TRUE(WriteLanguageFiles(dir, 1, greek));
     Row many;
     for (int i = 1; i <= 300; ++i)
         many.push_back({i, i % 16});

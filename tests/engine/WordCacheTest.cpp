@@ -12,6 +12,8 @@
 #include "DictionaryFiles.h"
 #include "Language.h"
 #include "NearestWordVisitor.h"
+#include "WordList.h"
+#include "WordListWriter.h"
 #include "WordTrie.h"
 
 using namespace mondaro;
@@ -32,6 +34,15 @@ private:
     int stopAt_;
 };
 
+// A cache of `words` through their stored list, written as NAME.lst.
+bool BuildCache(WordCache& cache, const TempDir& dir, const std::string& name,
+                const std::vector<std::string>& words) {
+    WordListWriter writer;
+    WordList list;
+    return writer.Write(dir.File(name + ".lst"), words) && list.Open(dir.File(name + ".lst")) &&
+           cache.Build(std::move(list));
+}
+
 class WordCacheTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -49,9 +60,9 @@ protected:
     WordTrie trie_;
 };
 
-TEST_F(WordCacheTest, HoldsEveryWordOfTheTree) {
+TEST_F(WordCacheTest, HoldsEveryWordOfTheList) {
     WordCache cache;
-    ASSERT_TRUE(cache.Build(trie_, count(), std::stop_token{}));
+    ASSERT_TRUE(BuildCache(cache, dir_, "words", words_));
     ASSERT_EQ(cache.count(), count());
     for (int n = 1; n <= count(); ++n)
         EXPECT_EQ(cache.Word(n), words_[size_t(n - 1)]) << n;
@@ -63,7 +74,7 @@ TEST_F(WordCacheTest, HoldsEveryWordOfTheTree) {
 // within the range only, and nothing for a key that no word can hold.
 TEST_F(WordCacheTest, WordsContainingFindsTheWordsThatHoldTheKey) {
     WordCache cache;
-    ASSERT_TRUE(cache.Build(trie_, count(), std::stop_token{}));
+    ASSERT_TRUE(BuildCache(cache, dir_, "words", words_));
     struct Case {
         int first, count;
         std::string key;
@@ -101,7 +112,7 @@ TEST_F(WordCacheTest, WordsContainingFindsTheWordsThatHoldTheKey) {
 
 TEST_F(WordCacheTest, WordsFromAnswersAsTheTreeDoes) {
     WordCache cache;
-    ASSERT_TRUE(cache.Build(trie_, count(), std::stop_token{}));
+    ASSERT_TRUE(BuildCache(cache, dir_, "words", words_));
     struct Case {
         int first, count, stopAt, handed;
     };
@@ -118,20 +129,15 @@ TEST_F(WordCacheTest, WordsFromAnswersAsTheTreeDoes) {
     }
 }
 
-TEST_F(WordCacheTest, AnIncompleteCopyIsNoCache) {
+TEST_F(WordCacheTest, NoListIsNoCache) {
     WordCache cache;
-    // A tree with fewer words than asked for.
-    EXPECT_FALSE(cache.Build(trie_, count() + 1, std::stop_token{}));
+    EXPECT_FALSE(cache.Build(WordList{}));
     EXPECT_EQ(cache.count(), 0);
     EXPECT_EQ(cache.bytes(), 0u);
     Recorder none;
     EXPECT_EQ(cache.WordsFrom(1, 3, none), 0);
-    // A stop requested before the copy ends it.
-    std::stop_source stop;
-    stop.request_stop();
-    EXPECT_FALSE(cache.Build(trie_, count(), stop.get_token()));
-    EXPECT_EQ(cache.count(), 0);
-    EXPECT_FALSE(cache.Build(trie_, 0, std::stop_token{}));
+    EXPECT_EQ(cache.WordsContaining(1, 3, "A", none), 0);
+    EXPECT_TRUE(none.seen.empty());
 }
 
 // Answers random depths, from 1 to two past the word's length, and Stop after `calls` words.
@@ -172,7 +178,7 @@ TEST_F(WordCacheTest, VisitByDepthWalksAsTheTreeDoes) {
         WordTrie trie;
         ASSERT_TRUE(trie.Open(dir_.File("rich.bin"), dir_.File("rich.tab")));
         WordCache cache;
-        ASSERT_TRUE(cache.Build(trie, int(words.size()), std::stop_token{}));
+        ASSERT_TRUE(BuildCache(cache, dir_, "rich", words));
         for (uint32_t seed = 1; seed <= 200; ++seed) {
             RandomDepths fromCache(seed, 1 + int(seed % 90)), fromTree(seed, 1 + int(seed % 90));
             cache.VisitByDepth(fromCache);

@@ -13,6 +13,7 @@
 #include "PronunciationTableWriter.h"
 #include "SpellingTableWriter.h"
 #include "TempDir.h"
+#include "WordListWriter.h"
 #include "WordTrieWriter.h"
 
 // Small dictionaries for tests, written with the project's own writers into a TempDir.
@@ -32,6 +33,19 @@ inline bool WriteWordFiles(const TempDir& dir, const std::string& name,
     mondaro::WordTrieWriter writer;
     return writer.Build(words) &&
            writer.WriteFiles(dir.File(name + ".bin"), dir.File(name + ".tab"));
+}
+
+// The word file, its companion and the stored word list of the language with that index (0 or 1),
+// under the names the dictionary opens.
+inline bool WriteLanguageFiles(const TempDir& dir, int index,
+                               const std::vector<std::string>& words) {
+    mondaro::WordTrieWriter trie;
+    mondaro::WordListWriter list;
+    const auto i = static_cast<size_t>(index);
+    return trie.Build(words) &&
+           trie.WriteFiles(dir.File(mondaro::dictdata::kWordFile[i]),
+                           dir.File(mondaro::dictdata::kCompanionFile[i])) &&
+           list.Write(dir.File(mondaro::dictdata::kWordListFile[i]), words);
 }
 
 // The translations of one entry: (target word number, label number) pairs, in display order.

@@ -47,8 +47,8 @@ std::vector<TranslationRow> OneToOne(int rows) {
 }  // namespace
 
 ListDictionary::ListDictionary() : english_(EnglishWords()), greek_(GreekWords()) {
-    WriteWordFiles(dir_, "l1out", english_);
-    WriteWordFiles(dir_, "l2out", greek_);
+    WriteLanguageFiles(dir_, 0, english_);
+    WriteLanguageFiles(dir_, 1, greek_);
     WriteDirectionTable(dir_, "l1l2data.bin", OneToOne(kWordCount));
     WriteDirectionTable(dir_, "l2l1data.bin", OneToOne(kWordCount));
     WriteBaseFormFile(dir_, english_, greek_);

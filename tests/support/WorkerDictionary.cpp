@@ -78,8 +78,8 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
     std::vector<uint32_t> englishToGreek, greekToEnglish(greek_.size(), 1);
     for (const std::string& word : english_)
         englishToGreek.push_back(NumberOf(greek_, translations_[word]));
-    WriteWordFiles(dir_, "l1out", english_);
-    WriteWordFiles(dir_, "l2out", greek_);
+    WriteLanguageFiles(dir_, 0, english_);
+    WriteLanguageFiles(dir_, 1, greek_);
     WriteDirectionTable(dir_, "l1l2data.bin", Rows(englishToGreek));
     std::vector<TranslationRow> greekRows = Rows(greekToEnglish);
     const int eta = int(NumberOf(greek_, kEta)), apron = int(NumberOf(greek_, kApron));

@@ -330,6 +330,37 @@ TEST_F(LookupTool, MissingDataIsAnErrorNamingTheFile) {
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
 }
 
+// Each command reads only its own files: a lookup needs no word list, a scan of the words only
+// its language's list, and a list that is missing or damaged where the scan reads it is an error
+// naming it, never a crash or a partial answer called success.
+TEST_F(LookupTool, EachCommandReadsOnlyItsFilesAndNamesABrokenOne) {
+    TempDir copy;
+    std::filesystem::copy(MONDARO_DATA_DIR, copy.File("data"));
+    const std::string data = " --data " + copy.File("data");
+    const std::string english = copy.File("data/l1words.bin");
+    const std::string greek = copy.File("data/l2words.bin");
+    std::filesystem::remove(english);
+    Result lookup = RunCommand(MONDARO_LOOKUP + data + " house");
+    EXPECT_EQ(lookup.status, 0);
+    EXPECT_NE(lookup.out.find("HOUSE"), std::string::npos) << lookup.out;
+    Result missing = RunCommand(MONDARO_LOOKUP + data + " --query ouse", ErrorOutput::Captured);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find(english + ": file is missing"), std::string::npos) << missing.out;
+
+    // A Greek list whose last word runs past the longest a word may be: its header still fits.
+    std::vector<uint8_t> bytes = TempDir::Read(greek);
+    ASSERT_GT(bytes.size(), 200u);
+    std::fill(bytes.end() - 100, bytes.end() - 1, uint8_t('A'));
+    std::filesystem::remove(greek);
+    copy.Write("data/l2words.bin", bytes);
+    std::filesystem::copy_file(MONDARO_DATA_DIR "/l1words.bin", english);
+    EXPECT_EQ(RunCommand(MONDARO_LOOKUP + data + " --query ouse").status, 0);
+    Result damaged =
+        RunCommand(MONDARO_LOOKUP + data + " --from el --query α", ErrorOutput::Captured);
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.out.find(greek + ": damaged"), std::string::npos) << damaged.out;
+}
+
 // A copy of the data with one byte changed still reads as data; --check finds it. A pipe in a
 // data file's place ends the tool with an error, never a wait for a writer.
 TEST_F(LookupTool, CheckFindsADamagedCopyAndAPipeIsNoDataFile) {

@@ -103,22 +103,27 @@ void DataVerifier::VerifyLanguage(Dictionary& dictionary, const DictionaryCompil
     }
 }
 
-// The lists as the program reads them once they are copied into memory (every check of the
-// words again, lookups included), and as a window or a scan walks them: in one walk.
+// The lists as the program reads them from their stored lists (every check of the words again,
+// lookups included), as the lookup tool reads the lists alone, and as a window or a scan walks
+// the trees: in one walk. So every stored list holds the tree's words, in its order.
 void DataVerifier::VerifyWordCaches(const std::string& folder, const DictionaryCompiler& compiler) {
     const int codes[2] = {compiler.language(0).code, compiler.language(1).code};
-    Dictionary walked, cached;
+    Dictionary walked, cached, listsAlone;
     cached.SetWordCaching(WordCaching::Lazy);
-    if (!walked.Open(codes[0], codes[1], folder) || !cached.Open(codes[0], codes[1], folder))
-        return Fail("the dictionary does not open twice");
+    if (!walked.Open(codes[0], codes[1], folder) || !cached.Open(codes[0], codes[1], folder) ||
+        !listsAlone.Open(codes[0], codes[1], folder, DataSet::WordLists))
+        return Fail("the dictionary does not open three times");
     std::string key = "A";
     cached.FindEntry(key, codes[0], EntryMatch::Nearest);
-    if (!cached.WaitForWordCaches()) return Fail("the word lists cannot be copied into memory");
+    if (!cached.WaitForWordCaches()) return Fail("the stored word lists cannot be read");
     for (int index = 0; index < 2; ++index) {
         const std::vector<std::string>& words = compiler.language(index).words;
-        if (walked.Words(1, static_cast<int>(words.size()), codes[index]) != words)
-            Fail("language " + std::to_string(codes[index]) +
-                 ": the words in one walk differ from the words written");
+        const int count = static_cast<int>(words.size());
+        const std::string name = "language " + std::to_string(codes[index]);
+        if (walked.Words(1, count, codes[index]) != words)
+            Fail(name + ": the words in one walk differ from the words written");
+        if (listsAlone.Words(1, count + 1, codes[index]) != words)
+            Fail(name + ": the stored word list differs from the words written");
         VerifyLanguage(cached, compiler, index);
     }
 }

@@ -15,6 +15,7 @@
 #include "TranslationOrder.h"
 #include "TranslationRecord.h"
 #include "TrieFormat.h"
+#include "WordListWriter.h"
 #include "WordTrieWriter.h"
 
 namespace mondaro {
@@ -618,6 +619,11 @@ bool DictionaryCompiler::WriteFiles(const std::string& folder, std::string& erro
         if (!trie.Build(language.words) ||
             !trie.WriteFiles(wordFile, folder + "/" + dictdata::kCompanionFile[index])) {
             error = wordFile + ": " + trie.error();
+            return false;
+        }
+        WordListWriter list;
+        if (!list.Write(folder + "/" + dictdata::kWordListFile[index], language.words)) {
+            error = list.error();
             return false;
         }
 

@@ -244,7 +244,12 @@ int main(int argc, char** argv) {
                      "mondaro-lookup: the dictionary data is damaged; reinstall the package\n");
         return 1;
     }
-    if (!TheDictionary.Open(kEnglish, kGreek, request.data)) {
+    // Only the files the command reads: a lookup maps no word list, a scan of the words nothing
+    // else.
+    const bool scansWords = request.action == LookupOptions::Action::Query ||
+                            request.action == LookupOptions::Action::Count;
+    if (!TheDictionary.Open(kEnglish, kGreek, request.data,
+                            scansWords ? DataSet::WordLists : DataSet::Lookups)) {
         std::fprintf(stderr, "mondaro-lookup: cannot use the dictionary data: %s\n",
                      TheDictionary.error().c_str());
         return 1;
@@ -257,8 +262,15 @@ int main(int argc, char** argv) {
         request.from == kEnglish ? TheDictionary.wordCount1 : TheDictionary.wordCount2;
     if (request.action == LookupOptions::Action::Translate)
         PrintTranslation(request.text, request.from);
-    if (request.action == LookupOptions::Action::Query)
+    if (request.action == LookupOptions::Action::Query) {
         PrintQueryMatches(request.text, request.from);
+        // A stored list is checked as the scan first reads it.
+        if (!TheDictionary.error().empty()) {
+            std::fprintf(stderr, "mondaro-lookup: cannot use the dictionary data: %s\n",
+                         TheDictionary.error().c_str());
+            return 1;
+        }
+    }
     if (request.action == LookupOptions::Action::Export)
         return Finish(PrintExport(request.text, request.from));
     // The worst of the words' statuses: no entry, then only a nearest one.
