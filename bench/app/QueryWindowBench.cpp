@@ -22,7 +22,6 @@
 #include "QuerySearch.h"
 #include "StagedWindow.h"
 #include "WordListBox.h"
-#include "WorkerBridge.h"
 
 using namespace mondaro;
 
@@ -32,16 +31,13 @@ void BM_QueryInWindow(benchmark::State& state, const char* query) {
     StagedWindow& window = StagedWindow::Shared();
     if (!window.ready) return state.SkipWithError("no staged data");
     MainDialog& dialog = *window.dialog;
-    WorkerBridge& workers = dialog.workers();
     dialog.entryCombo()->SetEntryText(query);
     QApplication::processEvents();
     int results = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         dialog.StartQuerySearch();
-        while (workers.idle != 1 || workers.Running())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::processEvents();  // the last batch painted
+        window.WaitForWorker();  // the last batch painted
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         QProgressBar* progress = dialog.queryPage()->progressBar();
@@ -142,13 +138,3 @@ void BM_KeystrokeEngine(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeEngine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    StagedWindow::Shared().dialog.reset();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,7 +15,6 @@
 #include "SourceTextPanel.h"
 #include "SourceTextTranslation.h"
 #include "StagedWindow.h"
-#include "WorkerBridge.h"
 
 using namespace mondaro;
 
@@ -48,7 +47,6 @@ void BM_SourceTextInWindow(benchmark::State& state, Lines lines) {
     StagedWindow& window = StagedWindow::Shared();
     if (!window.ready) return state.SkipWithError("no staged data");
     MainDialog& dialog = *window.dialog;
-    WorkerBridge& workers = dialog.workers();
     const std::string text = Text(size_t(state.range(0)) * 1024, lines);
     dialog.panel().sourceTextEdit()->setPlainText(QString::fromLatin1(text).replace("\r\n", "\n"));
     QApplication::processEvents();
@@ -56,9 +54,7 @@ void BM_SourceTextInWindow(benchmark::State& state, Lines lines) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         dialog.StartSourceTextTranslation();
-        while (workers.idle != 1 || workers.Running())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::processEvents();  // the last addition laid out
+        window.WaitForWorker();  // the last addition laid out
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         shown = dialog.panel().sourceResultEdit()->document()->characterCount();
@@ -97,13 +93,3 @@ void BM_SourceTextAlone(benchmark::State& state) {
 BENCHMARK(BM_SourceTextAlone)->RangeMultiplier(2)->Range(128, 1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    StagedWindow::Shared().dialog.reset();
-    benchmark::Shutdown();
-    return 0;
-}

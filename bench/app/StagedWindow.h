@@ -10,6 +10,7 @@
 #include "Language.h"
 #include "MainDialog.h"
 #include "ScriptFonts.h"
+#include "WorkerBridge.h"
 
 // The main window on the staged real data, shown (offscreen), with lists in a folder of its
 // own; one for a whole benchmark run.
@@ -29,6 +30,14 @@ struct StagedWindow {
         dictionary.FindEntry(first, mondaro::kEnglish, mondaro::EntryMatch::Nearest);
         dictionary.WaitForWordCaches();
         dialog->show();
+        QApplication::processEvents();
+    }
+
+    // Events until the window's worker has finished and what it sent is shown.
+    void WaitForWorker() {
+        mondaro::WorkerBridge& workers = dialog->workers();
+        while (workers.idle != 1 || workers.Running())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
     }
 
