@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AboutPicture.h"
+#include "ControlIds.h"
 #include "DialogTemplate.h"
 #include "FlatButton.h"
 #include "HyperLink.h"
@@ -17,16 +18,7 @@ namespace mondaro {
 
 namespace {
 
-constexpr int kTemplate = 100;
-
-enum ControlId {
-    kOk = 1,
-    kPicture = 1100,
-    kName = 1101,
-    kVersion = 1102,
-    kMakerLink = 1110,
-    kDataLink = 1111,
-};
+using namespace resid;
 
 struct FixedText {
     int id;
@@ -35,14 +27,14 @@ struct FixedText {
 
 // The box's own texts, in English whatever the interface language.
 const FixedText kTexts[] = {
-    {kName, std::string(kProductName) + " for Linux"},
-    {kVersion, "Version " MONDARO_VERSION},
-    {1103, std::string("Program copyright \u00A9 ") + kMakerName},
-    {1104, "at"},
-    {1105, "Free software under the GNU GPL, version 3 or later."},
-    {1106, "Dictionary data \u00A9 the FreeDict contributors"},
-    {1107, "at"},
-    {1108, "Free licences: GPL 2 or later, CC BY-SA 3.0"},
+    {kAboutName, std::string(kProductName) + " for Linux"},
+    {kAboutVersion, "Version " MONDARO_VERSION},
+    {kAboutMaker, std::string("Program copyright \u00A9 ") + kMakerName},
+    {kAboutMakerAt, "at"},
+    {kAboutLicence, "Free software under the GNU GPL, version 3 or later."},
+    {kAboutDataMakers, "Dictionary data \u00A9 the FreeDict contributors"},
+    {kAboutDataAt, "at"},
+    {kAboutDataLicences, "Free licences: GPL 2 or later, CC BY-SA 3.0"},
 };
 
 }  // namespace
@@ -56,12 +48,12 @@ AboutDialog::AboutDialog(DesktopShell& shell, QWidget* parent)
 }
 
 void AboutDialog::CreateControls(DesktopShell& shell) {
-    const DialogTemplate& dialog = *FindDialogTemplate(kTemplate);
+    const DialogTemplate& dialog = *FindDialogTemplate(kAboutTemplate);
     setFont(DialogFont(dialog));
     const QSize base = DialogBaseUnits(font());
     auto place = [&](auto* widget, int id) { return PlaceControl(widget, dialog, id, base); };
     picture_ = new QLabel(this);
-    place(picture_, kPicture);
+    place(picture_, kAboutPicture);
     picture_->setPixmap(QPixmap::fromImage(
         AboutPicture(kBitmapAboutBanner, picture_->size(), picture_->devicePixelRatioF())));
     // The banner is the maker's logo.
@@ -69,14 +61,14 @@ void AboutDialog::CreateControls(DesktopShell& shell) {
     for (const FixedText& fixed : kTexts) {
         auto* label = new QLabel(QString::fromStdString(fixed.text), this);
         place(label, fixed.id);
-        const bool centred = fixed.id == kName || fixed.id == kVersion;
+        const bool centred = fixed.id == kAboutName || fixed.id == kAboutVersion;
         label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(ControlRect(dialog, fixed.id, base).height() > base.height());
     }
     makerLink_ = new HyperLink(shell, QString::fromLatin1(kMakerPage), this);
-    place(makerLink_, kMakerLink);
+    place(makerLink_, kAboutMakerLink);
     dataLink_ = new HyperLink(shell, QString::fromLatin1(kDataPage), this);
-    place(dataLink_, kDataLink);
+    place(dataLink_, kAboutDataLink);
     okButton_ = new FlatButton(this);
     place(okButton_, kOk);
     okButton_->setDefault(true);

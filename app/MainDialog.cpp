@@ -14,6 +14,7 @@
 
 #include "BitmapStateButton.h"
 #include "CodePage.h"
+#include "ControlIds.h"
 #include "ControlPainter.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
@@ -53,8 +54,6 @@ MainDialog* TheMainDialog = nullptr;
 
 namespace {
 
-constexpr int kMainTemplate = 102;
-
 // The three pages sit in the tab area, at this rectangle of the main window (dialog units).
 const QRect kPageRect(15, 66, 162, 95);
 
@@ -66,7 +65,7 @@ int LanguageButtonState(int language) {
 }
 
 QFont TemplateFont() {
-    return DialogFont(*FindDialogTemplate(kMainTemplate));
+    return DialogFont(*FindDialogTemplate(resid::kMainWindowTemplate));
 }
 
 }  // namespace
@@ -174,7 +173,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
 }
 
 void MainDialog::CreateControls() {
-    const DialogTemplate* dialog = FindDialogTemplate(kMainTemplate);
+    const DialogTemplate* dialog = FindDialogTemplate(resid::kMainWindowTemplate);
     // Every control, the translation view and its header among them, shows the template's
     // font unless the direction gives it a script's.
     setFont(TemplateFont());

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "ContextLineEdit.h"
+#include "ControlIds.h"
 #include "DialogTemplate.h"
 #include "EntryComboBox.h"
 #include "FullRowListView.h"
@@ -14,15 +15,7 @@ namespace mondaro {
 
 namespace {
 
-// Control ids of the main window's template.
-enum ControlId {
-    kTopToolBar = 1028,
-    kSearchToolBar = 1033,
-    kEntryCombo = 1002,
-    kPageTabs = 1001,
-    kTranslationView = 1036,
-    kKeyboardPanel = 1071,
-};
+using namespace resid;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "BitmapStateButton.h"
 #include "CodePage.h"
 #include "ContextEdit.h"
+#include "ControlIds.h"
 #include "DialogTemplate.h"
 #include "FlatLabel.h"
 #include "Messages.h"
@@ -24,15 +25,7 @@ namespace mondaro {
 
 namespace {
 
-// Control ids of the panel's controls in the main window's template.
-enum ControlId {
-    kSourceLabel = 1073,
-    kTargetLabel = 1074,
-    kGripBar = 1075,
-    kCornerButton = 1070,
-    kSourceTextEdit = 1031,
-    kSourceResultEdit = 1038,
-};
+using namespace resid;
 
 // The frame the window manager put around the window; none before it framed it.
 QMargins FrameOf(const QWidget& window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlIds.h"
 #include "TabPage.h"
 
 #include <string>
@@ -12,13 +13,13 @@ class FullRowListView;
 class PageHost;
 
 // The "Filtered" tab page: the user's own list of headwords of the current source language, in
-// insertion order, in list view 1042 (one column, no header, several rows selectable). A click
+// insertion order, in its list view (one column, no header, several rows selectable). A click
 // shows an item's translation through the host; a double click or Delete removes items.
 class FilteredPage : public TabPage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 131;
-    static constexpr int kListId = 1042;
+    static constexpr int kTemplateId = resid::kFilteredPageTemplate;
+    static constexpr int kListId = resid::kFilteredList;
 
     // Looks words up in `dictionary` (the program's TheDictionary unless a test gives another).
     explicit FilteredPage(PageHost& host, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlIds.h"
 #include "TabPage.h"
 
 #include <vector>
@@ -15,17 +16,17 @@ class PageHost;
 class QueryResultModel;
 class ToolBar;
 
-// The "Query" tab page: the headwords that contain the query text, in list box 1040, with
-// progress bar 1027 and the one-button stop bar 1037. A selected result shows its translation
+// The "Query" tab page: the headwords that contain the query text, in its list box, with
+// a progress bar and the one-button stop bar. A selected result shows its translation
 // through the host; a double-clicked one goes to the Filtered list. The Query search fills the
 // list and moves the bar through the operations below, on the interface thread.
 class QueryPage : public TabPage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 140;
-    static constexpr int kResultListId = 1040;
-    static constexpr int kProgressBarId = 1027;
-    static constexpr int kStopBarId = 1037;
+    static constexpr int kTemplateId = resid::kQueryPageTemplate;
+    static constexpr int kResultListId = resid::kQueryResultList;
+    static constexpr int kProgressBarId = resid::kQueryProgressBar;
+    static constexpr int kStopBarId = resid::kQueryStopBar;
     static constexpr int kProgressMin = 1;
     static constexpr int kProgressMax = 1000;
 

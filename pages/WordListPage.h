@@ -2,6 +2,7 @@
 
 #include <QBasicTimer>
 
+#include "ControlIds.h"
 #include "TabPage.h"
 #include "WordWindow.h"
 
@@ -14,15 +15,15 @@ class WordListBox;
 class WordListHost;
 
 // The "Main" tab page: the whole word list of the current direction through a window of at most
-// 164 entries in list box 1000, with scroll bar 1011 standing for the whole list (one unit per
+// 164 entries in its list box, with a scroll bar standing for the whole list (one unit per
 // 10 entries). It shows the selected entry's translation through its host, hands a double-clicked
 // headword to the Filtered list and offers a headword shown for three seconds to the history.
 class WordListPage : public TabPage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 130;
-    static constexpr int kListBoxId = 1000;
-    static constexpr int kScrollBarId = 1011;
+    static constexpr int kTemplateId = resid::kWordListPageTemplate;
+    static constexpr int kListBoxId = resid::kWordListBox;
+    static constexpr int kScrollBarId = resid::kWordListScrollBar;
     static constexpr int kHistoryTimerMs = 1000;
 
     // Reads the dictionary `dictionary` (the program's TheDictionary unless a test gives another).

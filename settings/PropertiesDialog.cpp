@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "CodePage.h"
+#include "ControlIds.h"
 #include "ControlText.h"
 #include "DialogTemplate.h"
 #include "EntryComboBox.h"
@@ -22,18 +23,7 @@ namespace mondaro {
 
 namespace {
 
-constexpr int kTemplate = 145;
-
-enum ControlId {
-    kOk = 1,
-    kCancel = 2,
-    kLanguageGroup = 1026,
-    kKeyboardGroup = 1076,
-    kLanguageList = 1092,
-    kFollowScript = 1094,
-};
-constexpr int kRowLabels[3] = {1087, 1088, 1089};
-constexpr int kRowCombos[3] = {1077, 1078, 1079};
+using namespace resid;
 
 // The keyboard choices of a row's language, in row order; "Generic" (no emulation) first.
 std::vector<InterfaceText> KeyboardChoicesOf(int language) {
@@ -59,7 +49,7 @@ PropertiesDialog::PropertiesDialog(PropertiesHost& host, const InterfaceFonts& f
 }
 
 void PropertiesDialog::CreateControls() {
-    const DialogTemplate& dialog = *FindDialogTemplate(kTemplate);
+    const DialogTemplate& dialog = *FindDialogTemplate(kPropertiesTemplate);
     setFont(DialogFont(dialog));
     const QSize base = DialogBaseUnits(font());
     auto place = [&](auto* widget, int id) { return PlaceControl(widget, dialog, id, base); };
@@ -71,9 +61,9 @@ void PropertiesDialog::CreateControls() {
             &PropertiesDialog::OnListSelectionChanged);
     for (size_t row = 0; row < rowWidgets_.size(); ++row) {
         RowWidgets& widgets = rowWidgets_[row];
-        widgets.label = place(new FlatLabel(QString(), this), kRowLabels[row]);
-        widgets.combo =
-            place(new EntryComboBox(EntryComboBox::Kind::DropDownList, this), kRowCombos[row]);
+        widgets.label = place(new FlatLabel(QString(), this), kKeyboardRowLabels[row]);
+        widgets.combo = place(new EntryComboBox(EntryComboBox::Kind::DropDownList, this),
+                              kKeyboardRowCombos[row]);
         // A combo box's template height includes its dropped list.
         widgets.combo->resize(widgets.combo->width(), widgets.combo->sizeHint().height());
         widgets.labelRect = widgets.label->geometry();
