@@ -295,8 +295,9 @@ TEST_F(DictionaryCompilerTest, TheContentCheckFindsFaultyBaseForms) {
     const DictionaryCompiler::Language& english = compiler_.language(0);  // BIG ... TO HOUSE
     ContentCheck check;
     // HOME filed as more likely a form of HOUSE, then itself.
-    check.CheckBaseForms(
-        english, {{"HOUSES", {5}}, {"DON'T", {4}}, {"DON\x92T", {4}}, {"HOME", {5, 4}}}, {"HOME"});
+    check.CheckBaseForms(english,
+                         {{"HOUSES", {5}}, {"DON'T", {4}}, {"DON\x92T", {4}}, {"HOME", {5, 4}}},
+                         {{"HOME", {5}}});
     EXPECT_TRUE(check.failures().empty()) << check.failures().front();
     check.CheckBaseForms(english,
                          {{"HOUSE", {5}},
@@ -304,13 +305,15 @@ TEST_F(DictionaryCompilerTest, TheContentCheckFindsFaultyBaseForms) {
                           {"HOMES", {}},
                           {"CAFES", {2, 7}},
                           {"BIGGEST", {1, 1}},
-                          {"HOME", {4, 5}},  // filed, but itself first
-                          {"BIG", {5}}},     // filed, but without itself
-                         {"HOME", "BIG"});
+                          {"HOME", {4, 5}},   // filed, but itself first
+                          {"BIG", {5}},       // filed, but without itself
+                          {"CAFE", {1, 2}}},  // filed under a word the rules did not name
+                         {{"HOME", {5}}, {"BIG", {5}}, {"CAFE", {5}}});
     const std::vector<std::string> expected = {
         "language 1 form \"BIG\": is a headword",
         "language 1 form \"BIGGEST\": names a headword twice",
         "language 1 form \"BIGG\xC5R\": not in the script of its language",
+        "language 1 form \"CAFE\": filed under a headword the rules make it no form of",
         "language 1 form \"CAFES\": names no headword of its language",
         "language 1 form \"HOME\": is a headword",
         "language 1 form \"HOMES\": has no headword",

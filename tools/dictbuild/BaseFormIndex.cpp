@@ -90,11 +90,10 @@ bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string&
                        [&choice](const std::string& word) { return choice.WordRank(word); }),
         greek);
     choice.OrderByReading(forms_[1]);
-    const std::array<Forms, 2> numbered = {Numbered(headwordForms[0], english),
-                                           Numbered(headwordForms[1], greek)};
+    offered_ = {Numbered(headwordForms[0], english), Numbered(headwordForms[1], greek)};
     for (int index = 0; index < 2; ++index) {
         filedHeadwords_[size_t(index)].clear();
-        choice.FileHeadwordForms(index, numbered, forms_, filedHeadwords_[size_t(index)]);
+        choice.FileHeadwordForms(index, offered_, forms_, filedHeadwords_[size_t(index)]);
     }
     return true;
 }

@@ -36,6 +36,9 @@ public:
     const std::set<std::string>& filedHeadwords(int index) const {
         return filedHeadwords_[static_cast<size_t>(index)];
     }
+    // The headwords that the rules make as forms of other headwords, with those headwords: the
+    // ones the filed headwords may be filed under.
+    const Forms& offeredHeadwords(int index) const { return offered_[static_cast<size_t>(index)]; }
 
     // The words of a compiled language with the labels of their rows.
     static LabelledWords WordsOf(const DictionaryCompiler::Language& language);
@@ -45,6 +48,7 @@ public:
 private:
     std::array<Forms, 2> forms_;
     std::array<std::set<std::string>, 2> filedHeadwords_;
+    std::array<Forms, 2> offered_;
 };
 
 }  // namespace mondaro

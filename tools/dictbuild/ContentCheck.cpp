@@ -121,8 +121,8 @@ bool ContentCheck::Check(const DictionaryCompiler& compiler, const BaseFormIndex
     failures_.clear();
     CheckLanguage(compiler, 0);
     CheckLanguage(compiler, 1);
-    CheckBaseForms(compiler.language(0), baseForms.forms(0), baseForms.filedHeadwords(0));
-    CheckBaseForms(compiler.language(1), baseForms.forms(1), baseForms.filedHeadwords(1));
+    CheckBaseForms(compiler.language(0), baseForms.forms(0), baseForms.offeredHeadwords(0));
+    CheckBaseForms(compiler.language(1), baseForms.forms(1), baseForms.offeredHeadwords(1));
     const DictionaryCompiler::Language& english = compiler.language(0);
     const DictionaryCompiler::Language& greek = compiler.language(1);
     for (const JunkPair& pair : kJunkPairs) {
@@ -138,20 +138,27 @@ bool ContentCheck::Check(const DictionaryCompiler& compiler, const BaseFormIndex
 
 void ContentCheck::CheckBaseForms(const DictionaryCompiler::Language& language,
                                   const BaseFormIndex::Forms& forms,
-                                  const std::set<std::string>& filedHeadwords) {
+                                  const BaseFormIndex::Forms& offered) {
     const std::set<std::string> headwords(language.words.begin(), language.words.end());
     const int count = static_cast<int>(language.words.size());
     const std::string name = "language " + std::to_string(language.code) + " form \"";
     for (const auto& [form, entries] : forms) {
         if (headwords.count(form) != 0) {
             // Filed as the form of another headword, with itself after it.
-            const bool filed = filedHeadwords.count(form) != 0 && entries.size() >= 2 &&
+            const bool filed = entries.size() >= 2 && entries.front() >= 1 &&
+                               entries.front() <= count &&
                                language.words[size_t(entries.front() - 1)] != form &&
                                std::any_of(entries.begin(), entries.end(), [&](int entry) {
                                    return entry >= 1 && entry <= count &&
                                           language.words[size_t(entry - 1)] == form;
                                });
-            if (!filed) failures_.push_back(name + form + "\": is a headword");
+            auto bases = offered.find(form);
+            if (!filed)
+                failures_.push_back(name + form + "\": is a headword");
+            else if (bases == offered.end() || std::find(bases->second.begin(), bases->second.end(),
+                                                         entries.front()) == bases->second.end())
+                failures_.push_back(name + form +
+                                    "\": filed under a headword the rules make it no form of");
         }
         if (!InScriptOf(form, language.code))
             failures_.push_back(name + form + "\": not in the script of its language");
