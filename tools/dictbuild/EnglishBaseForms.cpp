@@ -5,15 +5,11 @@
 #include "BaseFormRules.h"
 #include "DictionaryCompiler.h"
 #include "Language.h"
+#include "PosLabels.h"
 
 namespace mondaro {
 
 namespace {
-
-constexpr int kAdjective = 0;
-constexpr int kNoun = 2;
-constexpr int kVerb = 6;
-constexpr int kAuxiliary = 13;
 
 bool IsVowel(char c) {
     return std::string_view("AEIOU").find(c) != std::string_view::npos;
@@ -273,10 +269,10 @@ BaseFormList EnglishBaseForms(const LabelledWords& words,
             for (const std::string& form : made)
                 File(forms, words, form, word, mainReading ? headwordForms : nullptr);
         };
-        if (labels.count(kVerb) || labels.count(kAuxiliary))
-            fileAll(VerbForms(word), mainLabel == kVerb || mainLabel == kAuxiliary);
-        if (labels.count(kNoun)) fileAll(NounForms(word), mainLabel == kNoun);
-        if (labels.count(kAdjective)) {
+        if (labels.count(kLabelV) || labels.count(kLabelAux))
+            fileAll(VerbForms(word), mainLabel == kLabelV || mainLabel == kLabelAux);
+        if (labels.count(kLabelN)) fileAll(NounForms(word), mainLabel == kLabelN);
+        if (labels.count(kLabelA)) {
             // Stranger, foreigner, latter; frankly, fully: mostly words of their own.
             fileAll(AdjectiveForms(word), false);
             fileAll(AdverbForms(word), false);
@@ -288,9 +284,9 @@ BaseFormList EnglishBaseForms(const LabelledWords& words,
     for (const auto& [word, labels] : words) {
         if (!IsLetterWord(word)) continue;
         std::vector<std::string> made;
-        if (labels.count(kNoun) && !labels.count(kVerb) && !labels.count(kAuxiliary))
+        if (labels.count(kLabelN) && !labels.count(kLabelV) && !labels.count(kLabelAux))
             made = VerbForms(word);
-        if (labels.count(kAdjective) && !labels.count(kNoun)) {
+        if (labels.count(kLabelA) && !labels.count(kLabelN)) {
             auto noun = NounForms(word);
             made.insert(made.end(), noun.begin(), noun.end());
         }

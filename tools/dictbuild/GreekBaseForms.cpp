@@ -12,15 +12,12 @@
 #include "GreekStemmer.h"
 #include "GreekVerbForms.h"
 #include "Language.h"
+#include "PosLabels.h"
 
 namespace mondaro {
 
 namespace {
 
-constexpr int kAdjective = 0;
-constexpr int kNoun = 2;
-constexpr int kAdverb = 4;
-constexpr int kVerb = 6;
 constexpr size_t kMostWordsPerForm = 3;
 
 // An inflection class: the ending of the word as the dictionary lists it, and the endings of its
@@ -237,9 +234,9 @@ std::vector<StoredClass> StoredClasses() {
 }
 
 bool FitsClass(const std::set<int>& labels, bool verbal, bool adjectival = false) {
-    if (adjectival) return labels.count(kAdjective) != 0;
-    return verbal ? labels.count(kVerb) != 0
-                  : labels.count(kNoun) != 0 || labels.count(kAdjective) != 0;
+    if (adjectival) return labels.count(kLabelA) != 0;
+    return verbal ? labels.count(kLabelV) != 0
+                  : labels.count(kLabelN) != 0 || labels.count(kLabelA) != 0;
 }
 
 // What one made form knows of each word that may be its base.
@@ -311,8 +308,8 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
             // The sources label many an adjective only as a noun (ακαδημαϊκός, the academic);
             // its neuter plural as an adjective or adverb (ακαδημαϊκά) tells it is one.
             auto plural = words.find(root + neuterPlural);
-            const bool adjective = plural != words.end() && (plural->second.count(kAdjective) ||
-                                                             plural->second.count(kAdverb));
+            const bool adjective = plural != words.end() && (plural->second.count(kLabelA) ||
+                                                             plural->second.count(kLabelAdv));
             for (const std::string& ending : c.adjectiveForms)
                 note(root + ending, word, c.verbal, false, !adjective);
             break;  // only the longest ending's class
