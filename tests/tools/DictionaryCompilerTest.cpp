@@ -349,7 +349,7 @@ TEST_F(DictionaryCompilerTest, WrittenFilesPassTheVerification) {
     pronunciations.Build(compiler_, {}, {});
     ASSERT_TRUE(pronunciations.Write(dir.File(""), error)) << error;
     SpellingIndex spellings;
-    spellings.Build(compiler_);
+    spellings.Build(compiler_, baseForms);
     ASSERT_TRUE(spellings.Write(dir.File(""), error)) << error;
     DataVerifier verifier;
     EXPECT_TRUE(verifier.Verify(dir.File(""), compiler_, baseForms)) << verifier.failures().front();

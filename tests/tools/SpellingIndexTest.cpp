@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseFormIndex.h"
 #include "DictionaryCompiler.h"
 #include "DictionaryData.h"
 #include "SpellingTableWriter.h"
@@ -48,7 +49,7 @@ protected:
                            {kPeople, kN, {{"people", -1}, {"nation", -1}}},
                            {kOr, -1, {{"or", -1}}},
                            {kSpitiBare, kN, {{"house", -1}}}});
-        index_.Build(compiler_);
+        index_.Build(compiler_, BaseFormIndex());
     }
     DictionaryCompiler compiler_;
     SpellingIndex index_;
@@ -105,6 +106,52 @@ TEST_F(SpellingIndexTest, TheWrittenFileVerifiesOnlyAgainstItsOwnCompilation) {
     EXPECT_TRUE(has("is not one of")) << failures.front();
     EXPECT_TRUE(has("places outside its row")) << failures.front();
     EXPECT_TRUE(has("1 entries read, 2 written")) << failures.front();
+}
+
+// κάνεις, κάνω's "you do", is used more than κανείς (nobody): the base-form index files the
+// headword ΚΑΝΕΙΣ under ΚΑΝΩ. Its own spelling is listed, so that typed so it means itself.
+TEST(SpellingIndexFiled, AFiledHeadwordListsItsOwnSpellingNotTheForms) {
+    const std::string kano = "\xEA\xDC\xED\xF9";                  // κάνω
+    const std::string kaneis = "\xEA\xDC\xED\xE5\xE9\xF2";        // κάνεις
+    const std::string kaneisNobody = "\xEA\xE1\xED\xE5\xDF\xF2";  // κανείς
+    DictionaryCompiler compiler;
+    // The English-Greek source gives the form too, as the translation of "you do".
+    compiler.Compile({{"do", 6, {{kano, -1}}},
+                      {"nobody", -1, {{kaneisNobody, -1}}},
+                      {"you do", -1, {{kaneis, -1}}}},
+                     {{kano, 6, {{"do", -1}, {"make", -1}}}, {kaneisNobody, -1, {{"nobody", -1}}}});
+    TempDir dir;
+    for (const char* list : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"})
+        dir.Write(list, {});
+    const std::string affixes = "SET ISO8859-7\n";
+    const std::string spelled = "3\n" + kano + "\n" + kaneis + "\n" + kaneisNobody + "\n";
+    dir.Write("el.aff", {affixes.begin(), affixes.end()});
+    dir.Write("el.dic", {spelled.begin(), spelled.end()});
+    const std::string english = "do\nnobody\n";
+    const std::string greek = "κάνεις\nκάνω\nκανείς\n";
+    dir.Write("english.tsv", {english.begin(), english.end()});
+    dir.Write("greek.txt", {greek.begin(), greek.end()});
+    WordFrequencies frequency;
+    std::string error;
+    ASSERT_TRUE(LoadFrequencyTables(dir.File(""), frequency, error)) << error;
+    BaseFormIndex baseForms;
+    ASSERT_TRUE(baseForms.Build(compiler, dir.File(""), dir.File("el.dic"), frequency,
+                                {kano, kaneisNobody}, error))
+        << error;
+    const std::string kANEIS = "\xCA\xC1\xCD\xC5\xC9\xD3";
+    ASSERT_EQ(baseForms.filedHeadwords(1), std::set<std::string>{kANEIS});
+    EXPECT_EQ(baseForms.filedFormSpellings().at(kANEIS), "\xCA\xA2\xCD\xC5\xC9\xD3");  // ΚΆΝΕΙΣ
+
+    SpellingIndex index;
+    index.Build(compiler, baseForms);
+    const int entry = Number(compiler, 1, kANEIS);
+    ASSERT_EQ(index.rows(1).count(entry), 1u);
+    const std::vector<SpellingSenses>& own = index.rows(1).at(entry);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].spelling, "\xCA\xC1\xCD\xC5\xBA\xD3");  // ΚΑΝΕΊΣ
+    EXPECT_EQ(Words(compiler, kANEIS, own[0].senses), std::vector<std::string>{"NOBODY"});
+    // ΚΑΝΩ has one spelling and is no form: not listed.
+    EXPECT_EQ(index.rows(1).size(), 1u);
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ public:
     // How often a stored Greek word is used: the best rank among its spellings, 0 for none.
     int WordRank(const std::string& word) const { return BestRank(word); }
 
+    // A stored Greek form as the headword spells it when it inflects it (ΚΑΝΕΙΣ of ΚΑΝΩ: ΚΆΝΕΙΣ),
+    // in capitals with accents; empty when the spelling dictionary does not tell.
+    std::string FormSpelling(const std::string& form, const std::string& headword) const {
+        return ReadingOf(form, headword).spelling;
+    }
+
     // Puts first, among a Greek form's headwords, the one whose spelling of the form is used
     // most, where the headwords spell the form differently.
     void OrderByReading(Forms& greekForms) const;

@@ -95,6 +95,11 @@ bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string&
         filedHeadwords_[size_t(index)].clear();
         choice.FileHeadwordForms(index, offered_, forms_, filedHeadwords_[size_t(index)]);
     }
+    filedFormSpellings_.clear();
+    for (const std::string& form : filedHeadwords_[1]) {
+        const int base = forms_[1].at(form).front();
+        filedFormSpellings_[form] = choice.FormSpelling(form, greek.words[size_t(base - 1)]);
+    }
     return true;
 }
 

@@ -40,6 +40,13 @@ public:
     // ones the filed headwords may be filed under.
     const Forms& offeredHeadwords(int index) const { return offered_[static_cast<size_t>(index)]; }
 
+    // By stored form, the spelling that each filed Greek headword has as the form of the headword
+    // it is filed under (ΚΑΝΕΙΣ: ΚΆΝΕΙΣ, of ΚΑΝΩ, where the headword itself is κανείς); empty
+    // where the spelling dictionary does not tell.
+    const std::map<std::string, std::string>& filedFormSpellings() const {
+        return filedFormSpellings_;
+    }
+
     // The words of a compiled language with the labels of their rows.
     static LabelledWords WordsOf(const DictionaryCompiler::Language& language);
     // The label of each word's first translation.
@@ -49,6 +56,7 @@ private:
     std::array<Forms, 2> forms_;
     std::array<std::set<std::string>, 2> filedHeadwords_;
     std::array<Forms, 2> offered_;
+    std::map<std::string, std::string> filedFormSpellings_;
 };
 
 }  // namespace mondaro

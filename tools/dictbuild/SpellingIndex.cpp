@@ -23,11 +23,23 @@ bool TellApart(const std::vector<SpellingSenses>& spellings) {
 
 }  // namespace
 
-void SpellingIndex::Build(const DictionaryCompiler& compiler) {
+void SpellingIndex::Build(const DictionaryCompiler& compiler, const BaseFormIndex& baseForms) {
     rows_ = {};
     const DictionaryCompiler::Language& greek = compiler.language(kGreekIndex);
+    const std::map<std::string, std::string>& formSpellings = baseForms.filedFormSpellings();
     for (size_t n = 0; n < greek.spellings.size(); ++n) {
-        if (TellApart(greek.spellings[n])) rows_[kGreekIndex][int(n + 1)] = greek.spellings[n];
+        std::vector<SpellingSenses> spellings = greek.spellings[n];
+        auto filed = formSpellings.find(greek.words[n]);
+        if (filed == formSpellings.end()) {
+            if (TellApart(spellings)) rows_[kGreekIndex][int(n + 1)] = std::move(spellings);
+            continue;
+        }
+        // Without the form's spelling that the sources may give the headword too: typed so, the
+        // word is the form. A form whose spelling is not known cannot be told from the headword.
+        if (filed->second.empty()) continue;
+        std::erase_if(spellings,
+                      [&](const SpellingSenses& s) { return s.spelling == filed->second; });
+        if (!spellings.empty()) rows_[kGreekIndex][int(n + 1)] = std::move(spellings);
     }
 }
 

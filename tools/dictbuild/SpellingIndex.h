@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseFormIndex.h"
 #include "DictionaryCompiler.h"
 #include "SpellingTableWriter.h"
 
@@ -11,11 +12,13 @@ namespace mondaro {
 
 // The spelling file's content: the Greek headwords whose stored form stands for several source
 // spellings that gave different translations (η: the, ή: or), each spelling with the places of
-// its translations in the headword's row. English spellings differ only by case, which tells
-// nothing of the word a reader typed, so the English part stays empty.
+// its translations in the headword's row. A headword that the base-form index files as more
+// likely another's form lists the spellings that are its own and not that form's (κανείς, not
+// κάνεις of κάνω), so that typed so it means itself. English spellings differ only by case,
+// which tells nothing of the word a reader typed, so the English part stays empty.
 class SpellingIndex {
 public:
-    void Build(const DictionaryCompiler& compiler);
+    void Build(const DictionaryCompiler& compiler, const BaseFormIndex& baseForms);
     bool Write(const std::string& folder, std::string& error) const;
     // Reads the written file back and checks it over the whole data: every listed entry is a
     // headword, read back as built; every spelling folds to its headword; every place names a

@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     PronunciationIndex pronunciations;
     pronunciations.Build(compiler, english, greek);
     SpellingIndex spellings;
-    spellings.Build(compiler);
+    spellings.Build(compiler, baseForms);
     if (!compiler.WriteFiles(out, error) || !baseForms.Write(compiler, out, error) ||
         !pronunciations.Write(out, error) || !spellings.Write(out, error) ||
         !datamanifest::Write(out, error) ||
@@ -223,8 +223,8 @@ int main(int argc, char** argv) {
     }
     std::printf("pronunciation file: %ju bytes\n", pronunciationBytes);
     std::printf(
-        "spellings: %zu Greek headwords whose accented spellings give different "
-        "translations, in %ju bytes\n",
+        "spellings: %zu Greek headwords whose accented spellings give different translations "
+        "or mean the headword rather than another's form, in %ju bytes\n",
         spellings.rows(1).size(), spellingBytes);
     std::printf("size: %ju bytes of data files from %ju bytes of sources (%.0f%%)\n", written, read,
                 read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
