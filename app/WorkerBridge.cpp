@@ -40,6 +40,7 @@ void WorkerBridge::MarkStarted(int source) {
 
 void WorkerBridge::StartQuery(std::string query, int source, int entryCount) {
     MarkStarted(source);
+    queryRunning_ = true;
     // Read here, not asked for by the worker: a call that waits for this thread costs the
     // worker a round trip.
     queryWorker_ = std::make_unique<QueryWorker>(dictionary_, *this, std::move(query),
@@ -65,6 +66,9 @@ void WorkerBridge::Close() {
     windowCalls_.Close();
     queryWorker_.reset();
     sourceTextWorker_.reset();
+    queryRunning_ = false;
+    // A Query's end still queued was dropped with the gate; no worker runs any more.
+    idle = 1;
 }
 
 void WorkerBridge::SetSourceResultText(const SourceTextOutput& output) {
@@ -108,20 +112,20 @@ void WorkerBridge::SetQueryProgress(int position) {
     });
     if (!queued) queryProgressQueued_.store(false);
 }
-void WorkerBridge::RestartSourceTextCountdown() {
-    windowCalls_.Call([&] { panel_->RestartCountdown(); });
-}
 void WorkerBridge::RestoreIdleButtons() {
     windowCalls_.Call([&] { showRunning_(false); });
 }
-std::string WorkerBridge::FinishQuery() {
-    std::string text;
-    windowCalls_.Call([&] {
+void WorkerBridge::EndQuery(std::string sourceTextAtStart) {
+    const bool queued = windowCalls_.Post([this, atStart = std::move(sourceTextAtStart)] {
         showRunning_(false);
         queryPage_->SetProgress(0);
-        text = panel_->SourceText(source_);
+        if (panel_->SourceText(source_) != atStart) panel_->RestartCountdown();
+        queryRunning_ = false;
+        idle = 1;
     });
-    return text;
+    if (!queued) idle = 1;
+    // Behind the end call: the window reads it with idle set.
+    PostWorkerDone(kQueryWorkerDone);
 }
 void WorkerBridge::PostWorkerDone(int worker) {
     PostPrivateMessage(&mainWindow_, UM_WORKER_DONE, UM_WORKER_DONE, worker);

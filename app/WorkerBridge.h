@@ -48,7 +48,8 @@ public:
     void RequestStop() { stopRequested = 1; }
     // Stops the running worker, closes the gate and joins both workers.
     void Close();
-    bool Running() const { return queryWorker_ || sourceTextWorker_; }
+    // A worker runs or its end has not reached the window yet.
+    bool Running() const { return queryRunning_ || sourceTextWorker_; }
     WindowCalls& windowCalls() { return windowCalls_; }
 
     std::atomic<int32_t> stopRequested{1};
@@ -60,9 +61,8 @@ public:
     void SetSourceResultText(const SourceTextOutput& output) override;
     void AddQueryResults(std::vector<int> numbers) override;
     void SetQueryProgress(int position) override;
-    void RestartSourceTextCountdown() override;
     void RestoreIdleButtons() override;
-    std::string FinishQuery() override;
+    void EndQuery(std::string sourceTextAtStart) override;
     void PostWorkerDone(int worker) override;
 
 private:
@@ -89,6 +89,9 @@ private:
     // Declared before the workers: they are ended before the gate goes.
     WindowCalls windowCalls_;
     std::unique_ptr<QueryWorker> queryWorker_;
+    // The interface thread: from the Query's start until its end has reached the window. The
+    // worker's thread may still be on its last steps then; it is joined later.
+    bool queryRunning_ = false;
     std::unique_ptr<SourceTextWorker> sourceTextWorker_;
 };
 

@@ -11,8 +11,7 @@ QueryWorker::QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string q
                          std::string sourceTextAtStart, int source, int entryCount)
     : dictionary_(dictionary),
       host_(host),
-      thread_(host, kQueryWorkerDone,
-              [this, query = std::move(query), atStart = std::move(sourceTextAtStart), source,
+      thread_([this, query = std::move(query), atStart = std::move(sourceTextAtStart), source,
                entryCount]() mutable { Run(std::move(query), atStart, source, entryCount); }) {}
 
 void QueryWorker::Run(std::string query, const std::string& sourceTextAtStart, int source,
@@ -33,12 +32,11 @@ void QueryWorker::Run(std::string query, const std::string& sourceTextAtStart, i
         });
     addStep();
     host_.StopRequested().store(1);
-    // Every window call comes before idle and the posted message: once the window sees idle, a
-    // new worker may start, and this one must not reset its progress bar or buttons. Results and
-    // progress may be queued; the end waits for them, in one call, as each call that waits costs
-    // the interface thread's wake-up and then this thread's.
-    // Text typed during the search still gets translated.
-    if (host_.FinishQuery() != sourceTextAtStart) host_.RestartSourceTextCountdown();
+    // The end is queued behind the results and progress, and idle comes with it: once the
+    // window sees idle, a new worker may start, and this one must not touch its list, progress
+    // bar or buttons. A call that waited would cost the interface thread's wake-up and then
+    // this thread's, each a scheduler's latency on a busy machine.
+    host_.EndQuery(sourceTextAtStart);
 }
 
 }  // namespace mondaro

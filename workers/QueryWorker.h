@@ -11,10 +11,11 @@ class WorkerHost;
 
 // Lists every headword that contains the query, on a thread of its own that starts with the
 // object. The worker works on its own copy of the query and ends by itself: it sets the stop
-// flag, restores the buttons and the progress bar, restarts the Source Text countdown when that
-// text is no longer `sourceTextAtStart` (the field's text when the search was started), sets
-// idle and posts UM_WORKER_DONE. The destructor waits for the thread; to end it early, set the
-// host's stop flag first.
+// flag and hands the window its end (WorkerHost::EndQuery: the buttons and the progress bar
+// restored, the Source Text countdown restarted when that text is no longer
+// `sourceTextAtStart`, the field's text when the search was started; idle, UM_WORKER_DONE)
+// without waiting for it. The destructor waits for the thread; to end it early, set the host's
+// stop flag first.
 class QueryWorker {
 public:
     QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string query,

@@ -33,13 +33,16 @@ public:
     // the other calls still wait until everything queued before them has reached the windows.
     virtual void AddQueryResults(std::vector<int> numbers) = 0;
     virtual void SetQueryProgress(int position) = 0;
-    virtual void RestartSourceTextCountdown() = 0;
     // Enables the direction and search buttons and disables the Query page's stop button.
     virtual void RestoreIdleButtons() = 0;
-    // The Query's end in the window, in one call: the buttons as RestoreIdleButtons leaves
-    // them and the progress bar back at its start; answers the text of the Source Text field
-    // now, in the source language's code page.
-    virtual std::string FinishQuery() = 0;
+    // The Query worker's last call, which may be queued: once everything queued before it has
+    // reached the windows, the buttons as RestoreIdleButtons leaves them, the progress bar back
+    // at its start, the Source Text countdown restarted when that text is no longer
+    // `sourceTextAtStart` (text typed during the search still gets translated), and idle set.
+    // UM_WORKER_DONE (kQueryWorkerDone) is posted behind it, so that the window reads it with
+    // idle set; when the window has closed, idle is set at once and the message posted all
+    // the same.
+    virtual void EndQuery(std::string sourceTextAtStart) = 0;
     // Posts UM_WORKER_DONE (wParam UM_WORKER_DONE, lParam `worker`) to the main window.
     virtual void PostWorkerDone(int worker) = 0;
 };

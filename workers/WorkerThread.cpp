@@ -14,6 +14,12 @@ WorkerThread::WorkerThread(WorkerHost& host, int doneMessage, std::function<void
           host->PostWorkerDone(doneMessage);
       }) {}
 
+WorkerThread::WorkerThread(std::function<void()> body)
+    : thread_([this, body = std::move(body)] {
+          body();
+          finished_.store(true);
+      }) {}
+
 WorkerThread::~WorkerThread() {
     if (thread_.joinable()) thread_.join();
 }

@@ -15,6 +15,9 @@ class WorkerHost;
 class WorkerThread {
 public:
     WorkerThread(WorkerHost& host, int doneMessage, std::function<void()> body);
+    // A body that makes its own end: it has the idle flag set and UM_WORKER_DONE posted by its
+    // last window call; the thread then only marks itself finished.
+    explicit WorkerThread(std::function<void()> body);
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;

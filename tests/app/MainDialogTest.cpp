@@ -827,6 +827,29 @@ private slots:
         QCOMPARE(dialog_->entryCombo()->ItemText(0), std::string("ab"));
     }
 
+    // The countdown ran out during the search, when no translation may start: it starts again
+    // at the search's end if the Source Text changed meanwhile, and is left alone if not.
+    void textTypedDuringASearchIsTranslatedAfterIt_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("typed during the search") << true;
+        QTest::newRow("nothing typed") << false;
+    }
+    void textTypedDuringASearchIsTranslatedAfterIt() {
+        QFETCH(bool, typed);
+        SourceTextPanel& panel = dialog_->panel();
+        panel.sourceTextEdit()->setPlainText(QStringLiteral("kab"));
+        Type("ab");
+        dialog_->StartQuerySearch();
+        // The search's end is a window call: it cannot run before this returns to the loop.
+        if (typed) panel.sourceTextEdit()->setPlainText(QStringLiteral("kac"));
+        panel.sourceTextTicks = 7;
+        QTRY_VERIFY_WITH_TIMEOUT(dialog_->workers().idle == 1 && !dialog_->workers().Running(),
+                                 5000);
+        // A tick of the countdown's timer may have come since.
+        QVERIFY2(typed ? panel.sourceTextTicks <= 1 : panel.sourceTextTicks >= 7,
+                 qPrintable(QString::number(panel.sourceTextTicks)));
+    }
+
     void theEndOfASearchReturnsTheProgressToItsStartAtOnce() {
         // Positions on the way are shown at most once a frame; the end's 0 right after one
         // is not held back.

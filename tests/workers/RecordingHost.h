@@ -25,12 +25,12 @@ public:
                                              : std::to_string(number));
     }
     void SetQueryProgress(int position) override { Record("progress", std::to_string(position)); }
-    void RestartSourceTextCountdown() override { Record("restart", ""); }
     void RestoreIdleButtons() override { Record("buttons", ""); }
-    std::string FinishQuery() override {
-        Record("finish", "");
-        std::lock_guard<std::mutex> lock(mutex_);
-        return sourceText;
+    // As the window does once the end has reached it.
+    void EndQuery(std::string sourceTextAtStart) override {
+        Record("end", sourceTextAtStart);
+        idle = 1;
+        PostWorkerDone(mondaro::kQueryWorkerDone);
     }
     void PostWorkerDone(int worker) override {
         Record("done", std::to_string(worker) + " idle " + std::to_string(idle.load()));
@@ -50,8 +50,6 @@ public:
     mondaro::Dictionary* words = nullptr;
     std::atomic<int32_t> stop{0};
     std::atomic<int32_t> idle{0};
-    // What FinishQuery answers.
-    std::string sourceText;
     std::function<void(const std::string& name, const std::string& value)> onCall;
 
 private:

@@ -43,19 +43,17 @@ public:
     void SetQueryProgress(int position) override {
         gate.Post([this, position] { Touch("progress:" + std::to_string(position)); });
     }
-    void RestartSourceTextCountdown() override {
-        gate.Call([&] { Touch("restart:"); });
-    }
     void RestoreIdleButtons() override {
         gate.Call([&] { Touch("buttons:"); });
     }
-    std::string FinishQuery() override {
-        std::string text;
-        gate.Call([&] {
-            Touch("finish:");
-            text = sourceText;
+    // Queued, as the main window does.
+    void EndQuery(std::string sourceTextAtStart) override {
+        const bool queued = gate.Post([this, sourceTextAtStart] {
+            Touch("end:" + sourceTextAtStart);
+            idle = 1;
         });
-        return text;
+        if (!queued) idle = 1;
+        PostWorkerDone(kQueryWorkerDone);
     }
     void PostWorkerDone(int worker) override {
         PostPrivateMessage(this, UM_WORKER_DONE, UM_WORKER_DONE, worker);
@@ -70,12 +68,14 @@ public:
         return true;
     }
 
-    // What WM_CLOSE does while a worker runs.
+    // What WM_CLOSE does while a worker runs: a Query's end dropped with the gate leaves
+    // idle to the closing.
     template <typename Worker>
     void Close(std::unique_ptr<Worker>& worker) {
         stop = 1;
         gate.Close();
         worker.reset();
+        idle = 1;
     }
 
     // The English words of the matches, when set.
@@ -89,7 +89,6 @@ public:
     WindowCalls gate;
     std::atomic<int32_t> stop{0};
     std::atomic<int32_t> idle{0};
-    std::string sourceText = "typed";
     std::vector<std::string> calls;
     std::vector<std::string> done;
     bool offThread = false;
@@ -156,8 +155,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.done.size(), size_t(1), 20000);
         worker.reset();
         QCOMPARE(window.done.front(), kDone + " 1 idle 1");
-        QCOMPARE(window.calls, (std::vector<std::string>{"match:GREENHOUSE", "match:HOUSE",
-                                                         "progress:10", "progress:20", "finish:"}));
+        QCOMPARE(window.calls,
+                 (std::vector<std::string>{"match:GREENHOUSE", "match:HOUSE", "progress:10",
+                                           "progress:20", "end:typed"}));
         QVERIFY(!window.offThread);
     }
 

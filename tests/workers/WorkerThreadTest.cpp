@@ -51,27 +51,13 @@ private slots:
     void QueryWorkerListsMatchesThenRestoresTheWindow() {
         RecordingHost host;
         host.words = &dictionary_;
-        host.sourceText = "typed";
         {
             QueryWorker worker(dictionary_, host, "house", "typed", kEnglish,
                                fixture_.EnglishCount());
         }
         QCOMPARE(host.Calls(), (Calls{"match:GREENHOUSE", "match:HOUSE", "progress:10",
-                                      "progress:20", "finish:", "done:1 idle 1"}));
+                                      "progress:20", "end:typed", "done:1 idle 1"}));
         QCOMPARE(host.stop.load(), 1);
-    }
-
-    void QueryWorkerRestartsTheCountdownWhenTheSourceTextChanged() {
-        RecordingHost host;
-        host.words = &dictionary_;
-        host.sourceText = "after";
-        {
-            QueryWorker worker(dictionary_, host, "zz", "before", kEnglish,
-                               fixture_.EnglishCount());
-        }
-        Calls calls = host.Calls();
-        QCOMPARE(Calls(calls.end() - 3, calls.end()),
-                 (Calls{"finish:", "restart:", "done:1 idle 1"}));
     }
 
     void StoppedQueryWorkerKeepsItsResultsAndEnds() {
@@ -91,7 +77,7 @@ private slots:
         QVERIFY(!firstStep.empty() && firstStep.size() < 100);
         QCOMPARE(host.CallsNamed("match"), firstStep);
         QCOMPARE(host.CallsNamed("progress"), Calls{});
-        QCOMPARE(host.CallsNamed("finish"), Calls{""});
+        QCOMPARE(host.CallsNamed("end"), Calls{""});
         QCOMPARE(host.CallsNamed("done"), Calls{"1 idle 1"});
     }
 
