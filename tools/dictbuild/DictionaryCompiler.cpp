@@ -342,12 +342,7 @@ int DictionaryCompiler::Rank(int index, const std::string& spelling) const {
 
 // Whether an English word is an adjective by any label the sources give it.
 bool DictionaryCompiler::KnownAdjective(const std::string& english) const {
-    auto found = maps_[0].find(english);
-    if (found == maps_[0].end()) return false;
-    const WordInfo& info = found->second;
-    auto adjective = [](const Target& t) { return t.label == kLabelA; };
-    return info.headLabel == kLabelA || std::any_of(info.own.begin(), info.own.end(), adjective) ||
-           std::any_of(info.reverse.begin(), info.reverse.end(), adjective);
+    return SourceLabels(0, english).count(kLabelA) != 0;
 }
 
 void DictionaryCompiler::UseEnglishVerbForms(std::string_view exceptionList) {
