@@ -225,6 +225,7 @@ TEST(DictionaryCompilerLabels, GrammarAndWordShapesLabelWhatTheSourcesLeaveOpen)
             {"around", -1, {{Greek("γύρω"), -1}}},
             {"there is", -1, {{Greek("υπάρχει"), -1}}},
             {"about", -1, {{Greek("περί"), kN}}},
+            {"back", -1, {{Greek("πίσω"), kA}}},
         },
         {
             {Greek("αλήθεια"), kN, {{"truth", -1}}},
@@ -240,6 +241,8 @@ TEST(DictionaryCompilerLabels, GrammarAndWordShapesLabelWhatTheSourcesLeaveOpen)
     // A preposition is no noun, whatever the source says; the verb είναι may be one (το είναι).
     EXPECT_EQ(TranslationsOf(compiler, 0, "ABOUT"), (T{{Greek("ΠΕΡΙ"), "PREP"}}));
     EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΕΙΝΑΙ")), (T{{"BEING", "N"}}));
+    // An adverb does not inflect; a source's A for it is a slip.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "BACK"), (T{{Greek("ΠΙΣΩ"), "ADV"}}));
 }
 
 TEST(DictionaryCompilerLabels, AGreekPastBesideAnEnglishVerbFormOrClauseIsAVerb) {

@@ -230,9 +230,9 @@ void DictionaryCompiler::Collect(const std::vector<SourceEntry>& entries, int fr
 
 // A translation without a label takes the label that the other dictionary gives the same pair,
 // then the class of a function word of either language (a closed class or an adverb also
-// overrules a source's N), then the class that a Greek word's shape tells, then ADV for an
-// English adverb of an adjective (REALLY), then the label of the target word's own entry, then
-// that of the row's own headword
+// overrules a source's N, and a Greek adverb a source's A), then the class that a Greek word's
+// shape tells, then ADV for an English adverb of an adjective (REALLY), then the label of the
+// target word's own entry, then that of the row's own headword
 // ("construct" has none, but its translation χτίζω is a verb); -1 when none of them is known.
 int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head,
                                    const WordInfo& info, int index) {
@@ -258,7 +258,11 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
                label == kLabelAdv;
     };
     const bool noNoun = isClosed(englishWord) || isClosed(greekWord);
-    auto taken = [noNoun](int label) { return label >= 0 && !(noNoun && label == kLabelN); };
+    // An adverb does not inflect: a source's A for πίσω, κάτω is a slip.
+    const bool noAdjective = greekWord == kLabelAdv;
+    auto taken = [noNoun, noAdjective](int label) {
+        return label >= 0 && !(noNoun && label == kLabelN) && !(noAdjective && label == kLabelA);
+    };
     if (taken(target.label)) {
         ++labelSources_.given;
         return target.label;
