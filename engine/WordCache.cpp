@@ -12,6 +12,27 @@ namespace mondaro {
 
 using wordlist::kMaxWordBytes;
 
+namespace {
+
+// Bit i set where byte i of the 64 at `bytes` is a NUL.
+uint64_t NulMask(const char* bytes) {
+    constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7Full;
+    // Gathers the high bit of each of the eight bytes into the top byte, byte 0 lowest.
+    constexpr uint64_t kGather = 0x0102040810204080ull;
+    uint64_t mask = 0;
+    for (int chunk = 0; chunk < 8; ++chunk) {
+        uint64_t word;
+        std::memcpy(&word, bytes + 8 * chunk, 8);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+        // 0x80 exactly in each byte that is zero.
+        const uint64_t zeros = ~(((word & kLows) + kLows) | word | kLows);
+        mask |= ((zeros >> 7) * kGather >> 56) << (8 * chunk);
+    }
+    return mask;
+}
+
+}  // namespace
+
 bool WordCache::Build(WordList list) {
     starts_.clear();
     text_ = {};
@@ -20,34 +41,32 @@ bool WordCache::Build(WordList list) {
     // Starts are 32-bit: a list of more than 4 GiB is not cached.
     bool sound = list_.count() > 0 && block.size() <= UINT32_MAX;
     try {
-        if (sound) starts_.reserve(static_cast<size_t>(list_.count()));
-        // Each NUL ends a word of 1 to 63 bytes. The NULs are found eight bytes at a time: the
-        // mask marks exactly the zero bytes of a chunk.
-        constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7Full;
+        // Each NUL ends a word of 1 to 63 bytes. The NULs of 64 bytes at a time become the bits
+        // of one mask, so that the loop over them ends once a block rather than once a word.
         const char* const data = block.data();
-        const size_t count = static_cast<size_t>(list_.count());
+        const size_t count = sound ? static_cast<size_t>(list_.count()) : 0;
+        starts_.resize(count);
+        size_t found = 0;
         size_t start = 0;
-        const auto wordEnds = [&](size_t end) {
-            const size_t length = end - start;
-            sound = sound && length >= 1 && length <= kMaxWordBytes && starts_.size() < count;
-            if (sound) starts_.push_back(static_cast<uint32_t>(start));
+        // A length of 0 wraps round: one unsigned test finds both an empty and a long word.
+        bool lengthsFit = true;
+        const auto wordEnds = [&](size_t end) __attribute__((always_inline)) {
+            lengthsFit &= end - start - 1 < kMaxWordBytes;
+            if (found < count) starts_[found] = static_cast<uint32_t>(start);
+            ++found;
             start = end + 1;
         };
         size_t at = 0;
-        for (; sound && block.size() - at >= 8; at += 8) {
-            uint64_t bytes;
-            std::memcpy(&bytes, data + at, 8);
-            if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-            for (uint64_t zeros = ~(((bytes & kLows) + kLows) | bytes | kLows); zeros != 0;
-                 zeros &= zeros - 1)
-                wordEnds(at + static_cast<size_t>(std::countr_zero(zeros)) / 8);
-        }
-        for (; sound && at < block.size(); ++at)
+        for (; block.size() - at >= 64 && found <= count; at += 64)
+            for (uint64_t nuls = NulMask(data + at); nuls != 0; nuls &= nuls - 1)
+                wordEnds(at + static_cast<size_t>(std::countr_zero(nuls)));
+        for (; at < block.size() && found <= count; ++at)
             if (data[at] == '\0') wordEnds(at);
+        sound = sound && lengthsFit && found == count;
     } catch (const std::bad_alloc&) {
         sound = false;
     }
-    if (!sound || starts_.size() != static_cast<size_t>(list_.count())) {
+    if (!sound) {
         // Gives the memory back as well.
         std::vector<uint32_t>().swap(starts_);
         list_.Close();
