@@ -205,7 +205,8 @@ TEST(GreekBaseForms, TheWordWhoseClassMadeTheFormComesFirst) {
     const std::pair<const char*, const char*> cases[] = {
         {"καλή", "καλός"},    {"καλού", "καλός"},  {"καλείς", "καλώ"},     {"καλούμε", "καλώ"},
         {"θέλεις", "θέλω"},   {"θέλουμε", "θέλω"}, {"θελήσεων", "θέληση"}, {"σπίτια", "σπίτι"},
-        {"σπιτιού", "σπίτι"}, {"χρόνο", "χρόνος"}, {"χρόνια", ""},  // not of the -ος class
+        {"σπιτιού", "σπίτι"}, {"χρόνο", "χρόνος"}, {"χρόνια", "χρόνος"},  // its neuter plural, from
+                                                                          // the grammar
     };
     for (const auto& [form, best] : cases) {
         std::vector<std::string> bases = BasesOf(forms, Greek(form));
