@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "CountedFile.h"
+
 // The pronunciation file: for each of the two languages, every headword's pronunciation (IPA in
 // UTF-8, without the slashes; empty where the sources give none), by entry number. Shared by the
 // reader (PronunciationTable) and the writer (PronunciationTableWriter).
@@ -18,8 +20,8 @@
 // texts, so a reader checks one entry's pair and nothing else.
 namespace mondaro::pronunciation {
 
-inline constexpr uint8_t kMagic[8] = {'M', 'D', 'I', 'P', 'A', 0, 0, 1};
-inline constexpr size_t kHeaderBytes = sizeof(kMagic) + 2 * 4;
+inline constexpr uint8_t kMagic[kMagicBytes] = {'M', 'D', 'I', 'P', 'A', 0, 0, 1};
+inline constexpr size_t kHeaderBytes = kCountedHeaderBytes;
 inline constexpr int kOffsetBytes = 4;
 // A pronunciation longer than this is no pronunciation of one headword; the writer refuses it and
 // the reader gives nothing for it.

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "CountedFile.h"
+
 // The spelling file: for the headwords whose stored form (capitals without accents) stands for
 // more than one spelling of the sources (η and ή, άλλα and αλλά, λαός and Λάος), each spelling in
 // capitals with its accents and the places, in the headword's row of its direction table, of the
@@ -22,8 +24,8 @@
 // the start of the records.
 namespace mondaro::spelling {
 
-inline constexpr uint8_t kMagic[8] = {'M', 'D', 'S', 'P', 'L', 0, 0, 1};
-inline constexpr size_t kHeaderBytes = sizeof(kMagic) + 2 * 4;
+inline constexpr uint8_t kMagic[kMagicBytes] = {'M', 'D', 'S', 'P', 'L', 0, 0, 1};
+inline constexpr size_t kHeaderBytes = kCountedHeaderBytes;
 inline constexpr size_t kIndexPairBytes = 8;
 // The largest value of a one-byte field: a spelling's length, the number of spellings of a
 // headword, of translations of a spelling, and a translation's place (a row holds at most 250).

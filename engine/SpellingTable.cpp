@@ -1,9 +1,9 @@
 #include "SpellingTable.h"
 
-#include <cstring>
 #include <utility>
 
 #include "BigEndian.h"
+#include "CountedFile.h"
 #include "SpellingFormat.h"
 
 namespace mondaro {
@@ -12,18 +12,9 @@ using namespace spelling;
 
 bool SpellingTable::Open(const std::string& path) {
     MappedFile file;
-    if (!file.Open(path)) {
-        error_ = path + ": " + MappedFileStatusText(file.status());
-        return false;
-    }
-    const uint8_t* data = file.data();
+    uint32_t counts[2] = {0, 0};
+    if (!OpenCountedFile(path, kMagic, "a spelling file", file, counts, error_)) return false;
     const size_t size = file.size();
-    if (size < kHeaderBytes || std::memcmp(data, kMagic, sizeof(kMagic)) != 0) {
-        error_ = path + ": not a spelling file";
-        return false;
-    }
-    const uint32_t counts[2] = {ReadBigEndian(data + sizeof(kMagic), 4),
-                                ReadBigEndian(data + sizeof(kMagic) + 4, 4)};
     // Both indexes must lie inside the file; 64 bits so that no count can wrap the sum.
     const uint64_t indexBytes = (uint64_t(counts[0]) + uint64_t(counts[1])) * kIndexPairBytes;
     if (indexBytes > size - kHeaderBytes) {
