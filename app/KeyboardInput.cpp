@@ -53,4 +53,9 @@ void KeyboardInput::TogglePanel() {
     if (panel_) panel_->Toggle();
 }
 
+bool KeyboardInput::ShowsKeyboard() const {
+    const int mode = panel_ ? panel_->Mode() : KeyboardPanel::kLogo;
+    return mode == KeyboardPanel::kKeyboard || mode == KeyboardPanel::kLogoToKeyboard;
+}
+
 }  // namespace mondaro

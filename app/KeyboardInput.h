@@ -42,6 +42,8 @@ public:
     void KeepGreekLayer(int source);
 
     void TogglePanel();
+    // The panel shows the on-screen keyboard, or is on its way to it, rather than the logo.
+    bool ShowsKeyboard() const;
 
 private:
     std::unique_ptr<KeyboardServices> services_;

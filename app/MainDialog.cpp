@@ -26,11 +26,13 @@
 #include "Language.h"
 #include "LocalText.h"
 #include "MainWindowControls.h"
+#include "MainWindowLanguage.h"
 #include "Messages.h"
 #include "OutsideLookup.h"
 #include "OwnerDrawMenu.h"
 #include "PageTabBar.h"
 #include "PageTabControl.h"
+#include "PrivateMessage.h"
 #include "ProductName.h"
 #include "PropertiesDialog.h"
 #include "QueryPage.h"
@@ -138,15 +140,7 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
     panel_.StartCountdown();
     panel_.SetWindowHidden(false);
     translation_.hasLines = false;
-    properties_.Create({this,
-                        {pageTabs_, panel_.sourceLabel(), panel_.targetLabel(), translationView_,
-                         toolTips_, topToolBar_, searchToolBar_, &tray_.icon(), NamedControls()},
-                        {wordListPage_, filteredPage_, queryPage_},
-                        entryCombo_,
-                        &translation_,
-                        &panel_,
-                        &keyboard_},
-                       fonts_, settingsPath);
+    properties_.Create(*this, *this, fonts_, settingsPath);
     keyboard_.SetPanelLanguages();
     const int source = mondaro::SourceLanguage;
     // The full direction switch runs once from no direction at all.
@@ -252,7 +246,7 @@ void MainDialog::CreatePages() {
     wordListPage_->show();
 }
 
-std::vector<MainWindowLanguage::Named> MainDialog::NamedControls() const {
+std::vector<NamedControl> MainDialog::NamedControls() const {
     return {{entryCombo_, InterfaceText::Word},
             {entryCombo_->lineEdit(), InterfaceText::Word},
             {searchToolBar_, InterfaceText::Query},
@@ -735,6 +729,55 @@ void MainDialog::ShowPronunciation(int entry) {
 }
 void MainDialog::RequestStop() {
     workers_.RequestStop();
+}
+
+void MainDialog::ApplyInterfaceLanguageToWindow(int language, const QFont* font) {
+    ApplyTabCaptions(*pageTabs_, language, font);
+    ApplyTranslationCaptions(*translationView_, language, font);
+    panel_.SetLabelTexts(LocalText(InterfaceText::SourceText, language),
+                         LocalText(InterfaceText::Translation, language), font);
+    RebuildContextMenu(language, font);
+    ApplyToolBarTexts(*toolTips_, *topToolBar_, *searchToolBar_, language, font);
+    NameControls(NamedControls(), language);
+    tray_.icon().SetLanguage(language, font);
+}
+
+void MainDialog::ApplyReadingDirectionToWindow(bool rightToLeft) {
+    panel_.SetLabelsRightToLeft(rightToLeft);
+    translationView_->SetCaptionAlignment(rightToLeft ? CaptionAlignment::Right
+                                                      : CaptionAlignment::Left);
+    toolTips_->SetRightToLeft(rightToLeft);
+    TheContextMenu.rightToLeft = rightToLeft ? 1 : 0;
+    update();
+}
+
+void MainDialog::RepaintCurrentPage() {
+    const int tab = CurrentTab();
+    if (tab >= kMainTab && tab <= kQueryTab) Pages()[size_t(tab)]->update();
+}
+
+void MainDialog::OnPropertiesClosed() {
+    properties_.OnClosed();
+    // The keyboard goes back to the entry box, as it does after any dialog.
+    if (isVisible()) activateWindow();
+    entryCombo_->setFocus();
+}
+
+void MainDialog::TakeWindowSettings(const SettingsValues& values) {
+    translation_.emptyText = CodePage::FromUnicode(values.emptyTranslationText, kEnglish);
+    if (!values.logo) keyboard_.TogglePanel();
+    KbVirt = values.kbVirt ? 1 : 0;
+    if (values.crib) SendPrivateMessage(this, UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
+    mondaro::SourceLanguage = values.source;
+    mondaro::TargetLanguage = values.target;
+}
+
+void MainDialog::GiveWindowSettings(SettingsValues& values) const {
+    values.logo = !keyboard_.ShowsKeyboard();
+    values.crib = panel_.sizing().panelExpanded;
+    values.source = mondaro::SourceLanguage;
+    values.target = mondaro::TargetLanguage;
+    values.kbVirt = KbVirt == 1;
 }
 
 }  // namespace mondaro

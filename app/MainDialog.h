@@ -16,6 +16,7 @@
 #include "PageHost.h"
 #include "Pronouncer.h"
 #include "PropertiesBridge.h"
+#include "PropertiesHost.h"
 #include "SavedLists.h"
 #include "SourceTextPanel.h"
 #include "SystemDesktopShell.h"
@@ -49,7 +50,7 @@ extern int TargetLanguage;
 // translation view with its pane, the tool bars, the Source Text panel and the worker bridge. It
 // runs the lookup flow and the direction switch and wires the parts together. Every control is a
 // child of this window, which owns it; the panel and the bridge are its members.
-class MainDialog : public QWidget, public WordListHost, public PageHost {
+class MainDialog : public QWidget, public WordListHost, public PageHost, public PropertiesHost {
     Q_OBJECT
 public:
     MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget* parent = nullptr);
@@ -87,7 +88,7 @@ public:
     void StartQuerySearch();
     void StartSourceTextTranslation();
 
-    // WordListHost and PageHost
+    // WordListHost, PageHost and PropertiesHost
     int CurrentTab() const override;
     int HistoryCount() const override;
     std::string HistoryItem(int index) const override;
@@ -97,6 +98,12 @@ public:
     int TargetLanguage() const override;
     void ClearTranslation() override;
     void RequestStop() override;
+    void ApplyInterfaceLanguageToWindow(int language, const QFont* font) override;
+    void ApplyReadingDirectionToWindow(bool rightToLeft) override;
+    void RepaintCurrentPage() override;
+    void OnPropertiesClosed() override;
+    void TakeWindowSettings(const SettingsValues& values) override;
+    void GiveWindowSettings(SettingsValues& values) const override;
 
     std::string LastEntryText;
 
@@ -164,7 +171,7 @@ private:
     void CreateShortcuts();
     void CreatePages();
     void SetTabOrder();
-    std::vector<MainWindowLanguage::Named> NamedControls() const;
+    std::vector<NamedControl> NamedControls() const;
     void Announce(const QString& text);
     // The list of the current tab's page, and of a tab's.
     QWidget* CurrentList() const;

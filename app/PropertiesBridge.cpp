@@ -2,20 +2,10 @@
 
 #include <QLocale>
 
-#include "CodePage.h"
-#include "EntryComboBox.h"
 #include "InterfaceLanguages.h"
-#include "KeyboardInput.h"
-#include "KeyboardPanel.h"
 #include "Language.h"
-#include "MainDialog.h"
-#include "Messages.h"
-#include "PageTabControl.h"
-#include "PrivateMessage.h"
 #include "PropertiesDialog.h"
 #include "ScriptFonts.h"
-#include "SourceTextPanel.h"
-#include "TranslationPane.h"
 
 namespace mondaro {
 
@@ -23,15 +13,15 @@ PropertiesBridge::~PropertiesBridge() {
     delete dialog_;
 }
 
-void PropertiesBridge::Create(const Parts& parts, const ScriptFonts& fonts, const QString& path) {
-    parts_ = parts;
+void PropertiesBridge::Create(QWidget& window, PropertiesHost& host, const ScriptFonts& fonts,
+                              const QString& path) {
     for (int script = 0; script < ScriptFonts::kScripts; ++script) {
         const auto& own = fonts.own(script);
         const auto& system = fonts.system(script);
         fonts_.SetScript(script, own ? &*own : nullptr, system ? &*system : nullptr);
     }
     fonts_.SetUseSystemFonts(ScriptFonts::UseSystemFonts);
-    dialog_ = new PropertiesDialog(*this, fonts_, parts_.window);
+    dialog_ = new PropertiesDialog(host, fonts_, &window);
     // The loaded direction takes effect with the main window's full switch that follows. Until
     // the user chooses an interface language, it is the one of the session's locale.
     dialog_->LoadSettings(path, kEnglish, kGreek, 0,
@@ -69,52 +59,6 @@ bool PropertiesBridge::Save(std::string& error) {
     if (dialog_->SaveSettings(&error)) return true;
     if (error.empty()) error = "the settings could not be written";
     return false;
-}
-
-void PropertiesBridge::ApplyInterfaceLanguageToWindow(int language, const QFont* font) {
-    parts_.language.Apply(language, font);
-}
-
-void PropertiesBridge::ApplyReadingDirectionToWindow(bool rightToLeft) {
-    parts_.language.ApplyReadingDirection(rightToLeft);
-}
-
-void PropertiesBridge::RepaintCurrentPage() {
-    const int tab = parts_.language.tabs ? parts_.language.tabs->currentIndex() : 0;
-    if (tab >= 0 && tab < static_cast<int>(parts_.pages.size()) && parts_.pages[size_t(tab)])
-        parts_.pages[size_t(tab)]->update();
-}
-
-void PropertiesBridge::OnPropertiesClosed() {
-    shown_ = 0;
-    // The keyboard goes back to the window's entry box, as it does after any dialog.
-    if (parts_.window && parts_.window->isVisible()) parts_.window->activateWindow();
-    parts_.entry->setFocus();
-}
-
-int PropertiesBridge::SourceLanguage() const {
-    return mondaro::SourceLanguage;
-}
-
-void PropertiesBridge::TakeWindowSettings(const SettingsValues& values) {
-    parts_.translation->emptyText = CodePage::FromUnicode(values.emptyTranslationText, kEnglish);
-    if (!values.logo) parts_.keyboard->TogglePanel();
-    KbVirt = values.kbVirt ? 1 : 0;
-    if (values.crib)
-        SendPrivateMessage(parts_.window, UM_EXPAND_SOURCE_TEXT, UM_EXPAND_SOURCE_TEXT, 0);
-    mondaro::SourceLanguage = values.source;
-    mondaro::TargetLanguage = values.target;
-}
-
-void PropertiesBridge::GiveWindowSettings(SettingsValues& values) const {
-    const KeyboardPanel* panel = parts_.keyboard->panel();
-    const int mode = panel ? panel->Mode() : KeyboardPanel::kLogo;
-    // A transition under way counts as the mode it goes to.
-    values.logo = mode != KeyboardPanel::kKeyboard && mode != KeyboardPanel::kLogoToKeyboard;
-    values.crib = parts_.panel->sizing().panelExpanded;
-    values.source = mondaro::SourceLanguage;
-    values.target = mondaro::TargetLanguage;
-    values.kbVirt = KbVirt == 1;
 }
 
 }  // namespace mondaro

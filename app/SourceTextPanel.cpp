@@ -280,6 +280,22 @@ void SourceTextPanel::ClearResult() {
     result_->Clear();
 }
 
+void SourceTextPanel::SetLabelTexts(const QString& source, const QString& target,
+                                    const QFont* font) {
+    if (font) {
+        sourceLabel_->setFont(*font);
+        targetLabel_->setFont(*font);
+    }
+    sourceLabel_->setText(source);
+    targetLabel_->setText(target);
+}
+
+void SourceTextPanel::SetLabelsRightToLeft(bool rightToLeft) {
+    const Qt::Alignment horizontal = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (FlatLabel* label : {sourceLabel_, targetLabel_})
+        label->setAlignment(Qt::AlignVCenter | horizontal);
+}
+
 void SourceTextPanel::SetTextLanguages(int source, int target) {
     sourceTextEdit_->SetTextLanguage(source);
     sourceResultEdit_->SetTextLanguage(target);

@@ -84,8 +84,10 @@ public:
     BitmapStateButton* cornerButton() const { return cornerButton_; }
     SizeGripBar* gripBar() const { return gripBar_; }
     QPlainTextEdit* sourceResultEdit() const { return sourceResultEdit_; }
-    QLabel* sourceLabel() const { return sourceLabel_; }
-    QLabel* targetLabel() const { return targetLabel_; }
+    // The labels over the two fields: their texts in the interface language, in `font`
+    // (nullptr keeps the present font), aligned to the reading direction.
+    void SetLabelTexts(const QString& source, const QString& target, const QFont* font);
+    void SetLabelsRightToLeft(bool rightToLeft);
     // The languages of the two fields' texts, after a direction switch.
     void SetTextLanguages(int source, int target);
 

@@ -80,6 +80,14 @@ void FullRowListView::SetColumnCaption(int column, const QString& caption) {
         model_->setHeaderData(column, Qt::Horizontal, caption);
 }
 
+void FullRowListView::SetHeaderFont(const QFont* font) {
+    header_->SetHeaderFont(font);
+}
+
+void FullRowListView::SetCaptionAlignment(CaptionAlignment alignment) {
+    header_->SetCaptionAlignment(alignment);
+}
+
 void FullRowListView::SetColumnNote(int column, const QString& note) {
     if (column >= 0 && column < model_->columnCount())
         model_->setHeaderData(column, Qt::Horizontal, note, Qt::AccessibleDescriptionRole);

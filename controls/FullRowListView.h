@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "HeaderCaptionLayout.h"
+
 class QStandardItemModel;
 
 namespace mondaro {
@@ -36,6 +38,9 @@ public:
     // description), such as the selected headword's pronunciation; empty for none.
     void SetColumnNote(int column, const QString& note);
     QString ColumnCaption(int column) const;
+    // The header's caption font (nullptr: the header's own; not owned) and alignment.
+    void SetHeaderFont(const QFont* font);
+    void SetCaptionAlignment(CaptionAlignment alignment);
     ListHeader* listHeader() const { return header_; }
     // Shows a translation that its column cuts whole while the pointer rests on it, as the word
     // lists do. Owned by the view (Qt parent).
