@@ -70,29 +70,22 @@ QStringList EntryComboBoxAccessible::keyBindingsForAction(const QString& action)
 }
 
 PageTabBarAccessible::PageTabBarAccessible(PageTabBar* bar)
-    : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    : DrawnPartsAccessible(bar, QAccessible::PageTabList) {}
 
 PageTabBar* PageTabBarAccessible::bar() const {
     return static_cast<PageTabBar*>(widget());
 }
 
-int PageTabBarAccessible::childCount() const {
+int PageTabBarAccessible::PartCount() const {
     return bar()->count();
 }
 
-QAccessibleInterface* PageTabBarAccessible::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
-    auto* self = const_cast<PageTabBarAccessible*>(this);
-    return tabs_.At(index, [self](int i) { return new PageTabAccessible(self, i); });
+QAccessibleInterface* PageTabBarAccessible::MakePart(int index) {
+    return new PageTabAccessible(this, index);
 }
 
-int PageTabBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return tabs_.IndexOf(child);
-}
-
-QAccessibleInterface* PageTabBarAccessible::childAt(int x, int y) const {
-    const int index = bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y)));
-    return index >= 0 ? child(index) : nullptr;
+int PageTabBarAccessible::PartAt(QPoint local) const {
+    return bar()->tabAt(local);
 }
 
 QAccessibleInterface* PageTabBarAccessible::focusChild() const {

@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "AccessibleChildren.h"
+#include "DrawnPartsAccessible.h"
 
 namespace mondaro {
 
@@ -26,20 +26,19 @@ public:
 // The page tabs: a page tab list whose tabs are named by their captions, selected as the bar
 // shows them, focused only while the bar has the keyboard focus (the toolkit's own tabs all
 // say the current one is focused), and chosen by the Press action.
-class PageTabBarAccessible : public QAccessibleWidget {
+class PageTabBarAccessible : public DrawnPartsAccessible {
 public:
     explicit PageTabBarAccessible(PageTabBar* bar);
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
     PageTabBar* bar() const;
 
-private:
-    mutable AccessibleChildren tabs_;
+protected:
+    // The tabs.
+    int PartCount() const override;
+    QAccessibleInterface* MakePart(int index) override;
+    int PartAt(QPoint local) const override;
 };
 
 // A link in the About box: a link named by its address, followed by the Press action.

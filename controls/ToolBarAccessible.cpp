@@ -52,7 +52,8 @@ private:
 
 }  // namespace
 
-ToolBarAccessible::ToolBarAccessible(ToolBar* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+ToolBarAccessible::ToolBarAccessible(ToolBar* bar)
+    : DrawnPartsAccessible(bar, QAccessible::ToolBar) {}
 
 ToolBarAccessible::~ToolBarAccessible() = default;
 
@@ -60,30 +61,23 @@ ToolBar* ToolBarAccessible::bar() const {
     return static_cast<ToolBar*>(widget());
 }
 
-int ToolBarAccessible::childCount() const {
+int ToolBarAccessible::PartCount() const {
     return bar()->ButtonCount();
 }
 
-QAccessibleInterface* ToolBarAccessible::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
-    auto* self = const_cast<ToolBarAccessible*>(this);
-    return buttons_.At(index, [self](int i) { return new ToolBarButtonAccessible(self, i); });
+QAccessibleInterface* ToolBarAccessible::MakePart(int index) {
+    return new ToolBarButtonAccessible(this, index);
 }
 
-int ToolBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return buttons_.IndexOf(child);
+int ToolBarAccessible::PartAt(QPoint local) const {
+    for (int i = 0; i < PartCount(); ++i)
+        if (bar()->Button(i).rect.Contains(local)) return i;
+    return -1;
 }
 
 QAccessibleInterface* ToolBarAccessible::focusChild() const {
     return bar()->hasFocus() && bar()->FocusedButton() >= 0 ? child(bar()->FocusedButton())
                                                             : nullptr;
-}
-
-QAccessibleInterface* ToolBarAccessible::childAt(int x, int y) const {
-    const QPoint local = bar()->mapFromGlobal(QPoint(x, y));
-    for (int i = 0; i < childCount(); ++i)
-        if (bar()->Button(i).rect.Contains(local)) return child(i);
-    return nullptr;
 }
 
 QAccessibleInterface* ToolBarAccessible::Create(const QString& className, QObject* object) {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
-
-#include <vector>
-
-#include "AccessibleChildren.h"
+#include "DrawnPartsAccessible.h"
 
 namespace mondaro {
 
@@ -13,15 +9,11 @@ class ToolBar;
 // A tool bar as assistive technology sees it: a tool bar of buttons, each named by its tip
 // text in the interface language, disabled or checked as the bar shows it, and pressed by
 // the same message a click sends.
-class ToolBarAccessible : public QAccessibleWidget {
+class ToolBarAccessible : public DrawnPartsAccessible {
 public:
     explicit ToolBarAccessible(ToolBar* bar);
     ~ToolBarAccessible() override;
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     // The button the keyboard has chosen while the bar has the focus.
     QAccessibleInterface* focusChild() const override;
 
@@ -30,9 +22,11 @@ public:
     // The toolkit's factory hook: the interface of a ToolBar, none for anything else.
     static QAccessibleInterface* Create(const QString& className, QObject* object);
 
-private:
-    // Made on first use, registered with the toolkit and withdrawn with the bar's interface.
-    mutable AccessibleChildren buttons_;
+protected:
+    // The buttons.
+    int PartCount() const override;
+    QAccessibleInterface* MakePart(int index) override;
+    int PartAt(QPoint local) const override;
 };
 
 }  // namespace mondaro

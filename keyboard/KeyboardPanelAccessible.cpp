@@ -2,6 +2,7 @@
 
 #include "AccessibleButton.h"
 #include "KeyboardPanel.h"
+#include "PanelKeyTable.h"
 #include "PanelPictures.h"
 
 namespace mondaro {
@@ -69,7 +70,7 @@ private:
 }  // namespace
 
 KeyboardPanelAccessible::KeyboardPanelAccessible(KeyboardPanel* panel)
-    : QAccessibleWidget(panel, QAccessible::Grouping, QStringLiteral("On-screen keyboard")) {}
+    : DrawnPartsAccessible(panel, QAccessible::Grouping, QStringLiteral("On-screen keyboard")) {}
 
 KeyboardPanelAccessible::~KeyboardPanelAccessible() = default;
 
@@ -77,32 +78,23 @@ KeyboardPanel* KeyboardPanelAccessible::panel() const {
     return static_cast<KeyboardPanel*>(widget());
 }
 
-int KeyboardPanelAccessible::childCount() const {
+int KeyboardPanelAccessible::PartCount() const {
     return static_cast<int>(Keys().size());
 }
 
-QAccessibleInterface* KeyboardPanelAccessible::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
-    auto* self = const_cast<KeyboardPanelAccessible*>(this);
-    return keys_.At(index, [self](int i) {
-        return new PanelKeyAccessible(self, Keys()[static_cast<size_t>(i)]);
-    });
+QAccessibleInterface* KeyboardPanelAccessible::MakePart(int index) {
+    return new PanelKeyAccessible(this, Keys()[static_cast<size_t>(index)]);
 }
 
-int KeyboardPanelAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return keys_.IndexOf(child);
-}
-
-QAccessibleInterface* KeyboardPanelAccessible::childAt(int x, int y) const {
+int KeyboardPanelAccessible::PartAt(QPoint local) const {
     const KeyboardPanel* panel = this->panel();
-    const QPoint local = panel->mapFromGlobal(QPoint(x, y));
     const PanelKeyPosition key =
         PanelHitTest(local.x(), local.y(), panel->centre().x(), panel->centre().y());
-    if (key.row < 0) return nullptr;
+    if (key.row < 0) return -1;
     const auto& keys = Keys();
     for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == key) return child(static_cast<int>(i));
-    return nullptr;
+        if (keys[i] == key) return static_cast<int>(i);
+    return -1;
 }
 
 QAccessibleInterface* KeyboardPanelAccessible::Create(const QString& className, QObject* object) {

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
-
-#include <vector>
-
-#include "AccessibleChildren.h"
-
-#include "PanelKeyTable.h"
+#include "DrawnPartsAccessible.h"
 
 namespace mondaro {
 
@@ -14,24 +8,21 @@ class KeyboardPanel;
 
 // The panel as assistive technology sees it: a group of buttons, one per key of the on-screen
 // keyboard, each named by the label the keyboard shows on it.
-class KeyboardPanelAccessible : public QAccessibleWidget {
+class KeyboardPanelAccessible : public DrawnPartsAccessible {
 public:
     explicit KeyboardPanelAccessible(KeyboardPanel* panel);
     ~KeyboardPanelAccessible() override;
-
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
 
     KeyboardPanel* panel() const;
 
     // The toolkit's factory hook: the interface of a KeyboardPanel, none for anything else.
     static QAccessibleInterface* Create(const QString& className, QObject* object);
 
-private:
-    // Made on first use, registered with the toolkit and withdrawn with the panel's interface.
-    mutable AccessibleChildren keys_;
+protected:
+    // The keys, row by row.
+    int PartCount() const override;
+    QAccessibleInterface* MakePart(int index) override;
+    int PartAt(QPoint local) const override;
 };
 
 }  // namespace mondaro
