@@ -172,16 +172,15 @@ void MainDialog::CreateControls() {
     // font unless the direction gives it a script's.
     setFont(TemplateFont());
     const QSize base = DialogBaseUnits(font());
-    const MainWindowControls controls =
-        MainWindowControls::Create(*this, *dialog, base, keyboard_.services());
-    topToolBar_ = controls.topToolBar;
-    searchToolBar_ = controls.searchToolBar;
-    entryCombo_ = controls.entry;
+    const MainWindowControls controls(*this, *dialog, base);
+    topToolBar_ = controls.MakeTopToolBar();
+    searchToolBar_ = controls.MakeSearchToolBar();
+    entryCombo_ = controls.MakeEntry();
     history_.SetEntry(entryCombo_);
     history_.AddShortcuts(*this);
-    pageTabs_ = controls.tabs;
-    translationView_ = controls.translationView;
-    keyboard_.AttachPanel(controls.keyboardPanel);
+    pageTabs_ = controls.MakeTabs();
+    translationView_ = controls.MakeTranslationView();
+    keyboard_.AttachPanel(controls.MakeKeyboardPanel(keyboard_.services()));
     translation_.SetView(translationView_);
     connect(entryCombo_, &EntryComboBox::entryTextChanged, this, &MainDialog::OnEntryTextChanged);
     // The list moves under the typed word, which stays as it was typed.
