@@ -1,7 +1,6 @@
 #include "AboutBox.h"
 
 #include "AboutDialog.h"
-#include "FlatButton.h"
 #include "InterfaceFonts.h"
 
 namespace mondaro {
@@ -22,7 +21,7 @@ bool AboutBox::Open(DesktopShell& shell, int language, const InterfaceFonts& fon
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
-    dialog->okButton()->setFocus();
+    dialog->FocusOkButton();
     return true;
 }
 

@@ -82,6 +82,10 @@ void AboutDialog::SetLanguage(int language, const QFont* font) {
     okButton_->update();
 }
 
+void AboutDialog::FocusOkButton() {
+    okButton_->setFocus();
+}
+
 QString AboutDialog::ControlText(int controlId) const {
     const auto* label = findChild<QLabel*>(QString::number(controlId));
     return label ? label->text() : QString();

@@ -26,6 +26,9 @@ public:
     // The OK button's caption in `language`, drawn in `font` (nullptr: the dialog's own).
     void SetLanguage(int language, const QFont* font);
 
+    // The keyboard to the OK button, as the box opens.
+    void FocusOkButton();
+
     FlatButton* okButton() const { return okButton_; }
     HyperLink* makerLink() const { return makerLink_; }
     HyperLink* dataLink() const { return dataLink_; }

@@ -30,7 +30,6 @@
 #include "Messages.h"
 #include "OutsideLookup.h"
 #include "OwnerDrawMenu.h"
-#include "PageTabBar.h"
 #include "PageTabControl.h"
 #include "PrivateMessage.h"
 #include "ProductName.h"
@@ -292,8 +291,7 @@ void MainDialog::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!panel_.sizing().layoutReady || isMinimized()) return;
     QPainter painter(this);
-    PageTabBar* bar = pageTabs_->tabBar();
-    const QRect item = bar->tabRect(pageTabs_->currentIndex()).translated(bar->pos());
+    const QRect item = pageTabs_->CurrentTabRect();
     ControlPainter::RaisedDoubleFrame(
         painter, TranslationFrameRect(panel_.sizing().clientWidth, 0, item, pageTabs_->geometry()));
 }
@@ -401,7 +399,7 @@ void MainDialog::LookUpFromOutside(const QString& text) {
 // A word in the other language's script turns the direction round first, as the direction button
 // would, then is looked up there: σπίτι pasted while English is the source finds ΣΠΙΤΙ.
 bool MainDialog::FollowTypedScript() {
-    const QString typed = entryCombo_->lineEdit() ? entryCombo_->lineEdit()->text() : QString();
+    const QString typed = entryCombo_->TypedText();
     const std::optional<int> source = SourceForScript(
         typed, mondaro::SourceLanguage, properties_.dialog()->followScript(), workers_.idle == 1);
     if (!source) return false;
@@ -623,7 +621,7 @@ void MainDialog::SaveOnDestroy() {
         listsSaveError_ = "the Filtered lists could not be written";
     SaveHistory();
     translation_.lines.clear();
-    filteredPage_->filteredList()->DeleteAllRows();
+    filteredPage_->DeleteAllRows();
     translationView_->DeleteAllRows();
     panel_.StopCountdown();
 }

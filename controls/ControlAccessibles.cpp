@@ -51,8 +51,7 @@ EntryComboBoxAccessible::EntryComboBoxAccessible(EntryComboBox* box)
 
 QString EntryComboBoxAccessible::text(QAccessible::Text type) const {
     const auto* box = static_cast<const EntryComboBox*>(widget());
-    if (type == QAccessible::Value)
-        return box->lineEdit() ? box->lineEdit()->text() : box->currentText();
+    if (type == QAccessible::Value) return box->TypedText();
     return QAccessibleWidget::text(type);
 }
 

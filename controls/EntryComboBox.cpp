@@ -85,6 +85,10 @@ bool EntryComboBox::event(QEvent* event) {
     return true;
 }
 
+QString EntryComboBox::TypedText() const {
+    return lineEdit() ? lineEdit()->text() : currentText();
+}
+
 std::string EntryComboBox::GetEntryText() const {
     return lineEdit() ? CodePage::FromUnicode(lineEdit()->text(), textLanguage) : std::string();
 }

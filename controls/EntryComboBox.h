@@ -26,6 +26,8 @@ public:
     explicit EntryComboBox(Kind kind = Kind::WithEdit, QWidget* parent = nullptr);
 
     std::string GetEntryText() const;
+    // The text in the edit as it shows it; the shown item's for a box without an edit.
+    QString TypedText() const;
     // Replaces the edit's text; reported like any other change.
     void SetEntryText(const std::string& bytes);
 

@@ -54,6 +54,10 @@ void PageTabControl::SetTabMargins() {
     LayOutBar();
 }
 
+QRect PageTabControl::CurrentTabRect() const {
+    return bar_->tabRect(bar_->currentIndex()).translated(bar_->pos());
+}
+
 QRect PageTabControl::PageArea() const {
     const int top = bar_->sizeHint().height();
     return QRect(0, top, width(), std::max(height() - top, 0));

@@ -28,6 +28,8 @@ public:
     void SetTabMargins();
 
     PageTabBar* tabBar() const { return bar_; }
+    // The current tab's rectangle, in this control's coordinates.
+    QRect CurrentTabRect() const;
     // The framed area under the tabs, in this control's coordinates.
     QRect PageArea() const;
 

@@ -40,6 +40,10 @@ FilteredPage::FilteredPage(PageHost& host, Dictionary& dictionary, QWidget* pare
 
 FilteredPage::~FilteredPage() = default;
 
+void FilteredPage::DeleteAllRows() {
+    filteredList_->DeleteAllRows();
+}
+
 void FilteredPage::SetListFont(const QFont* font) {
     // The view draws its rows in this font (the script's, or the view's own for nullptr).
     filteredList_->SetRowFont(font);

@@ -35,6 +35,8 @@ public:
     // The items in list order, and their wholesale replacement.
     std::vector<std::string> Rows() const;
     void SetRows(const std::vector<std::string>& rows);
+    // Empties the list view at the end of the run.
+    void DeleteAllRows();
     // A direction change's move: the shown items go to the array of `oldSource`, the array of
     // `newSource` fills the list. Nothing moves when the source stays.
     void MoveListsForDirection(int oldSource, int newSource);
