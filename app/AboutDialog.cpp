@@ -57,7 +57,7 @@ void AboutDialog::CreateControls(DesktopShell& shell) {
     picture_->setPixmap(QPixmap::fromImage(
         AboutPicture(kBitmapAboutBanner, picture_->size(), picture_->devicePixelRatioF())));
     // The banner is the maker's logo.
-    picture_->setAccessibleName(QStringLiteral("Palvex"));
+    picture_->setAccessibleName(QString::fromLatin1(kMakerName));
     for (const FixedText& fixed : kTexts) {
         auto* label = new QLabel(QString::fromStdString(fixed.text), this);
         place(label, fixed.id);
