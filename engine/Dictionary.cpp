@@ -5,11 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "BaseFormTable.h"
 #include "CharacterRules.h"
 #include "CliticRules.h"
 #include "NearestWordVisitor.h"
+#include "PackedTable.h"
 #include "PosLabels.h"
+#include "PronunciationTable.h"
+#include "SearchContext.h"
+#include "SpellingTable.h"
 #include "TrieFormat.h"
+#include "WordCache.h"
+#include "WordList.h"
+#include "WordTrie.h"
 
 namespace mondaro {
 
@@ -34,7 +42,23 @@ TranslationRecord EmptyRecord() {
 
 }  // namespace
 
+struct Dictionary::Readers {
+    WordTrie words[2];
+    // The stored word lists, checked when opened; read from once cached_ (see WordCaching). In
+    // the WordLists data set a list waits unchecked until it is first read, so that a scan of
+    // one language reads only that one.
+    WordCache caches[2];
+    WordList unchecked[2];
+    PackedTable tables[2];
+    BaseFormTable baseForms;
+    PronunciationTable pronunciations;
+    SpellingTable spellings;
+    SearchContext search = {};
+};
+
 Dictionary TheDictionary;
+
+Dictionary::Dictionary() : readers_(std::make_unique<Readers>()) {}
 
 Dictionary::~Dictionary() {
     Close();
@@ -42,15 +66,15 @@ Dictionary::~Dictionary() {
 
 void Dictionary::Close() {
     for (int i = 0; i < 2; ++i) {
-        words_[i].Close();
-        tables_[i].Close();
-        caches_[i] = WordCache{};
-        unchecked_[i].Close();
+        readers_->words[i].Close();
+        readers_->tables[i].Close();
+        readers_->caches[i] = WordCache{};
+        readers_->unchecked[i].Close();
         cached_[i] = false;
     }
-    baseForms_.Close();
-    pronunciations_.Close();
-    spellings_.Close();
+    readers_->baseForms.Close();
+    readers_->pronunciations.Close();
+    readers_->spellings.Close();
     cachingStarted_ = false;
 }
 
@@ -65,53 +89,55 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     const bool lists = set != DataSet::Lookups;
     auto inFolder = [&folder](const char* name) { return folder + "/" + name; };
     for (int i = 0; i < 2 && lookups; ++i) {
-        if (!words_[i].Open(inFolder(dictdata::kWordFile[i]),
-                            inFolder(dictdata::kCompanionFile[i]))) {
-            error_ = words_[i].error();
+        if (!readers_->words[i].Open(inFolder(dictdata::kWordFile[i]),
+                                     inFolder(dictdata::kCompanionFile[i]))) {
+            error_ = readers_->words[i].error();
             break;
         }
     }
     for (int i = 0; i < 2 && lookups && error_.empty(); ++i) {
-        if (!tables_[i].Open(inFolder(dictdata::kTableFile[i]))) error_ = tables_[i].error();
+        if (!readers_->tables[i].Open(inFolder(dictdata::kTableFile[i])))
+            error_ = readers_->tables[i].error();
         // The reader needs the label and translation columns.
-        else if (tables_[i].ColumnCount() < dictdata::kColumnCount)
+        else if (readers_->tables[i].ColumnCount() < dictdata::kColumnCount)
             error_ = inFolder(dictdata::kTableFile[i]) + ": fewer than three columns";
     }
-    if (lookups && error_.empty() && !baseForms_.Open(inFolder(dictdata::kBaseFormFile)))
-        error_ = baseForms_.error();
-    if (lookups && error_.empty() && !pronunciations_.Open(inFolder(dictdata::kPronunciationFile)))
-        error_ = pronunciations_.error();
-    if (lookups && error_.empty() && !spellings_.Open(inFolder(dictdata::kSpellingFile)))
-        error_ = spellings_.error();
+    if (lookups && error_.empty() && !readers_->baseForms.Open(inFolder(dictdata::kBaseFormFile)))
+        error_ = readers_->baseForms.error();
+    if (lookups && error_.empty() &&
+        !readers_->pronunciations.Open(inFolder(dictdata::kPronunciationFile)))
+        error_ = readers_->pronunciations.error();
+    if (lookups && error_.empty() && !readers_->spellings.Open(inFolder(dictdata::kSpellingFile)))
+        error_ = readers_->spellings.error();
     for (int i = 0; i < 2 && lists && error_.empty(); ++i) {
         WordList list;
         if (!list.Open(inFolder(dictdata::kWordListFile[i])))
             error_ = list.error();
         else if (!lookups)
-            unchecked_[i] = std::move(list);
+            readers_->unchecked[i] = std::move(list);
         // An empty list has nothing to check; its language has no words to read either way.
-        else if (list.count() > 0 && !caches_[i].Build(std::move(list)))
+        else if (list.count() > 0 && !readers_->caches[i].Build(std::move(list)))
             error_ = DamagedList(inFolder(dictdata::kWordListFile[i]));
     }
     // Entry n of a direction is word n of its source language, row n of its table and word n of
     // its stored list.
-    int counts[2] = {unchecked_[0].count(), unchecked_[1].count()};
+    int counts[2] = {readers_->unchecked[0].count(), readers_->unchecked[1].count()};
     for (int i = 0; i < 2 && lookups && error_.empty(); ++i) {
-        counts[i] = words_[i].WordCount();
+        counts[i] = readers_->words[i].WordCount();
         const std::string wordFile = inFolder(dictdata::kWordFile[i]);
         const auto mismatch = [&](const char* other, int theirs, const char* what) {
             return wordFile + " holds " + std::to_string(counts[i]) + " words but " +
                    inFolder(other) + " has " + std::to_string(theirs) + " " + what;
         };
-        if (!words_[i].countIsComplete())
+        if (!readers_->words[i].countIsComplete())
             error_ = wordFile + ": damaged (its word tree cannot be read to the end)";
-        else if (counts[i] != tables_[i].RowCount())
-            error_ = mismatch(dictdata::kTableFile[i], tables_[i].RowCount(), "rows");
-        else if (uint32_t(counts[i]) != pronunciations_.Count(i))
-            error_ = mismatch(dictdata::kPronunciationFile, int(pronunciations_.Count(i)),
+        else if (counts[i] != readers_->tables[i].RowCount())
+            error_ = mismatch(dictdata::kTableFile[i], readers_->tables[i].RowCount(), "rows");
+        else if (uint32_t(counts[i]) != readers_->pronunciations.Count(i))
+            error_ = mismatch(dictdata::kPronunciationFile, int(readers_->pronunciations.Count(i)),
                               "pronunciations for them");
-        else if (lists && counts[i] != caches_[i].count())
-            error_ = mismatch(dictdata::kWordListFile[i], caches_[i].count(), "words");
+        else if (lists && counts[i] != readers_->caches[i].count())
+            error_ = mismatch(dictdata::kWordListFile[i], readers_->caches[i].count(), "words");
     }
     if (!error_.empty()) {
         Close();
@@ -129,10 +155,10 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
 }
 
 bool Dictionary::Cached(int index) {
-    if (unchecked_[index].isOpen()) {
+    if (readers_->unchecked[index].isOpen()) {
         const std::string path = folder_ + "/" + dictdata::kWordListFile[index];
-        const bool empty = unchecked_[index].count() == 0;
-        if (!caches_[index].Build(std::move(unchecked_[index])) && !empty) {
+        const bool empty = readers_->unchecked[index].count() == 0;
+        if (!readers_->caches[index].Build(std::move(readers_->unchecked[index])) && !empty) {
             cached_[index] = false;
             error_ = DamagedList(path);
         }
@@ -149,7 +175,7 @@ void Dictionary::StartWordCaches() {
     cachingStarted_ = true;
     // A language without its stored list (not opened) keeps decoding its words from the tree.
     for (int i = 0; i < 2; ++i)
-        cached_[i] = caches_[i].count() > 0;
+        cached_[i] = readers_->caches[i].count() > 0;
 }
 
 bool Dictionary::WaitForWordCaches() {
@@ -159,17 +185,18 @@ bool Dictionary::WaitForWordCaches() {
 
 size_t Dictionary::wordCacheBytes() {
     std::lock_guard<std::mutex> guard(lock_);
-    return (cached_[0] ? caches_[0].bytes() : 0) + (cached_[1] ? caches_[1].bytes() : 0);
+    return (cached_[0] ? readers_->caches[0].bytes() : 0) +
+           (cached_[1] ? readers_->caches[1].bytes() : 0);
 }
 
 std::string Dictionary::WordUnlocked(int number, int language) {
     const int index = IndexFor(language);
     if (Cached(index)) {
-        if (number < 1 || number > caches_[index].count()) return kNoWord;
-        return caches_[index].Word(number);
+        if (number < 1 || number > readers_->caches[index].count()) return kNoWord;
+        return readers_->caches[index].Word(number);
     }
     char buffer[trie::kWordBufferSize + 1];
-    if (number == 0 || !words_[index].WordAt(number, buffer)) return kNoWord;
+    if (number == 0 || !readers_->words[index].WordAt(number, buffer)) return kNoWord;
     return std::string(buffer);
 }
 
@@ -181,8 +208,8 @@ std::string Dictionary::Word(int number, int language) {
 int Dictionary::Words(int first, int count, int language, WordVisitor& visitor) {
     std::lock_guard<std::mutex> guard(lock_);
     const int index = IndexFor(language);
-    if (Cached(index)) return caches_[index].WordsFrom(first, count, visitor);
-    return words_[index].WordsFrom(first, count, visitor);
+    if (Cached(index)) return readers_->caches[index].WordsFrom(first, count, visitor);
+    return readers_->words[index].WordsFrom(first, count, visitor);
 }
 
 int Dictionary::WordsContaining(int first, int count, int language, std::string_view key,
@@ -202,9 +229,9 @@ int Dictionary::WordsContaining(int first, int count, int language, std::string_
     };
     std::lock_guard<std::mutex> guard(lock_);
     const int index = IndexFor(language);
-    if (Cached(index)) return caches_[index].WordsContaining(first, count, key, visitor);
+    if (Cached(index)) return readers_->caches[index].WordsContaining(first, count, key, visitor);
     Filter filter(key, visitor);
-    return words_[index].WordsFrom(first, count, filter);
+    return readers_->words[index].WordsFrom(first, count, filter);
 }
 
 std::vector<std::string> Dictionary::Words(int first, int count, int language) {
@@ -237,7 +264,7 @@ TranslationRecord Dictionary::Translation(int entry, int source, int target,
     std::vector<std::string> found;
     {
         std::lock_guard<std::mutex> guard(lock_);
-        PackedTable& table = tables_[IndexFor(source)];
+        PackedTable& table = readers_->tables[IndexFor(source)];
         // Columns by number rather than by stepping along the row: an entry outside the
         // table then reads nothing instead of continuing the row read before.
         for (int v = table.Cell(dictdata::kLabelColumn, entry); v != -1 && v != 0;
@@ -292,28 +319,28 @@ int Dictionary::FindEntry(std::string& text, int language, EntryMatch match) {
     if (caching_ == WordCaching::Lazy && !cachingStarted_) StartWordCaches();
 
     // The word files hold every word in its folded capitals.
-    std::memset(search_.key, 0, sizeof search_.key);
-    std::memcpy(search_.key, key.data(), key.size());
-    FoldKey(language, search_.key, sizeof search_.key);
-    WordTrie& words = words_[IndexFor(language)];
+    std::memset(readers_->search.key, 0, sizeof readers_->search.key);
+    std::memcpy(readers_->search.key, key.data(), key.size());
+    FoldKey(language, readers_->search.key, sizeof readers_->search.key);
+    WordTrie& words = readers_->words[IndexFor(language)];
     // A damaged file's subtree counts can number a word past the end of its list; such a
     // number names no entry, so it is not handed on.
     const int count = IndexFor(language) == 0 ? wordCount1 : wordCount2;
     if (match == EntryMatch::Exact) {
-        if (search_.key[0] == '\0') return 0;
-        const int found = words.IndexOf(search_.key, WordTrie::Counting::On);
+        if (readers_->search.key[0] == '\0') return 0;
+        const int found = words.IndexOf(readers_->search.key, WordTrie::Counting::On);
         return found <= count ? found : 0;
     }
 
-    search_.language = language;
-    search_.result = -1;
-    NearestWordVisitor visitor(search_);
+    readers_->search.language = language;
+    readers_->search.result = -1;
+    NearestWordVisitor visitor(readers_->search);
     if (Cached(IndexFor(language)))
-        caches_[IndexFor(language)].VisitByDepth(visitor);
+        readers_->caches[IndexFor(language)].VisitByDepth(visitor);
     else
         words.Visit(visitor, WalkCommand::StartOver);
-    if (search_.result == -1) return entryCount;
-    return search_.result <= count ? search_.result : count;
+    if (readers_->search.result == -1) return entryCount;
+    return readers_->search.result <= count ? readers_->search.result : count;
 }
 
 std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
@@ -325,14 +352,15 @@ std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
     const int count = index == 0 ? wordCount1 : wordCount2;
     auto wordOf = [this, language](int entry) { return WordUnlocked(entry, language); };
     // A headword is filed only where a reader more likely means another headword (saw, πόδια).
-    std::vector<int> entries = baseForms_.Entries(form, index, count, wordOf);
-    const bool headword = words_[index].IndexOf(form.c_str(), WordTrie::Counting::Off) != 0;
+    std::vector<int> entries = readers_->baseForms.Entries(form, index, count, wordOf);
+    const bool headword =
+        readers_->words[index].IndexOf(form.c_str(), WordTrie::Counting::Off) != 0;
     // Dog's, they're: the clitic's host, itself a headword or a form of one.
     const std::string host(CliticHost(form, language));
     if (!entries.empty() || headword || host.empty()) return entries;
-    const int entry = words_[index].IndexOf(host.c_str(), WordTrie::Counting::On);
+    const int entry = readers_->words[index].IndexOf(host.c_str(), WordTrie::Counting::On);
     if (entry > 0) return entry <= count ? std::vector<int>{entry} : std::vector<int>{};
-    return baseForms_.Entries(host, index, count, wordOf);
+    return readers_->baseForms.Entries(host, index, count, wordOf);
 }
 
 std::vector<int> Dictionary::SpellingSenses(int entry, int language, const std::string& typed) {
@@ -341,12 +369,12 @@ std::vector<int> Dictionary::SpellingSenses(int entry, int language, const std::
     const std::string spelling = UpperCase(typed.substr(0, kMaxKeyLength), language);
     // Without an accent the text names no spelling of its own.
     if (spelling == FoldedCapitals(spelling, language)) return {};
-    return spellings_.Senses(entry, IndexFor(language), spelling);
+    return readers_->spellings.Senses(entry, IndexFor(language), spelling);
 }
 
 std::string Dictionary::Pronunciation(int entry, int language) {
     std::lock_guard<std::mutex> guard(lock_);
-    return std::string(pronunciations_.Pronunciation(entry, IndexFor(language)));
+    return std::string(readers_->pronunciations.Pronunciation(entry, IndexFor(language)));
 }
 
 }  // namespace mondaro

@@ -1,20 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "BaseFormTable.h"
 #include "DictionaryData.h"
-#include "PackedTable.h"
-#include "PronunciationTable.h"
-#include "SearchContext.h"
-#include "SpellingTable.h"
 #include "TranslationRecord.h"
-#include "WordCache.h"
-#include "WordList.h"
-#include "WordTrie.h"
+#include "WordVisitor.h"
 
 namespace mondaro {
 
@@ -39,6 +33,7 @@ enum class DataSet { All, Lookups, WordLists };
 // thread and a worker can share them.
 class Dictionary {
 public:
+    Dictionary();
     virtual ~Dictionary();
 
     // Opens the data files below `folder` (all of them, or those of `set`); false, with error()
@@ -102,26 +97,20 @@ private:
     void Close();
     void StartWordCaches();
 
+    // The readers of the mapped files and their read state, which only Dictionary.cpp needs to
+    // know; made with the dictionary, so the program-wide one exists before main().
+    struct Readers;
+
     std::mutex lock_;
-    WordTrie words_[2];
+    const std::unique_ptr<Readers> readers_;
     // Whether the language's words are read from its stored list; builds its cache first when
     // the list was left unchecked, and sets error() when it is damaged.
     bool Cached(int index);
 
-    // The stored word lists, checked when opened; read from once cached_ (see WordCaching). In
-    // the WordLists data set a list waits unchecked until it is first read, so that a scan of
-    // one language reads only that one.
-    WordCache caches_[2];
-    WordList unchecked_[2];
     std::string folder_;
     bool cached_[2] = {false, false};
     WordCaching caching_ = WordCaching::Off;
     bool cachingStarted_ = false;
-    PackedTable tables_[2];
-    BaseFormTable baseForms_;
-    PronunciationTable pronunciations_;
-    SpellingTable spellings_;
-    SearchContext search_ = {};
     std::string error_;
 };
 

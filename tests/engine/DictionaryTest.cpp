@@ -12,6 +12,7 @@
 #include "Language.h"
 #include "PackedTableWriter.h"
 #include "TrieTables.h"
+#include "WordTrie.h"
 
 using namespace mondaro;
 
