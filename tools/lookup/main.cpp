@@ -150,11 +150,15 @@ int LookUpWord(const std::string& word, const LookupOptions& options) {
                                            : 0;
 }
 
-// Ends the output: what could not be written (a full disk) is status 1.
-int Finish(int status) {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-    std::fprintf(stderr, "mondaro-lookup: write error: %s\n", std::strerror(errno));
-    return 1;
+// Ends the output and the process: what could not be written (a full disk) is status 1. The
+// process ends without unmapping the data files one by one: the kernel takes them back with the
+// rest at exit, and a lookup is short enough for that to be a good share of its time.
+[[noreturn]] void Finish(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "mondaro-lookup: write error: %s\n", std::strerror(errno));
+        status = 1;
+    }
+    std::_Exit(status);
 }
 
 // The free-text translation, with line breaks as the text field has them (CR LF).
@@ -212,10 +216,10 @@ int main(int argc, char** argv) {
     switch (request.action) {
         case LookupOptions::Action::Help:
             std::fputs(LookupHelp(), stdout);
-            return Finish(0);
+            Finish(0);
         case LookupOptions::Action::Version:
             std::fputs(LookupVersion().c_str(), stdout);
-            return Finish(0);
+            Finish(0);
         case LookupOptions::Action::Usage:
             std::fprintf(stderr,
                          "mondaro-lookup: %s\nTry 'mondaro-lookup --help' for more "
@@ -236,7 +240,7 @@ int main(int argc, char** argv) {
         if (datamanifest::Check(request.data, problems)) {
             std::printf("%s: every data file is as the manifest records it\n",
                         request.data.c_str());
-            return Finish(0);
+            Finish(0);
         }
         for (const std::string& problem : problems)
             std::fprintf(stderr, "mondaro-lookup: %s\n", problem.c_str());
@@ -256,7 +260,7 @@ int main(int argc, char** argv) {
     }
     if (request.action == LookupOptions::Action::Count) {
         std::printf("words1 %d\nwords2 %d\n", TheDictionary.wordCount1, TheDictionary.wordCount2);
-        return Finish(0);
+        Finish(0);
     }
     TheDictionary.entryCount =
         request.from == kEnglish ? TheDictionary.wordCount1 : TheDictionary.wordCount2;
@@ -272,7 +276,7 @@ int main(int argc, char** argv) {
         }
     }
     if (request.action == LookupOptions::Action::Export)
-        return Finish(PrintExport(request.text, request.from));
+        Finish(PrintExport(request.text, request.from));
     // The worst of the words' statuses: no entry, then only a nearest one.
     int status = 0;
     const auto take = [&status](int word) {
@@ -293,5 +297,5 @@ int main(int argc, char** argv) {
         }
         std::free(line);
     }
-    return Finish(status);
+    Finish(status);
 }
