@@ -18,6 +18,7 @@
 #include "DictionaryData.h"
 #include "FreedictSource.h"
 #include "Language.h"
+#include "PosLabels.h"
 #include "PronunciationIndex.h"
 #include "SpellingIndex.h"
 #include "WordFrequency.h"
@@ -44,7 +45,8 @@ uintmax_t SizeOf(const std::string& path) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: mondaro-dictbuild [--sources DIR] [--exceptions DIR] [--frequencies DIR] "
-                 "[--greek-spelling FILE.dic] [--list-base-forms FILE] --out DIR\n");
+                 "[--greek-spelling FILE.dic] [--list-base-forms FILE] [--list-translations FILE] "
+                 "--out DIR\n");
     return 2;
 }
 
@@ -86,6 +88,34 @@ bool ListBaseForms(const std::string& path, const DictionaryCompiler& compiler,
     return true;
 }
 
+// Every headword with its translations in the order the entry shows them and their labels, one
+// headword a line in UTF-8 ("el<TAB>word<TAB>N CAR|N AUTOMOBILE"): what a change of the order or
+// label rules does over the whole data shows in a diff.
+bool ListTranslations(const std::string& path, const DictionaryCompiler& compiler,
+                      std::string& error) {
+    std::ofstream out(path, std::ios::binary);
+    for (int index = 0; index < 2; ++index) {
+        const DictionaryCompiler::Language& language = compiler.language(index);
+        const DictionaryCompiler::Language& target = compiler.language(1 - index);
+        for (size_t n = 0; n < language.words.size(); ++n) {
+            out << (index == 0 ? "en" : "el") << '\t'
+                << FromCodePage(language.words[n], language.code) << '\t';
+            const std::vector<DictionaryCompiler::Translation>& row = language.rows[n];
+            for (size_t t = 0; t < row.size(); ++t) {
+                const int label = row[t].label;
+                out << (t ? "|" : "") << (label >= 0 && label < labelCount ? PosLabels[label] : "?")
+                    << ' ' << FromCodePage(target.words[size_t(row[t].word - 1)], target.code);
+            }
+            out << '\n';
+        }
+    }
+    if (!out.flush()) {
+        error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +123,7 @@ int main(int argc, char** argv) {
     std::string exceptions = "/usr/share/wordnet";
     std::string frequencies = "tools/dictbuild/frequency";
     std::string greekSpelling = "/usr/share/hunspell/el_GR.dic";
-    std::string out, listing;
+    std::string out, listing, translationListing;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc)
             sources = argv[++i];
@@ -105,6 +135,8 @@ int main(int argc, char** argv) {
             greekSpelling = argv[++i];
         else if (std::strcmp(argv[i], "--list-base-forms") == 0 && i + 1 < argc)
             listing = argv[++i];
+        else if (std::strcmp(argv[i], "--list-translations") == 0 && i + 1 < argc)
+            translationListing = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
         else
@@ -160,7 +192,8 @@ int main(int argc, char** argv) {
     if (!compiler.WriteFiles(out, error) || !baseForms.Write(compiler, out, error) ||
         !pronunciations.Write(out, error) || !spellings.Write(out, error) ||
         !datamanifest::Write(out, error) ||
-        (!listing.empty() && !ListBaseForms(listing, compiler, baseForms, error))) {
+        (!listing.empty() && !ListBaseForms(listing, compiler, baseForms, error)) ||
+        (!translationListing.empty() && !ListTranslations(translationListing, compiler, error))) {
         std::fprintf(stderr, "mondaro-dictbuild: %s\n", error.c_str());
         return 1;
     }
