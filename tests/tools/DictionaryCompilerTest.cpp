@@ -17,7 +17,7 @@ using namespace mondaro;
 
 namespace {
 
-constexpr int kA = 0, kN = 2, kV = 6, kPhr = 11;
+constexpr int kA = 0, kN = 2, kV = 6, kPhr = 11, kPart = 15;
 
 std::vector<std::string> WordsOf(const DictionaryCompiler::Language& language) {
     return language.words;
@@ -226,10 +226,13 @@ TEST(DictionaryCompilerLabels, GrammarAndWordShapesLabelWhatTheSourcesLeaveOpen)
             {"there is", -1, {{Greek("υπάρχει"), -1}}},
             {"about", -1, {{Greek("περί"), kN}}},
             {"back", -1, {{Greek("πίσω"), kA}}},
+            {"like", -1, {{Greek("σαν"), kPart}}},
         },
         {
             {Greek("αλήθεια"), kN, {{"truth", -1}}},
             {Greek("είναι"), kN, {{"being", -1}}},
+            {Greek("μα"), kPart, {{"by", -1}}},
+            {Greek("να"), kPart, {{"to", -1}}},
         });
     using T = std::vector<std::pair<std::string, std::string>>;
     // An adverb of an adjective, though the Greek word's own entry is a noun's.
@@ -243,6 +246,10 @@ TEST(DictionaryCompilerLabels, GrammarAndWordShapesLabelWhatTheSourcesLeaveOpen)
     EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΕΙΝΑΙ")), (T{{"BEING", "N"}}));
     // An adverb does not inflect; a source's A for it is a slip.
     EXPECT_EQ(TranslationsOf(compiler, 0, "BACK"), (T{{Greek("ΠΙΣΩ"), "ADV"}}));
+    // A source's "particle" for what the grammar names otherwise, but not for a particle.
+    EXPECT_EQ(TranslationsOf(compiler, 0, "LIKE"), (T{{Greek("ΣΑΝ"), "CONJ"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΜΑ")), (T{{"BY", "PREP"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΝΑ")), (T{{"TO", "PART"}}));
 }
 
 TEST(DictionaryCompilerLabels, AGreekPastBesideAnEnglishVerbFormOrClauseIsAVerb) {

@@ -241,6 +241,7 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
     const std::string greek = WithoutNotes(index == 0 ? target.word : head);
     const int englishWord = EnglishFunctionWordLabel(english);
     const int greekWord = GreekFunctionWordLabel(greek);
+    const bool grammarKnows = englishWord >= 0 || greekWord >= 0;
     auto functionClass = [&]() {
         if (englishWord >= 0) {
             ++labelSources_.functionWord;
@@ -249,7 +250,6 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
         ++labelSources_.greekWord;
         return greekWord;
     };
-    const bool grammarKnows = englishWord >= 0 || greekWord >= 0;
     // A function word is no noun, whatever a source says; a verb or adjective of the lists may
     // well be one too (το είναι, being).
     auto isClosed = [](int label) {
@@ -260,8 +260,12 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
     const bool noNoun = isClosed(englishWord) || isClosed(greekWord);
     // An adverb does not inflect: a source's A for πίσω, κάτω is a slip.
     const bool noAdjective = greekWord == kLabelAdv;
-    auto taken = [noNoun, noAdjective](int label) {
-        return label >= 0 && !(noNoun && label == kLabelN) && !(noAdjective && label == kLabelA);
+    // The sources call "particle" what the grammar names a conjunction or a preposition (σαν,
+    // like; μα, by); να, "to", is one.
+    const bool noParticle = grammarKnows && englishWord != kLabelPart && greekWord != kLabelPart;
+    auto taken = [noNoun, noAdjective, noParticle](int label) {
+        return label >= 0 && !(noNoun && label == kLabelN) && !(noAdjective && label == kLabelA) &&
+               !(noParticle && label == kLabelPart);
     };
     if (taken(target.label)) {
         ++labelSources_.given;

@@ -75,6 +75,7 @@ constexpr std::pair<std::string_view, int> kWords[] = {
     {"ALAS", kInterjection},   {"OUCH", kInterjection},   {"HURRAH", kInterjection},
     {"HOORAY", kInterjection}, {"PERHAPS", kAdverb},      {"MAYBE", kAdverb},
     {"MANY", kLabelA},         {"FEW", kLabelA},          {"SEVERAL", kLabelA},
+    {"WHY", kAdverb},          {"HOW", kAdverb},
 };
 
 // Greek in UTF-8, small letters; folded to stored forms when first asked for. Besides the closed
@@ -200,7 +201,7 @@ constexpr std::pair<std::string_view, int> kGreekWords[] = {
     {"πολλές", kLabelA},       {"πολλά", kLabelA},
     {"λίγος", kLabelA},        {"λίγη", kLabelA},
     {"λίγοι", kLabelA},        {"λίγες", kLabelA},
-    {"λίγα", kLabelA},
+    {"λίγα", kLabelA},         {"σαν", kConjunction},
 };
 
 const std::map<std::string, int>& GreekWords() {
