@@ -71,7 +71,7 @@ QFont TemplateFont() {
 
 }  // namespace
 
-MainDialog::MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget* parent)
+MainDialog::MainDialog(Dictionary& dictionary, ScriptFonts& fonts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dictionary_(dictionary),

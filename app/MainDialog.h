@@ -53,7 +53,7 @@ extern int TargetLanguage;
 class MainDialog : public QWidget, public WordListHost, public PageHost, public PropertiesHost {
     Q_OBJECT
 public:
-    MainDialog(Dictionary& dictionary, const ScriptFonts& fonts, QWidget* parent = nullptr);
+    MainDialog(Dictionary& dictionary, ScriptFonts& fonts, QWidget* parent = nullptr);
     ~MainDialog() override;
 
     // Builds the window's content; false, with error() naming the file, when the dictionary
@@ -187,7 +187,7 @@ private:
     void SaveHistory();
 
     Dictionary& dictionary_;
-    const ScriptFonts& fonts_;
+    ScriptFonts& fonts_;
     std::string error_;
     std::string listsSaveError_;
     std::string settingsSaveError_;

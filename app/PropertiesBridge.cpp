@@ -13,13 +13,13 @@ PropertiesBridge::~PropertiesBridge() {
     delete dialog_;
 }
 
-void PropertiesBridge::Create(QWidget& window, PropertiesHost& host, const ScriptFonts& fonts,
+void PropertiesBridge::Create(QWidget& window, PropertiesHost& host, ScriptFonts& fonts,
                               const QString& path) {
     for (int script = 0; script < ScriptFonts::kScripts; ++script) {
-        const auto& own = fonts.own(script);
         const auto& system = fonts.system(script);
-        fonts_.SetScript(script, own ? &*own : nullptr, system ? &*system : nullptr);
+        fonts_.SetScript(script, nullptr, system ? &*system : nullptr);
     }
+    fonts_.SetOwnSource([&fonts](int script) { return fonts.Own(script); });
     fonts_.SetUseSystemFonts(ScriptFonts::UseSystemFonts);
     dialog_ = new PropertiesDialog(host, fonts_, &window);
     // The loaded direction takes effect with the main window's full switch that follows. Until

@@ -27,8 +27,7 @@ public:
     // Creates the hidden dialog as a child window of `window`, which it changes through `host`,
     // and loads the settings from `path` (the defaults without one). Both outlive the bridge's
     // dialog.
-    void Create(QWidget& window, PropertiesHost& host, const ScriptFonts& fonts,
-                const QString& path);
+    void Create(QWidget& window, PropertiesHost& host, ScriptFonts& fonts, const QString& path);
     // Shows the dialog, or hides it when it is shown.
     void Toggle();
     // OK or Cancel hid the dialog.

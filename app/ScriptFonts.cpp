@@ -21,9 +21,6 @@ const ScriptFonts::ScriptFace kFaces[ScriptFonts::kScripts] = {
     {"palvexvi.ttf", "PalvexVi", 12, "Verdana", 11},
 };
 
-constexpr int kCreateOrder[ScriptFonts::kScripts] = {
-    kWesternClass, kCyrillicClass, kCentralEuropeanClass, kTurkishClass,   kBalticClass,
-    kGreekClass,   kArabicClass,   kHebrewClass,          kVietnameseClass};
 constexpr int kReleaseOrder[ScriptFonts::kScripts] = {
     kWesternClass, kCyrillicClass, kCentralEuropeanClass, kTurkishClass,   kBalticClass,
     kHebrewClass,  kGreekClass,    kArabicClass,          kVietnameseClass};
@@ -51,20 +48,31 @@ void ScriptFonts::Create(const QString& folder) {
     Release();
     folder_ = folder;
     library_ = std::make_unique<FontLibrary>();
-    for (int script : kCreateOrder) {
+    if (!UseSystemFonts) return;
+    for (int script = 0; script < kScripts; ++script) {
         const ScriptFace& entry = kFaces[script];
-        if (UseSystemFonts)
-            system_[size_t(script)] = MakeFont(entry.systemFace, entry.systemPixelHeight);
-        QString file = QDir(folder).filePath(QString::fromLatin1(entry.file));
-        // A face that cannot be made available leaves the script without its own font.
-        if (!library_->AddFace(file, QString::fromLatin1(entry.face))) continue;
-        own_[size_t(script)] = MakeFont(entry.face, entry.ownPixelHeight);
+        system_[size_t(script)] = MakeFont(entry.systemFace, entry.systemPixelHeight);
     }
+}
+
+const QFont* ScriptFonts::Own(int script) {
+    if (script < 0 || script >= kScripts || !library_) return nullptr;
+    auto& own = own_[size_t(script)];
+    if (!tried_[size_t(script)]) {
+        tried_[size_t(script)] = true;
+        const ScriptFace& entry = kFaces[script];
+        const QString file = QDir(folder_).filePath(QString::fromLatin1(entry.file));
+        // A face that cannot be made available leaves the script without its own font.
+        if (library_->AddFace(file, QString::fromLatin1(entry.face)))
+            own = MakeFont(entry.face, entry.ownPixelHeight);
+    }
+    return own ? &*own : nullptr;
 }
 
 void ScriptFonts::Release() {
     for (auto& font : own_)
         font.reset();
+    tried_.fill(false);
     for (auto& font : system_)
         font.reset();
     if (!library_) return;

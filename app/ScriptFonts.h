@@ -14,7 +14,9 @@ namespace mondaro {
 class FontLibrary;
 
 // One font per script (code-page class 0 to 8): from the program's own face and from the
-// system's face. Owns the own faces it made available and withdraws them when destroyed.
+// system's face. An own face is made available when its font is first asked for (the start's
+// first paint needs only the interface language's); owns the faces it made available and
+// withdraws them when destroyed.
 class ScriptFonts {
 public:
     static constexpr int kScripts = kCodePageClassCount;
@@ -33,13 +35,14 @@ public:
     ScriptFonts(const ScriptFonts&) = delete;
     ScriptFonts& operator=(const ScriptFonts&) = delete;
 
-    // Makes the own faces available (in the set-up order) and creates both fonts of each script.
+    // Creates the system font of each script; the own faces are taken from `folder`.
     void Create(const QString& folder);
     // Deletes the fonts and withdraws the own faces (in the shut-down order).
     void Release();
 
-    // The own font of a script, empty when its face could not be made available.
-    const std::optional<QFont>& own(int script) const { return own_[static_cast<size_t>(script)]; }
+    // The own font of a script, making its face available when first asked for; nullptr when
+    // the face cannot be made available, or before Create.
+    const QFont* Own(int script);
     const std::optional<QFont>& system(int script) const {
         return system_[static_cast<size_t>(script)];
     }
@@ -52,6 +55,7 @@ public:
 private:
     std::unique_ptr<FontLibrary> library_;
     QString folder_;
+    std::array<bool, kScripts> tried_{};
     std::array<std::optional<QFont>, kScripts> own_;
     std::array<std::optional<QFont>, kScripts> system_;
 };

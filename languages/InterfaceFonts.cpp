@@ -11,7 +11,7 @@ void InterfaceFonts::SetScript(int script, const QFont* own, const QFont* system
 }
 
 const QFont* InterfaceFonts::OwnOrSystem(int script) const {
-    const QFont* own = own_[static_cast<size_t>(script)];
+    const QFont* own = ownSource_ ? ownSource_(script) : own_[static_cast<size_t>(script)];
     return own ? own : system_[static_cast<size_t>(script)];
 }
 

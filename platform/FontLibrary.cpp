@@ -8,8 +8,8 @@
 namespace mondaro {
 
 FontLibrary::~FontLibrary() {
-    for (const auto& [key, id] : added_)
-        QFontDatabase::removeApplicationFont(id);
+    for (const auto& [key, added] : added_)
+        QFontDatabase::removeApplicationFont(added.id);
 }
 
 bool FontLibrary::AddFace(const QString& file, const QString& face) {
@@ -17,21 +17,22 @@ bool FontLibrary::AddFace(const QString& file, const QString& face) {
     // Read here, as a regular file only: the toolkit would wait for ever on a pipe in its place.
     MappedFile bytes;
     if (!bytes.Open(file.toStdString())) return false;
-    const int id = QFontDatabase::addApplicationFontFromData(
-        QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    // Not copied: the mapping stays until the face is withdrawn.
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     if (id < 0) return false;
     if (!QFontDatabase::applicationFontFamilies(id).contains(face, Qt::CaseSensitive)) {
         QFontDatabase::removeApplicationFont(id);
         return false;
     }
-    added_.emplace(std::make_pair(file, face), id);
+    added_.emplace(std::make_pair(file, face), Added{id, std::move(bytes)});
     return true;
 }
 
 void FontLibrary::RemoveFace(const QString& file, const QString& face) {
     auto found = added_.find({file, face});
     if (found == added_.end()) return;
-    QFontDatabase::removeApplicationFont(found->second);
+    QFontDatabase::removeApplicationFont(found->second.id);
     added_.erase(found);
 }
 

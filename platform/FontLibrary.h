@@ -5,11 +5,14 @@
 #include <map>
 #include <utility>
 
+#include "MappedFile.h"
+
 namespace mondaro {
 
 // Makes the program's own TrueType faces available to the application by file and face name,
 // and withdraws them again. Needs a QGuiApplication. Whatever is still added when the library is
-// destroyed is withdrawn then.
+// destroyed is withdrawn then. The toolkit reads a face from the file's mapping, which is kept
+// while the face is added: a face is not copied into memory of the program's own.
 class FontLibrary {
 public:
     FontLibrary() = default;
@@ -28,7 +31,11 @@ public:
     bool HasFace(const QString& file, const QString& face) const;
 
 private:
-    std::map<std::pair<QString, QString>, int> added_;  // (file, face) -> application font id
+    struct Added {
+        int id = -1;  // the toolkit's application font id
+        MappedFile bytes;
+    };
+    std::map<std::pair<QString, QString>, Added> added_;  // by (file, face)
 };
 
 }  // namespace mondaro

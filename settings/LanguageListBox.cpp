@@ -10,19 +10,20 @@ LanguageListBox::LanguageListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
 }
 
-void LanguageListBox::AddItemStyle(const QFont* font, bool rightAligned) {
-    fonts_.push_back(font);
+void LanguageListBox::AddItemStyle(int script, bool rightAligned) {
+    scripts_.push_back(script);
     rightAligned_.push_back(rightAligned);
 }
 
 void LanguageListBox::ClearAll() {
     clear();
-    fonts_.clear();
+    scripts_.clear();
     rightAligned_.clear();
 }
 
 const QFont* LanguageListBox::ItemFont(int index) const {
-    return index >= 0 && index < StyleCount() ? fonts_[static_cast<size_t>(index)] : nullptr;
+    if (index < 0 || index >= StyleCount() || !fontOf_) return nullptr;
+    return fontOf_(scripts_[static_cast<size_t>(index)]);
 }
 
 bool LanguageListBox::ItemRightAligned(int index) const {

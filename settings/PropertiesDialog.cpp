@@ -57,6 +57,7 @@ void PropertiesDialog::CreateControls() {
     languageGroup_ = place(new FlatGroupBox(this), kLanguageGroup);
     keyboardGroup_ = place(new FlatGroupBox(this), kKeyboardGroup);
     languageList_ = place(new LanguageListBox(this), kLanguageList);
+    languageList_->SetFontOfScript([this](int script) { return fonts_.ListItemFont(script); });
     connect(languageList_, &QListWidget::itemSelectionChanged, this,
             &PropertiesDialog::OnListSelectionChanged);
     for (size_t row = 0; row < rowWidgets_.size(); ++row) {
@@ -120,7 +121,7 @@ void PropertiesDialog::FillLanguageList() {
         if (!IsOfferedInterfaceLanguage(code)) continue;
         const QString entry = LanguageNameEntry(code);
         const ListItemStyle style = StyleOfScriptMark(entry.isEmpty() ? QChar() : entry.at(0));
-        languageList_->AddItemStyle(fonts_.ListItemFont(style.script), style.rightAligned);
+        languageList_->AddItemStyle(style.script, style.rightAligned);
         languageList_->addItem(entry.mid(1));
     }
     languageList_->setCurrentRow(LanguageToListIndex(interfaceLanguage_));
@@ -216,6 +217,9 @@ void PropertiesDialog::OnListSelectionChanged() {
 }
 
 void PropertiesDialog::showEvent(QShowEvent* event) {
+    // The list's faces are made available before it is first drawn, not while it is drawn.
+    for (int row = 0; row < languageList_->StyleCount(); ++row)
+        languageList_->ItemFont(row);
     QDialog::showEvent(event);
     savedInterfaceLanguage_ = interfaceLanguage_;
     savedChoice_ = rows_.choice;

@@ -1,10 +1,12 @@
 // Start-up of the program on a real display, against a minimal Qt window with the same kinds of
 // widgets: the time from starting the process to its first painted window, and the resident
 // memory once it has settled. Run under X (Xvfb and a window manager will do):
-//   DISPLAY=:N build/bench/startup_bench [ROUNDS]
+//   DISPLAY=:N build/bench/startup_bench [ROUNDS [OTHER_STARTUP_BENCH...]]
 // Each round starts both as processes of their own, each in a fresh home and run folder (the
 // program is single-instance per user and writes its lists and settings there), and prints the
-// medians.
+// medians. Copies of this benchmark from other builds are run in the same rounds, the order
+// turning each round, so that a change is measured against the build before it on a machine
+// whose load comes and goes.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -139,7 +141,7 @@ struct Sample {
 
 // Starts this program in `mode` in a fresh home and run folder (for the program: the staged
 // folder's files linked in) and reads its report.
-bool RunOnce(const char* self, const std::string& mode, Sample& sample) {
+bool RunOnce(const std::string& binary, const std::string& mode, Sample& sample) {
     char pattern[] = "/tmp/mondaro-startup-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return false;
     const fs::path root = pattern;
@@ -173,9 +175,9 @@ bool RunOnce(const char* self, const std::string& mode, Sample& sample) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::string self_ = fs::absolute(self).string();
+    std::string program = fs::absolute(binary).string();
     std::string modeArgument = "--" + mode;
-    char* argv[] = {self_.data(), modeArgument.data(), nullptr};
+    char* argv[] = {program.data(), modeArgument.data(), nullptr};
     const fs::path here = fs::current_path();
     fs::current_path(run);
     const long long started = MonotonicNs();
@@ -200,29 +202,50 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-int Drive(const char* self, int rounds) {
+// One program to start in each round: a binary and its mode.
+struct Contender {
+    std::string label;
+    std::string binary;
+    std::string mode;
+    std::vector<double> ms, kb;
+};
+
+int Drive(const char* self, int rounds, const std::vector<std::string>& others) {
     if (std::getenv("DISPLAY") == nullptr) {
         std::fprintf(stderr, "startup_bench: needs an X display (DISPLAY)\n");
         return 2;
     }
-    const std::string modes[] = {"program", "minimal"};
-    std::vector<double> ms[2], kb[2];
+    std::vector<Contender> contenders = {{"program", self, "program", {}, {}},
+                                         {"minimal window", self, "minimal", {}, {}}};
+    for (const std::string& other : others)
+        contenders.push_back({"program of " + other, other, "program", {}, {}});
     for (int round = 0; round < rounds; ++round) {
-        for (int m = 0; m < 2; ++m) {
+        for (size_t step = 0; step < contenders.size(); ++step) {
+            Contender& next = contenders[(size_t(round) + step) % contenders.size()];
             Sample sample;
-            if (!RunOnce(self, modes[m], sample)) {
-                std::fprintf(stderr, "startup_bench: the %s did not report\n", modes[m].c_str());
+            if (!RunOnce(next.binary, next.mode, sample)) {
+                std::fprintf(stderr, "startup_bench: the %s did not report\n", next.label.c_str());
                 return 1;
             }
-            ms[m].push_back(sample.ms);
-            kb[m].push_back(double(sample.kb));
+            next.ms.push_back(sample.ms);
+            next.kb.push_back(double(sample.kb));
         }
     }
+    const Contender& program = contenders[0];
+    const Contender& minimal = contenders[1];
     std::printf("medians of %d rounds   program   minimal window   ratio\n", rounds);
-    std::printf("to first paint         %7.1f ms %7.1f ms       %.2f\n", Median(ms[0]),
-                Median(ms[1]), Median(ms[0]) / Median(ms[1]));
-    std::printf("resident after start   %7.1f MB %7.1f MB       %.2f\n", Median(kb[0]) / 1024,
-                Median(kb[1]) / 1024, Median(kb[0]) / Median(kb[1]));
+    std::printf("to first paint         %7.1f ms %7.1f ms       %.2f\n", Median(program.ms),
+                Median(minimal.ms), Median(program.ms) / Median(minimal.ms));
+    std::printf("resident after start   %7.1f MB %7.1f MB       %.2f\n", Median(program.kb) / 1024,
+                Median(minimal.kb) / 1024, Median(program.kb) / Median(minimal.kb));
+    for (size_t i = 2; i < contenders.size(); ++i) {
+        const Contender& other = contenders[i];
+        std::printf(
+            "%s: to first paint %.1f ms (%.2f of the minimal window; this build %.3f of "
+            "it), resident %.1f MB\n",
+            other.label.c_str(), Median(other.ms), Median(other.ms) / Median(minimal.ms),
+            Median(program.ms) / Median(other.ms), Median(other.kb) / 1024);
+    }
     return 0;
 }
 
@@ -235,5 +258,6 @@ int main(int argc, char** argv) {
         return mondaro::DictionaryApp::Run(1, programArgv);
     }
     if (mode == "--minimal") return RunMinimalWindow(1, argv);
-    return Drive(argv[0], mode.empty() ? 5 : std::max(1, std::atoi(mode.c_str())));
+    const std::vector<std::string> others(argv + std::min(argc, 2), argv + argc);
+    return Drive(argv[0], mode.empty() ? 5 : std::max(1, std::atoi(mode.c_str())), others);
 }

@@ -3,6 +3,8 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -164,6 +166,38 @@ private slots:
         }
         dialog_.reset();
         fonts_.Release();
+    }
+
+    // The start makes only the interface language's own face available; another language's
+    // comes when it is chosen, and the Properties list's when the list is first shown.
+    void ownFacesAreMadeAvailableWhenFirstNeeded() {
+        const auto ownFamilies = [] {
+            QStringList own = QFontDatabase::families().filter(QStringLiteral("Palvex"));
+            own.sort();
+            return own;
+        };
+        fonts_.Create(QStringLiteral(MONDARO_STAGE_DIR));
+        dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
+        QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
+        PropertiesDialog& properties = *dialog_->properties();
+        properties.ApplyInterfaceLanguage(kEnglish);
+        QCOMPARE(ownFamilies(), QStringList{QStringLiteral("Palvexwe")});
+        QCOMPARE(QFontInfo(dialog_->pageTabs()->font()).family(), QStringLiteral("Palvexwe"));
+
+        properties.ApplyInterfaceLanguage(kGreek);
+        QCOMPARE(ownFamilies(),
+                 (QStringList{QStringLiteral("Palvexgr"), QStringLiteral("Palvexwe")}));
+        QCOMPARE(QFontInfo(dialog_->pageTabs()->font()).family(), QStringLiteral("Palvexgr"));
+
+        properties.show();
+        QVERIFY(ownFamilies().contains(QStringLiteral("Palvexar")));
+        // Language 6, Arabic.
+        const QFont* arabic = properties.languageList()->ItemFont(LanguageToListIndex(6));
+        QVERIFY(arabic != nullptr);
+        QCOMPARE(QFontInfo(*arabic).family(), QStringLiteral("Palvexar"));
+        dialog_.reset();
+        fonts_.Release();
+        QVERIFY(ownFamilies().isEmpty());
     }
 
     // The tabs keep their height in all eighteen interface languages, in the program's own
