@@ -12,6 +12,7 @@
 #include "PronunciationIndex.h"
 #include "SpellingIndex.h"
 #include "TempDir.h"
+#include "WordFrequency.h"
 
 using namespace mondaro;
 
@@ -197,6 +198,40 @@ TEST(DictionaryCompilerOrder, AFunctionWordOfTheHeadwordsClassComesFirst) {
     const auto row = TranslationsOf(compiler, 0, "FOR");
     ASSERT_EQ(row.size(), 3u);
     EXPECT_EQ(row[0], std::make_pair(Greek("ΓΙΑ"), std::string("PREP")));
+}
+
+// ταβέρνα's article gives "alehouse" first; the English table, which lists every word in use,
+// lacks it and lists "tavern". The Greek table is short, so a Greek word it lacks is no rarer.
+TEST(DictionaryCompilerOrder, AnEnglishWordThatTheTableLacksComesAfterOneInUse) {
+    TempDir dir;
+    // "tavern" and πανδοχείο far down their tables, past 9,000 other words.
+    auto padding = [](const std::string& letters) {
+        std::string lines;
+        for (int n = 0; n < 9000; ++n)
+            lines += letters.substr(size_t(n % 10) * 2, 2) +
+                     letters.substr(size_t(n / 10 % 10) * 2, 2) +
+                     letters.substr(size_t(n / 100 % 10) * 2, 2) +
+                     letters.substr(size_t(n / 1000) * 2, 2) + "\n";
+        return lines;
+    };
+    const std::string english = padding("aabbccddeeffgghhiijj") + "tavern\n";
+    const std::string greek = padding("αβγδεζηθικ") + "πανδοχείο\n";
+    dir.Write("english.tsv", {english.begin(), english.end()});
+    dir.Write("greek.txt", {greek.begin(), greek.end()});
+    WordFrequencies frequency;
+    std::string error;
+    ASSERT_TRUE(LoadFrequencyTables(dir.File(""), frequency, error)) << error;
+    DictionaryCompiler compiler;
+    compiler.UseFrequencies(frequency);
+    compiler.Compile({{"inn", kN, {{Greek("χάνι"), -1}, {Greek("πανδοχείο"), -1}}}},
+                     {{Greek("ταβέρνα"), kN, {{"alehouse", -1}, {"tavern", -1}}},
+                      {Greek("καπηλειό"), kN, {{"alehouse", -1}, {"grogshop", -1}}}});
+    auto first = [&compiler](int index, const std::string& word) {
+        return TranslationsOf(compiler, index, word).front().first;
+    };
+    EXPECT_EQ(first(1, Greek("ΤΑΒΕΡΝΑ")), "TAVERN");
+    EXPECT_EQ(first(1, Greek("ΚΑΠΗΛΕΙΟ")), "ALEHOUSE") << "neither is in use: the source's order";
+    EXPECT_EQ(first(0, "INN"), Greek("ΧΑΝΙ")) << "a Greek word the table lacks is not demoted";
 }
 
 TEST(DictionaryCompilerOrder, AComparativeComesAfterThePlainWordOfAPlainHeadword) {

@@ -462,6 +462,7 @@ std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordIn
             e.severalWords = bare.find(' ') != std::string::npos;
             e.noted = bare != t.word;
             e.rank = Rank(1 - index, WithoutNotes(t.spelling));
+            e.unused = to == kEnglish && frequencies_ != nullptr && e.rank == 0;
             e.marginal = marginal;
             e.sameClass = headClass >= 0 && headClass == FunctionWordLabel(1 - index, bare);
             const std::string& greek = index == 0 ? t.spelling : t.headSpelling;

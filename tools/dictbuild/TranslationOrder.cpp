@@ -100,6 +100,10 @@ double TranslationScore(const TranslationEvidence& e) {
     if (e.sameClass) score += 1.0;
     // "great" is μεγάλος, though μεγαλύτερος gives "great" back.
     if (e.otherDegree) score -= 1.0;
+    // The English table lists every word its subtitles use a few times, so a word it lacks
+    // (alehouse, cinematograph) is seldom the one meant, where Greek's shorter list knows
+    // nothing of a word it lacks.
+    if (e.unused) score -= 0.5;
     // A phrase is rarely what the reader of one word means first.
     if (e.severalWords) score -= 0.5;
     // The plain word before the same word with a note.

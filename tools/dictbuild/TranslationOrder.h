@@ -17,6 +17,7 @@ struct TranslationEvidence {
     bool marginal = false;      // an affix, a proper name or a romanised word
     bool sameClass = false;     // both words are function words of one class: for, για
     bool otherDegree = false;   // a Greek comparative for an English word that is none
+    bool unused = false;        // an English word that the English table does not list at all
 };
 
 // The order in which an entry shows its translations, as indexes into `evidence`: ordinary words
