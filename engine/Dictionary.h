@@ -61,7 +61,9 @@ public:
     // The headwords that a word may be an inflected form of, as entry numbers, best first; an
     // English word with a clitic (dog's, they're) that the index does not know has those of its
     // host. A headword has them only where the index files it as more likely the form of
-    // another headword (saw: see, then saw itself). Empty for a form the index does not know.
+    // another headword (saw: see, then saw itself), or where the word is typed with the accents by
+    // which the headword is the form of another (άλλα: άλλος, then αλλά). Empty for a form the
+    // index does not know.
     std::vector<int> BaseForms(const std::string& word, int language);
 
     // Where the entry's stored form stands for several source spellings (η and ή): the places,

@@ -78,6 +78,11 @@ std::vector<SpellingSenses> SpellingTable::Spellings(int entry, int languageInde
         if (!byte(length) || length > recordBytes_ - at) return {};
         read.spelling.assign(reinterpret_cast<const char*>(records_) + at, length);
         at += length;
+        if (kFormOfBytes > recordBytes_ - at) return {};
+        read.formOf = static_cast<int>(ReadBigEndian(records_ + at, kFormOfBytes));
+        at += kFormOfBytes;
+        // Past what an entry number can be, only a damaged file holds it.
+        if (read.formOf < 0) return {};
         if (!byte(senses)) return {};
         for (size_t i = 0; i < senses; ++i) {
             size_t place = 0;
@@ -95,6 +100,13 @@ std::vector<int> SpellingTable::Senses(int entry, int languageIndex,
         if (found.spelling == spelling) return std::move(found.senses);
     }
     return {};
+}
+
+int SpellingTable::FormOf(int entry, int languageIndex, std::string_view spelling) const {
+    for (const SpellingSenses& found : Spellings(entry, languageIndex)) {
+        if (found.spelling == spelling) return found.formOf;
+    }
+    return 0;
 }
 
 }  // namespace mondaro

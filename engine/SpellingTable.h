@@ -9,10 +9,12 @@
 
 namespace mondaro {
 
-// One source spelling of a headword and the places of its translations in the headword's row.
+// One source spelling of a headword and the places of its translations in the headword's row;
+// or a spelling by which the headword is the form of another entry, and that entry.
 struct SpellingSenses {
     std::string spelling;  // capitals with their accents, in the language's code page
     std::vector<int> senses;
+    int formOf = 0;  // the entry the spelling is a form of; 0 for the headword's own spelling
 
     bool operator==(const SpellingSenses&) const = default;
 };
@@ -32,6 +34,9 @@ public:
     // The places of the translations that came from `spelling` (capitals with accents), in row
     // order; empty when the entry has no such spelling.
     std::vector<int> Senses(int entry, int languageIndex, std::string_view spelling) const;
+    // The entry that `spelling` of the entry is a form of (ΆΛΛΑ of ΑΛΛΑ: ΑΛΛΟΣ); 0 when the
+    // spelling is the entry's own or not listed.
+    int FormOf(int entry, int languageIndex, std::string_view spelling) const;
 
     // How many entries of the language are listed, and the entry number of the i-th (from 0).
     uint32_t Count(int languageIndex) const;

@@ -33,6 +33,10 @@ bool SpellingTableWriter::Write(const std::string& path, const std::array<Rows, 
                                   std::to_string(entry) + " is longer than the file holds");
                 records.push_back(static_cast<uint8_t>(s.spelling.size()));
                 records.insert(records.end(), s.spelling.begin(), s.spelling.end());
+                if (s.formOf < 0)
+                    return refuse("the spelling \"" + s.spelling + "\" of entry " +
+                                  std::to_string(entry) + " is a form of no entry");
+                AppendBigEndian(records, static_cast<uint32_t>(s.formOf), kFormOfBytes);
                 records.push_back(static_cast<uint8_t>(s.senses.size()));
                 for (int place : s.senses) {
                     if (place < 0 || size_t(place) > kMaxByteValue)

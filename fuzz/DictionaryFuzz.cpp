@@ -45,7 +45,9 @@ void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count
             Require(found >= 0 && found <= count, "an entry found is in the list");
         }
     }
-    for (const char* typed : {"", "a", "\xE1\xE3", "zz-.", "\xFF\xFF", "BIGGER", "LIVES"}) {
+    // The last two: a Greek word typed with accents, which may name another entry's form.
+    for (const char* typed : {"", "a", "\xE1\xE3", "zz-.", "\xFF\xFF", "BIGGER", "LIVES",
+                              "\xF3\xF0\xDF\xF4\xDF", "\xD3\xD0\xBA\xD4\xBA"}) {
         std::string key = typed;
         int found = dictionary.FindEntry(key, source, EntryMatch::Nearest);
         Require(found >= 0 && found <= count, "a nearest entry is in the list");

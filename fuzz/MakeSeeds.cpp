@@ -142,11 +142,14 @@ int main(int argc, char** argv) {
     if (!PronunciationTableWriter().Write(soundPath, sounds)) return 1;
     const std::string soundBytes = ReadWhole(soundPath);
     Save(out + "/pronunciation", "seed-folder", soundBytes);
-    // Greek word 2 as two spellings, each with a translation of its own.
+    // Greek word 2 as two spellings, each with a translation of its own, and a third spelled as
+    // the form of word 1.
     const std::string spellingPath = scratch.folder() + "/s.bin";
-    if (!SpellingTableWriter().Write(
-            spellingPath,
-            {{{}, {{2, {{"\xD3\xD0\xBA\xD4\xC9", {0}}, {"\xD3\xD0\xC9\xD4\xBA", {1}}}}}}}))
+    if (!SpellingTableWriter().Write(spellingPath, {{{},
+                                                     {{2,
+                                                       {{"\xD3\xD0\xBA\xD4\xC9", {0}},
+                                                        {"\xD3\xD0\xC9\xD4\xBA", {1}},
+                                                        {"\xD3\xD0\xBA\xD4\xBA", {}, 1}}}}}}))
         return 1;
     const std::string spellingBytes = ReadWhole(spellingPath);
     Save(out + "/spelling", "seed-folder", spellingBytes);

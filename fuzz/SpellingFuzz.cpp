@@ -17,6 +17,9 @@ void ReadEntry(const mondaro::SpellingTable& table, int entry, int language) {
                 "a spelling is no longer than the file allows");
         Require(s.senses.size() <= mondaro::spelling::kMaxByteValue,
                 "a spelling names no more places than the file allows");
+        Require(s.formOf >= 0, "a spelling is the form of no entry below the first");
+        Require(table.FormOf(entry, language, s.spelling) >= 0,
+                "a spelling is the form of no entry below the first");
         table.Senses(entry, language, s.spelling);
     }
 }

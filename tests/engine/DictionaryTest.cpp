@@ -57,8 +57,11 @@ protected:
                                            {{En("HOUSE"), kHousePronunciation}},
                                            {{El(kHouse), "\u02C8spi.ti"}}));
         // ΣΠΙΤΙ as two spellings: σπίτι gave the first translation, a made-up σπιτί the second.
+        // A made-up ζώη is ΖΩΗ spelled as a form of ΩΡΑ.
         ASSERT_TRUE(WriteSpellingFile(
-            dir_, {{{}, {{El(kHouse), {{kHouseSpelled, {0}}, {"\xD3\xD0\xC9\xD4\xBA", {1}}}}}}}));
+            dir_, {{{},
+                    {{El(kHouse), {{kHouseSpelled, {0}}, {"\xD3\xD0\xC9\xD4\xBA", {1}}}},
+                     {El(kZeta), {{"\xC6\xBF\xC7", {}, El(kLast)}}}}}}));
     }
 
     int En(const std::string& word) const { return Number(english_, word); }
@@ -359,6 +362,22 @@ TEST_F(DictionaryTest, GivesTheTranslationsOfTheSpellingTypedWithItsAccents) {
     EXPECT_TRUE(dictionary.SpellingSenses(El(kBig), kGreek, kHouseSpelled).empty());
     EXPECT_TRUE(dictionary.SpellingSenses(0, kGreek, kHouseSpelled).empty());
     EXPECT_TRUE(dictionary.SpellingSenses(En("HOUSE"), kEnglish, kHouseSpelled).empty());
+}
+
+TEST_F(DictionaryTest, AHeadwordTypedWithTheAccentsOfAnotherHeadwordsFormIsThatForm) {
+    Dictionary dictionary;
+    ASSERT_TRUE(Open(dictionary)) << dictionary.error();
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"\xE6\xFE\xE7", {El(kLast), El(kZeta)}},  // ζώη: the form first, then the headword
+        {"\xC6\xFE\xE7", {El(kLast), El(kZeta)}},  // Ζώη: the case does not count
+        {"\xE6\xF9\xE7", {}},                      // ζωη: without an accent it names no form
+        {kZeta, {}},
+        {"\xE6\xF9\xDE", {}},  // ζωή: an accent the form does not have
+    };
+    for (const auto& [typed, entries] : cases)
+        EXPECT_EQ(dictionary.BaseForms(typed, kGreek), entries) << typed;
+    // The spelling names no translation of ΖΩΗ's own.
+    EXPECT_TRUE(dictionary.SpellingSenses(El(kZeta), kGreek, "\xE6\xFE\xE7").empty());
 }
 
 TEST_F(DictionaryTest, GivesEachHeadwordsPronunciationInItsLanguage) {

@@ -37,11 +37,12 @@ protected:
 
 TEST_F(SpellingTableTest, ReadsBackEachEntrysSpellingsWithTheirPlaces) {
     SpellingTable table;
-    ASSERT_TRUE(table.Open(WriteRows(
-        {{{{3, {{"CAFE", {0}}, {"CAF\xC9", {1, 2}}}}},
-          {{2, {{kEta, {0, 2}}, {kEtaAccented, {1}}}}, {40, {{kBut, {0}}, {kOther, {1, 3}}}}}}})));
+    ASSERT_TRUE(table.Open(WriteRows({{{{3, {{"CAFE", {0}}, {"CAF\xC9", {1, 2}}}}},
+                                       {{2, {{kEta, {0, 2}}, {kEtaAccented, {1}}}},
+                                        {40, {{kBut, {0}}, {kOther, {1, 3}}}},
+                                        {41, {{kBut, {0}}, {kOther, {}, 12}}}}}})));
     EXPECT_EQ(table.Count(0), 1u);
-    EXPECT_EQ(table.Count(1), 2u);
+    EXPECT_EQ(table.Count(1), 3u);
     EXPECT_EQ(table.EntryAt(0, 1), 2);
     EXPECT_EQ(table.EntryAt(1, 1), 40);
     EXPECT_EQ(table.Spellings(2, 1),
@@ -49,12 +50,18 @@ TEST_F(SpellingTableTest, ReadsBackEachEntrysSpellingsWithTheirPlaces) {
     EXPECT_EQ(table.Senses(40, 1, kOther), (std::vector<int>{1, 3}));
     EXPECT_EQ(table.Senses(40, 1, kBut), std::vector<int>{0});
     EXPECT_EQ(table.Senses(3, 0, "CAF\xC9"), (std::vector<int>{1, 2}));
+    // ΆΛΛΑ of entry 41 is the form of entry 12, and names none of 41's translations.
+    EXPECT_EQ(table.FormOf(41, 1, kOther), 12);
+    EXPECT_TRUE(table.Senses(41, 1, kOther).empty());
+    EXPECT_EQ(table.Senses(41, 1, kBut), std::vector<int>{0});
+    for (auto [entry, spelling] : {std::pair{41, kBut}, {40, kOther}, {41, kEta}, {12, kOther}})
+        EXPECT_EQ(table.FormOf(entry, 1, spelling), 0) << entry;
     // A spelling the entry does not have, an entry not listed, a language that is none.
     EXPECT_TRUE(table.Senses(40, 1, kEta).empty());
     EXPECT_TRUE(table.Senses(3, 1, kEta).empty());
-    for (auto [entry, language] : {std::pair{1, 1}, {41, 1}, {0, 1}, {-2, 1}, {2, 2}, {2, -1}})
+    for (auto [entry, language] : {std::pair{1, 1}, {42, 1}, {0, 1}, {-2, 1}, {2, 2}, {2, -1}})
         EXPECT_TRUE(table.Spellings(entry, language).empty()) << entry << " " << language;
-    EXPECT_EQ(table.EntryAt(2, 1), 0);
+    EXPECT_EQ(table.EntryAt(3, 1), 0);
 }
 
 TEST_F(SpellingTableTest, FindsEveryEntryOfALongList) {
@@ -82,6 +89,7 @@ TEST_F(SpellingTableTest, WriterRefusesWhatTheFileCannotHold) {
         {"a place below the first", {{1, {{kEta, {-1}}}}}},
         {"too many places", {{1, {{kEta, std::vector<int>(256, 0)}}}}},
         {"too many spellings", {{1, std::vector<SpellingSenses>(256, {kEta, {0}})}}},
+        {"a form of no entry", {{1, {{kEta, {}, -3}}}}},
     };
     for (const auto& c : cases) {
         SpellingTableWriter writer;
@@ -96,12 +104,13 @@ TEST_F(SpellingTableTest, RefusesFilesThatAreNoneOrCutShort) {
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"empty", {}},
-        {"another magic", {'M', 'D', 'S', 'P', 'L', 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"header cut", {'M', 'D', 'S', 'P', 'L', 0, 0, 1, 0, 0}},
-        {"index cut", {'M', 'D', 'S', 'P', 'L', 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}},
+        // The earlier layout, whose spellings name no entry they are a form of.
+        {"another magic", {'M', 'D', 'S', 'P', 'L', 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"header cut", {'M', 'D', 'S', 'P', 'L', 0, 0, 2, 0, 0}},
+        {"index cut", {'M', 'D', 'S', 'P', 'L', 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}},
         // Counts so large that their index would wrap a 32-bit sum.
         {"huge counts",
-         {'M', 'D', 'S', 'P', 'L', 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+         {'M', 'D', 'S', 'P', 'L', 0, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
     };
     for (const auto& c : cases) {
         dir_.Write("spelling.bin", c.bytes);
@@ -126,9 +135,11 @@ TEST_F(SpellingTableTest, ADamagedRecordGivesNoSpellings) {
         std::vector<uint8_t> record;
     } cases[] = {
         {"no record", {}},
-        {"a spelling count without spellings", {2, 1, 'A', 1, 0}},
+        {"a spelling count without spellings", {2, 1, 'A', 0, 0, 0, 0, 1, 0}},
         {"a spelling longer than the rest", {1, 9, 'A', 'B'}},
-        {"places cut short", {1, 1, 'A', 3, 0, 1}},
+        {"the entry it is a form of cut short", {1, 1, 'A', 0, 0}},
+        {"a form of an entry past any number", {1, 1, 'A', 0x80, 0, 0, 0, 0}},
+        {"places cut short", {1, 1, 'A', 0, 0, 0, 0, 3, 0, 1}},
     };
     for (const auto& c : cases) {
         SpellingTable table;
@@ -136,7 +147,7 @@ TEST_F(SpellingTableTest, ADamagedRecordGivesNoSpellings) {
         EXPECT_TRUE(table.Spellings(7, 1).empty()) << c.what;
     }
     SpellingTable table;
-    ASSERT_TRUE(table.Open(WriteRecord({1, 1, 'A', 2, 0, 1})));
+    ASSERT_TRUE(table.Open(WriteRecord({1, 1, 'A', 0, 0, 0, 0, 2, 0, 1})));
     EXPECT_EQ(table.Senses(7, 1, "A"), (std::vector<int>{0, 1}));
 }
 

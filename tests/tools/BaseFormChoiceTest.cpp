@@ -89,10 +89,58 @@ TEST_F(BaseFormChoiceTest, AHeadwordIsFiledWhereTheOtherReadingIsUsedMore) {
     EXPECT_EQ(forms[0]["SAW"], (std::vector<int>{Number(0, "SEE"), Number(0, "SAW")}));
     EXPECT_EQ(forms[0]["WENT"], (std::vector<int>{Number(0, "GO"), Number(0, "WENT")}));
     // ΠΟΔΙΑ: πόδια, of πόδι, is ranked and ποδιά is not. ΠΗΓΑ: the sources spell it only as
-    // πηγαίνω's πήγα, so nothing tells the two readings apart.
-    EXPECT_EQ(filed[1], std::set<std::string>{Greek("ποδιά")});
+    // πηγαίνω's πήγα, so the ranks cannot tell the two readings apart; its translation can:
+    // went is a form of go, which translates πηγαίνω.
+    EXPECT_EQ(filed[1], (std::set<std::string>{Greek("ποδιά"), Greek("πήγα")}));
     EXPECT_EQ(forms[1][Greek("ποδιά")],
               (std::vector<int>{Number(1, Greek("πόδι")), Number(1, Greek("ποδιά"))}));
+    EXPECT_EQ(forms[1][Greek("πήγα")],
+              (std::vector<int>{Number(1, Greek("πηγαίνω")), Number(1, Greek("πήγα"))}));
+}
+
+// Where one spelling stands for both readings, the headword's own translation decides: filed
+// where it is a form of what the base mainly means, by the other language's forms.
+TEST(BaseFormChoiceByTranslation, AHeadwordTranslatedAsTheBasesFormIsFiled) {
+    constexpr int kA = 0;
+    DictionaryCompiler compiler;
+    compiler.Compile({{"hour", kN, {{Spelled("ώρα"), -1}}},
+                      {"hours", kN, {{Spelled("ώρες"), -1}}},
+                      {"minute", kN, {{Spelled("λεπτό"), -1}}},
+                      {"money", kN, {{Spelled("λεφτά"), -1}}},
+                      {"disappoint", kV, {{Spelled("απογοητεύω"), -1}}},
+                      {"disappointed", kA, {{Spelled("απογοητευμένος"), -1}}},
+                      {"child", kN, {{Spelled("παιδί"), -1}}},
+                      {"children", kN, {{Spelled("παιδιά"), -1}}}},
+                     {});
+    WordFrequencies frequency;
+    auto number = [&compiler](int index, const std::string& word) {
+        const std::vector<std::string>& words = compiler.language(index).words;
+        return int(std::find(words.begin(), words.end(), word) - words.begin()) + 1;
+    };
+    const BaseFormChoice choice(compiler, frequency, {}, {});
+    // The English forms: hours is no headword's, disappointed and children are headwords.
+    std::array<BaseFormChoice::Forms, 2> forms = {
+        BaseFormChoice::Forms{{"HOURS", {number(0, "HOUR")}}}, BaseFormChoice::Forms{}};
+    const std::array<BaseFormChoice::Forms, 2> headwordForms = {
+        BaseFormChoice::Forms{{"DISAPPOINTED", {number(0, "DISAPPOINT")}},
+                              {"CHILDREN", {number(0, "CHILD")}}},
+        BaseFormChoice::Forms{{Greek("ώρες"), {number(1, Greek("ώρα"))}},
+                              {Greek("λεφτά"), {number(1, Greek("λεπτό"))}},
+                              {Greek("απογοητευμένος"), {number(1, Greek("απογοητεύω"))}},
+                              {Greek("παιδιά"), {number(1, Greek("παιδί"))}}}};
+    std::set<std::string> filed;
+    choice.FileHeadwordForms(1, headwordForms, forms, filed);
+    // λεφτά: money is no form of minute; απογοητευμένος: disappointed, an adjective.
+    EXPECT_EQ(filed, (std::set<std::string>{Greek("ώρες"), Greek("παιδιά")}));
+    EXPECT_EQ(forms[1][Greek("ώρες")],
+              (std::vector<int>{number(1, Greek("ώρα")), number(1, Greek("ώρες"))}));
+    // The other way round: children, translated παιδιά, which the Greek forms make παιδί's.
+    std::set<std::string> filedEnglish;
+    std::array<BaseFormChoice::Forms, 2> greekForms = {
+        BaseFormChoice::Forms{},
+        BaseFormChoice::Forms{{Greek("παιδιά"), {number(1, Greek("παιδί"))}}}};
+    choice.FileHeadwordForms(0, headwordForms, greekForms, filedEnglish);
+    EXPECT_EQ(filedEnglish, std::set<std::string>{"CHILDREN"});
 }
 
 TEST_F(BaseFormChoiceTest, AHeadwordUsedMoreThanTheOtherReadingStays) {

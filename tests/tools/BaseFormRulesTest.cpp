@@ -132,6 +132,8 @@ TEST(GreekBaseForms, VerbsFindTheirPastAoristAndPassiveStems) {
         {Greek("σκοτώνω"), {kV}},
         {Greek("θεωρώ"), {kV}},
         {Greek("φτιάχνω"), {kV}},
+        {Greek("ακούω"), {kV}},
+        {Greek("τρώω"), {kV}},
         // Their classes make λες and θες too; the longer shared start decides.
         {Greek("λα"), {kN}},
         {Greek("θα"), {kN}}};
@@ -184,6 +186,9 @@ TEST(GreekBaseForms, VerbsFindTheirPastAoristAndPassiveStems) {
         {"γραφόμενη", "γράφω"},
         {"θεωρούμενο", "θεωρώ"},
         {"ερχόμενους", "έρχομαι"},
+        // The imperative άκου; τρώω's contracted aorist, φάμε as πάμε.
+        {"άκου", "ακούω"},
+        {"φάμε", "τρώω"},
     };
     for (const auto& [form, best] : cases) {
         std::vector<std::string> bases = BasesOf(forms, Greek(form));
@@ -269,19 +274,24 @@ TEST(GreekBaseForms, NounsIrregularVerbsAndTheWordUsedMoreDecide) {
 TEST(GreekBaseForms, TheSpellingDictionaryKeepsRealFormsAndAddsThoseOfTheStem) {
     GreekStemmer stemmer;
     ASSERT_TRUE(stemmer.isReady());
-    const LabelledWords words = {{Greek("σπίτι"), {kN}},      {Greek("προϊόν"), {kN}},
-                                 {Greek("ευρωπαϊκός"), {kA}}, {Greek("μαϊμού"), {kN}},
-                                 {Greek("καλός"), {kA}},      {Greek("καλά"), {4}},
-                                 {Greek("πόδι"), {kN}},       {Greek("ποδιά"), {kN}}};
+    constexpr int kPron = 12, kConj = 10;
+    const LabelledWords words = {
+        {Greek("σπίτι"), {kN}},  {Greek("προϊόν"), {kN}}, {Greek("ευρωπαϊκός"), {kA}},
+        {Greek("μαϊμού"), {kN}}, {Greek("καλός"), {kA}},  {Greek("καλά"), {4}},
+        {Greek("πόδι"), {kN}},   {Greek("ποδιά"), {kN}},  {Greek("καφές"), {kN}},
+        {Greek("ώρες"), {kN}},   {Greek("ώρα"), {kN}},    {Greek("άλλος"), {kPron}},
+        {Greek("αλλά"), {kConj}}};
     std::set<std::string> spelled;
-    for (const char* word : {"σπίτια", "σπιτιού", "προϊόντα", "προϊόντων", "ευρωπαϊκή", "μαϊμούδες",
-                             "καλής", "καλύτερος", "πόδια"})
+    for (const char* word :
+         {"σπίτια", "σπιτιού", "προϊόντα", "προϊόντων", "ευρωπαϊκή", "μαϊμούδες", "καλής",
+          "καλύτερος", "πόδια", "καφέ", "καφέδες", "καλέ", "άλλα", "άλλης"})
         spelled.insert(Greek(word));
     BaseFormList headwordForms;
     const BaseFormList forms = GreekBaseForms(words, stemmer, spelled, &headwordForms);
-    // ΠΟΔΙΑ, a headword, is offered as πόδι's plural; ΚΑΛΑ, also a headword, is no form the
-    // spelling dictionary lists here.
-    EXPECT_EQ(headwordForms, (BaseFormList{{Greek("πόδια"), {Greek("πόδι")}}}));
+    // ΠΟΔΙΑ, a headword, is offered as πόδι's plural, ΑΛΛΑ as άλλος's, a pronoun declined as an
+    // adjective is; ΚΑΛΑ, also a headword, is no form the spelling dictionary lists here.
+    EXPECT_EQ(headwordForms,
+              (BaseFormList{{Greek("πόδια"), {Greek("πόδι")}}, {Greek("άλλα"), {Greek("άλλος")}}}));
     const std::pair<const char*, const char*> cases[] = {
         {"σπίτια", "σπίτι"},
         {"καλής", "καλός"},
@@ -289,6 +299,13 @@ TEST(GreekBaseForms, TheSpellingDictionaryKeepsRealFormsAndAddsThoseOfTheStem) {
         {"προϊόντων", "προϊόν"},
         {"ευρωπαϊκή", "ευρωπαϊκός"},
         {"μαϊμούδες", "μαϊμού"},  // no ending of its class: found by its stem
+        {"άλλης", "άλλος"},
+        // A masculine in -ές, known by its plural in -έδες.
+        {"καφέ", "καφές"},
+        {"καφέδες", "καφές"},
+        // The plural headword καλές has no plural in -έδες: no masculine in -ές, it does not
+        // make καλέ, which shares a longer start with it than with καλός.
+        {"καλέ", "καλός"},
         // Typed without the diaeresis: the headword and its forms.
         {"προιόν", "προϊόν"},
         {"προιόντων", "προϊόν"},

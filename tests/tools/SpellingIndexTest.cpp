@@ -154,4 +154,50 @@ TEST(SpellingIndexFiled, AFiledHeadwordListsItsOwnSpellingNotTheForms) {
     EXPECT_EQ(index.rows(1).size(), 1u);
 }
 
+// ΑΛΛΑ is the conjunction αλλά (but), used more than άλλα, άλλος's plural: it is not filed as a
+// form, but ΆΛΛΑ is listed as the spelling by which it is ΑΛΛΟΣ's, and the file keeps it.
+TEST(SpellingIndexReadings, ASpellingOfAnotherHeadwordsFormNamesThatHeadword) {
+    const std::string allos = "\xDC\xEB\xEB\xEF\xF2";  // άλλος
+    const std::string alla = "\xDC\xEB\xEB\xE1";       // άλλα
+    const std::string but = "\xE1\xEB\xEB\xDC";        // αλλά
+    const std::string kALLA = "\xC1\xCB\xCB\xC1", kALLOS = "\xC1\xCB\xCB\xCF\xD3";
+    constexpr int kPron = 12, kConj = 10;
+    DictionaryCompiler compiler;
+    compiler.Compile({{"other", kPron, {{allos, -1}}}, {"but", kConj, {{but, -1}}}},
+                     {{allos, kPron, {{"other", -1}}}, {but, kConj, {{"but", -1}}}});
+    TempDir dir;
+    for (const char* list : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"})
+        dir.Write(list, {});
+    const std::string affixes = "SET ISO8859-7\n";
+    const std::string spelled = "3\n" + allos + "\n" + alla + "\n" + but + "\n";
+    dir.Write("el.aff", {affixes.begin(), affixes.end()});
+    dir.Write("el.dic", {spelled.begin(), spelled.end()});
+    const std::string greek = "αλλά\nάλλα\nάλλος\n";
+    const std::string english = "but\nother\n";
+    dir.Write("english.tsv", {english.begin(), english.end()});
+    dir.Write("greek.txt", {greek.begin(), greek.end()});
+    WordFrequencies frequency;
+    std::string error;
+    ASSERT_TRUE(LoadFrequencyTables(dir.File(""), frequency, error)) << error;
+    BaseFormIndex baseForms;
+    ASSERT_TRUE(
+        baseForms.Build(compiler, dir.File(""), dir.File("el.dic"), frequency, {allos, but}, error))
+        << error;
+    EXPECT_TRUE(baseForms.filedHeadwords(1).empty());
+
+    SpellingIndex index;
+    index.Build(compiler, baseForms);
+    const int entry = Number(compiler, 1, kALLA), base = Number(compiler, 1, kALLOS);
+    const std::string kOther = "\xA2\xCB\xCB\xC1";  // ΆΛΛΑ
+    EXPECT_EQ(index.rows(1), (SpellingTableWriter::Rows{{entry, {{kOther, {}, base}}}}));
+    ASSERT_TRUE(index.Write(dir.File(""), error)) << error;
+    std::vector<std::string> failures;
+    EXPECT_TRUE(index.Verify(dir.File(""), compiler, failures))
+        << (failures.empty() ? "" : failures.front());
+    SpellingTable table;
+    ASSERT_TRUE(table.Open(dir.File(dictdata::kSpellingFile))) << table.error();
+    EXPECT_EQ(table.FormOf(entry, 1, kOther), base);
+    EXPECT_EQ(table.FormOf(entry, 1, "\xC1\xCB\xCB\xA2"), 0);  // ΑΛΛΆ, its own spelling
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CharacterRules.h"
 #include "DictionaryData.h"
 #include "Language.h"
+#include "PosLabels.h"
 
 namespace mondaro {
 
@@ -12,6 +13,8 @@ namespace {
 
 // How much less used than its supposed form a base's best spelling may be.
 constexpr int kMostRankRatio = 8;
+// The translations of a base that say what it mainly means.
+constexpr size_t kMainTranslations = 3;
 
 // Case does not tell two readings apart, accents do.
 std::string Capitals(const std::string& spelling) {
@@ -19,6 +22,15 @@ std::string Capitals(const std::string& spelling) {
     for (char& c : capitals)
         c = static_cast<char>(ToUpperChar(static_cast<unsigned char>(c), kGreek));
     return capitals;
+}
+
+// How many accented letters a spelling in capitals has.
+size_t Accents(const std::string& spelling) {
+    const std::string folded = FoldedCapitals(spelling, kGreek);
+    size_t accents = 0;
+    for (size_t i = 0; i < spelling.size() && i < folded.size(); ++i)
+        accents += spelling[i] != folded[i];
+    return accents;
 }
 
 // Whether rank `a` is a better one than `b` (0: not ranked).
@@ -66,6 +78,39 @@ BaseFormChoice::Reading BaseFormChoice::ReadingOf(const std::string& form,
         }
     }
     return best;
+}
+
+std::string BaseFormChoice::DistinctReading(const std::string& headword, const std::string& base,
+                                            const std::vector<std::string>& ownSpellings) const {
+    auto spellings = spellingsOf_.find(headword);
+    auto baseSpellings = spellingsOf_.find(base);
+    if (spellings == spellingsOf_.end() || baseSpellings == spellingsOf_.end()) return "";
+    auto own = [&ownSpellings](const std::string& s) {
+        return std::find(ownSpellings.begin(), ownSpellings.end(), s) != ownSpellings.end();
+    };
+    if (std::none_of(spellings->second.begin(), spellings->second.end(), own)) return "";
+    // The base's reading: the spellings that share the longest start with one of its own.
+    size_t best = 0;
+    std::vector<std::pair<size_t, const std::string*>> shared;
+    for (const std::string& spelling : spellings->second) {
+        size_t start = 0;
+        for (const std::string& of : baseSpellings->second)
+            start = std::max(start, dictdata::SharedStart(spelling, of));
+        best = std::max(best, start);
+        shared.push_back({start, &spelling});
+    }
+    // Of those, the one used most, as in ReadingOf; one that is the headword's own tells nothing.
+    const std::string* chosen = nullptr;
+    int chosenRank = 0;
+    for (const auto& [start, spelling] : shared) {
+        if (start != best || Accents(*spelling) > 1) continue;
+        const int rank = frequency_[1].RankOf(*spelling);
+        if (chosen == nullptr || Better(rank, chosenRank)) {
+            chosen = spelling;
+            chosenRank = rank;
+        }
+    }
+    return chosen == nullptr || own(*chosen) ? "" : *chosen;
 }
 
 int BaseFormChoice::OtherSpellingRank(const std::string& word, const std::string& except) const {
@@ -135,6 +180,29 @@ bool BaseFormChoice::Ranks(int index, const std::string& headword, const std::st
     return ownRank >= 0;
 }
 
+bool BaseFormChoice::TranslatesAsForm(int index, int headword, int base,
+                                      const std::array<Forms, 2>& headwordForms,
+                                      const std::array<Forms, 2>& forms) const {
+    const DictionaryCompiler::Language& language = compiler_.language(index);
+    const std::vector<std::string>& targetWords = compiler_.language(1 - index).words;
+    const auto& own = language.rows[size_t(headword - 1)];
+    const auto& baseRow = language.rows[size_t(base - 1)];
+    // A participle the sources make an adjective of is a word of its own (απογοητευμένος:
+    // disappointed; determined), not read as its verb.
+    if (own.empty() || own.front().label == kLabelA || own.front().label == kLabelAdv) return false;
+    const std::string& first = targetWords[size_t(own.front().word - 1)];
+    for (const Forms* inflected : {&forms[size_t(1 - index)], &headwordForms[size_t(1 - index)]}) {
+        auto found = inflected->find(first);
+        if (found == inflected->end()) continue;
+        for (size_t i = 0; i < baseRow.size() && i < kMainTranslations; ++i) {
+            if (std::find(found->second.begin(), found->second.end(), baseRow[i].word) !=
+                found->second.end())
+                return true;
+        }
+    }
+    return false;
+}
+
 void BaseFormChoice::FileHeadwordForms(int index, const std::array<Forms, 2>& headwordForms,
                                        std::array<Forms, 2>& forms,
                                        std::set<std::string>& filed) const {
@@ -152,6 +220,12 @@ void BaseFormChoice::FileHeadwordForms(int index, const std::array<Forms, 2>& he
                 best = base;
                 bestRank = formRank;
             }
+        }
+        // Where the ranks cannot tell, the headword's own entry can: its first translation is a
+        // form of a main translation of the base (ώρες: hours, of ώρα: hour; children: παιδιά,
+        // of child: παιδί).
+        for (auto base = bases.begin(); best == 0 && base != bases.end(); ++base) {
+            if (TranslatesAsForm(index, headword, *base, headwordForms, forms)) best = *base;
         }
         if (best > 0) chosen.push_back({form, {best, headword}});
     }

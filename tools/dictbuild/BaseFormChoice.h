@@ -36,6 +36,14 @@ public:
         return ReadingOf(form, headword).spelling;
     }
 
+    // The spelling by which a stored Greek headword is the form of `base` (ΆΛΛΑ of ΑΛΛΟΣ, where
+    // the headword is αλλά), chosen as FormSpelling chooses but never one with a second accent,
+    // which only a following enclitic gives (αίτιά μου); empty unless the accents tell that
+    // reading from the headword's own: the spelling dictionary spells the form both ways, and
+    // none of `ownSpellings` (capitals with accents) is the base's.
+    std::string DistinctReading(const std::string& headword, const std::string& base,
+                                const std::vector<std::string>& ownSpellings) const;
+
     // Puts first, among a Greek form's headwords, the one whose spelling of the form is used
     // most, where the headwords spell the form differently.
     void OrderByReading(Forms& greekForms) const;
@@ -45,8 +53,10 @@ public:
     // followed by themselves: πόδια is more often πόδι's plural than ποδιά, saw more often the
     // past of see than the tool, went the past of go. Even where the headword's own entry
     // translates the form (χέρια: hands, went: πήγα), the reader is shown the word it inflects
-    // first, as for every other form. The filed headwords are added to `forms`, by language
-    // index, and to `filed`.
+    // first, as for every other form. Where the spellings' ranks cannot tell the readings apart
+    // (ώρες, both the plural and the headword, spelled alike), the headword is filed when its
+    // first translation is a form of one of the base's main translations (hours, of hour). The
+    // filed headwords are added to `forms`, by language index, and to `filed`.
     void FileHeadwordForms(int index, const std::array<Forms, 2>& headwordForms,
                            std::array<Forms, 2>& forms, std::set<std::string>& filed) const;
 
@@ -66,6 +76,13 @@ private:
     // are not known.
     bool Ranks(int index, const std::string& headword, const std::string& base, int& formRank,
                int& ownRank) const;
+
+    // Whether the first translation of the headword (entry numbers of language `index`) is an
+    // inflected form, by the forms of the other language, of a main translation of the base; never
+    // where that translation is an adjective or adverb.
+    bool TranslatesAsForm(int index, int headword, int base,
+                          const std::array<Forms, 2>& headwordForms,
+                          const std::array<Forms, 2>& forms) const;
 
     const DictionaryCompiler& compiler_;
     const WordFrequencies& frequency_;

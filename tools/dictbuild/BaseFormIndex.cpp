@@ -1,5 +1,6 @@
 #include "BaseFormIndex.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -99,6 +100,27 @@ bool BaseFormIndex::Build(const DictionaryCompiler& compiler, const std::string&
     for (const std::string& form : filedHeadwords_[1]) {
         const int base = forms_[1].at(form).front();
         filedFormSpellings_[form] = choice.FormSpelling(form, greek.words[size_t(base - 1)]);
+    }
+    formReadings_.clear();
+    std::unordered_map<std::string, int> greekNumber;
+    for (size_t n = 0; n < greek.words.size(); ++n)
+        greekNumber[greek.words[n]] = static_cast<int>(n + 1);
+    for (const auto& [form, bases] : offered_[1]) {
+        if (filedHeadwords_[1].count(form) != 0) continue;
+        const int headword = greekNumber.at(form);
+        std::vector<std::string> own;
+        for (const SpellingSenses& s : greek.spellings[size_t(headword - 1)])
+            own.push_back(s.spelling);
+        std::vector<Reading>& readings = formReadings_[headword];
+        for (int base : bases) {
+            const std::string spelling =
+                choice.DistinctReading(form, greek.words[size_t(base - 1)], own);
+            if (!spelling.empty() &&
+                std::none_of(readings.begin(), readings.end(),
+                             [&spelling](const Reading& r) { return r.spelling == spelling; }))
+                readings.push_back({spelling, base});
+        }
+        if (readings.empty()) formReadings_.erase(headword);
     }
     return true;
 }

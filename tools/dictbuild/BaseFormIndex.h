@@ -47,6 +47,15 @@ public:
         return filedFormSpellings_;
     }
 
+    // A spelling by which a Greek headword that is not filed is the form of another headword.
+    struct Reading {
+        std::string spelling;  // capitals with accents (ΆΛΛΑ)
+        int base = 0;          // the entry it is a form of (ΑΛΛΟΣ)
+    };
+    // By entry number of the Greek headword (ΑΛΛΑ, spelled αλλά by the sources): the spellings by
+    // which the headword is another headword's form that its accents tell apart.
+    const std::map<int, std::vector<Reading>>& formReadings() const { return formReadings_; }
+
     // The words of a compiled language with the labels of their rows.
     static LabelledWords WordsOf(const DictionaryCompiler::Language& language);
     // The label of each word's first translation.
@@ -57,6 +66,7 @@ private:
     std::array<std::set<std::string>, 2> filedHeadwords_;
     std::array<Forms, 2> offered_;
     std::map<std::string, std::string> filedFormSpellings_;
+    std::map<int, std::vector<Reading>> formReadings_;
 };
 
 }  // namespace mondaro

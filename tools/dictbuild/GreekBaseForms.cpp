@@ -29,6 +29,9 @@ struct InflectionClass {
     // The forms of an adjective only: a noun in -ος has no feminine (κάπνες is κάπνα's, not
     // καπνός's; λόρδες λόρδα's, not λόρδος's).
     std::vector<std::string_view> adjectiveForms = {};
+    // A form that the spelling dictionary must list for the word to be of the class: a plural in
+    // -ες (ώρες) is no masculine in -ές (καφές) unless it has the plural καφέδες.
+    std::string_view witness = {};
 };
 
 const std::vector<InflectionClass>& Classes() {
@@ -43,6 +46,8 @@ const std::vector<InflectionClass>& Classes() {
         {"ας", false, {"α", "ες", "ων", "αδες", "αδων"}},
         {"εας", false, {"εα", "εις", "εων"}},
         {"ους", false, {"ου", "ουδες", "ουδων"}},
+        // The masculines in -ές: καφές, καφέ, καφέδες.
+        {"ες", false, {"ε", "εδες", "εδων"}, {}, "εδες"},
         {"η", false, {"ης", "ες", "ων", "εις", "εων"}},
         {"α", false, {"ας", "ες", "ων", "αδες"}},
         {"μα", false, {"ματος", "ματα", "ματων"}},
@@ -64,7 +69,10 @@ const std::vector<InflectionClass>& Classes() {
         {"εω",
          true,
          {"ες", "εει", "εμε", "ετε", "ενε", "ει", "γα", "γες", "γε", "γαμε", "γατε", "γαν"}},
-        {"ουω", true, {"ους", "ουει", "ουμε", "ουτε", "ουνε", "ουγα", "ουσα", "ουσε", "ουσαν"}},
+        // Ακούω, ακούς; the imperative άκου.
+        {"ουω",
+         true,
+         {"ους", "ουει", "ουμε", "ουτε", "ουνε", "ουγα", "ουσα", "ουσε", "ουσαν", "ου"}},
         {"αω", true, {"ας", "αει", "αμε", "ατε", "ανε", "αγα", "αγε"}},
         {"ομαι",
          true,
@@ -222,12 +230,13 @@ struct StoredClass {
     bool verbal;
     std::vector<std::string> forms;
     std::vector<std::string> adjectiveForms;
+    std::string witness;
 };
 
 std::vector<StoredClass> StoredClasses() {
     std::vector<StoredClass> classes;
     for (const InflectionClass& c : Classes()) {
-        StoredClass stored{StoredGreek(c.ending), c.verbal, {}, {}};
+        StoredClass stored{StoredGreek(c.ending), c.verbal, {}, {}, StoredGreek(c.witness)};
         for (std::string_view form : c.forms)
             stored.forms.push_back(StoredGreek(form));
         for (std::string_view form : c.adjectiveForms)
@@ -241,7 +250,11 @@ std::vector<StoredClass> StoredClasses() {
     return classes;
 }
 
-bool FitsClass(const std::set<int>& labels, bool verbal, bool adjectival = false) {
+// `pronominal`: the endings are those of -ος, by which a pronoun declines as an adjective does
+// (άλλος, άλλου, άλλα; δικός, δική).
+bool FitsClass(const std::set<int>& labels, bool verbal, bool adjectival = false,
+               bool pronominal = false) {
+    if (pronominal && labels.count(kLabelPron) != 0) return true;
     if (adjectival) return labels.count(kLabelA) != 0;
     return verbal ? labels.count(kLabelV) != 0
                   : labels.count(kLabelN) != 0 || labels.count(kLabelA) != 0;
@@ -288,9 +301,9 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
     // fits the rule that made it
     std::map<std::string, std::vector<Candidate>> made;
     auto note = [&](const std::string& form, const std::string& word, bool verbal,
-                    bool irregular = false, bool adjectival = false) {
+                    bool irregular = false, bool adjectival = false, bool pronominal = false) {
         if (!spelled.empty() && spelled.count(form) == 0) return;
-        const bool fits = FitsClass(words.at(word), verbal, adjectival);
+        const bool fits = FitsClass(words.at(word), verbal, adjectival, pronominal);
         if (words.count(form) != 0) {
             if (headwordForms == nullptr || spelled.empty() || form == word || !fits) return;
             std::vector<std::string>& bases = (*headwordForms)[form];
@@ -307,19 +320,23 @@ BaseFormList GreekBaseForms(const LabelledWords& words, GreekStemmer& stemmer,
         by.push_back({word, irregular, true, fits, verbal});
     };
     static const std::string neuterPlural = StoredGreek("α");
+    static const std::string masculine = StoredGreek("ος");
     for (const auto& [word, stem] : stemOf) {
         for (const StoredClass& c : classes) {
             if (!word.ends_with(c.ending) || word.size() <= c.ending.size()) continue;
             const std::string root = word.substr(0, word.size() - c.ending.size());
+            if (!c.witness.empty() && !spelled.empty() && spelled.count(root + c.witness) == 0)
+                continue;
+            const bool pronominal = c.ending == masculine;
             for (const std::string& ending : c.forms)
-                note(root + ending, word, c.verbal);
+                note(root + ending, word, c.verbal, false, false, pronominal);
             // The sources label many an adjective only as a noun (ακαδημαϊκός, the academic);
             // its neuter plural as an adjective or adverb (ακαδημαϊκά) tells it is one.
             auto plural = words.find(root + neuterPlural);
             const bool adjective = plural != words.end() && (plural->second.count(kLabelA) ||
                                                              plural->second.count(kLabelAdv));
             for (const std::string& ending : c.adjectiveForms)
-                note(root + ending, word, c.verbal, false, !adjective);
+                note(root + ending, word, c.verbal, false, !adjective, pronominal);
             break;  // only the longest ending's class
         }
         for (const std::string& form : GreekVerbForms(word)) {

@@ -41,6 +41,13 @@ void SpellingIndex::Build(const DictionaryCompiler& compiler, const BaseFormInde
                       [&](const SpellingSenses& s) { return s.spelling == filed->second; });
         if (!spellings.empty()) rows_[kGreekIndex][int(n + 1)] = std::move(spellings);
     }
+    // Typed with the accents of another headword's form, the word is that form (άλλα, of
+    // άλλος; the headword is αλλά).
+    for (const auto& [entry, readings] : baseForms.formReadings()) {
+        std::vector<SpellingSenses>& spellings = rows_[kGreekIndex][entry];
+        for (const BaseFormIndex::Reading& reading : readings)
+            spellings.push_back({reading.spelling, {}, reading.base});
+    }
 }
 
 bool SpellingIndex::Write(const std::string& folder, std::string& error) const {
@@ -87,6 +94,13 @@ bool SpellingIndex::Verify(const std::string& folder, const DictionaryCompiler& 
                 if (FoldedCapitals(s.spelling, language.code) != word)
                     fail(at + ": the spelling \"" + s.spelling + "\" is not one of \"" + word +
                          "\"");
+                if (s.formOf != 0) {
+                    if (!s.senses.empty() || s.formOf == entry ||
+                        size_t(s.formOf) > language.words.size())
+                        fail(at + ": the spelling \"" + s.spelling +
+                             "\" is a form of no other headword, or names places");
+                    continue;
+                }
                 if (s.senses.empty() || !std::is_sorted(s.senses.begin(), s.senses.end()) ||
                     size_t(s.senses.back()) >= translations)
                     fail(at + ": the spelling \"" + s.spelling +

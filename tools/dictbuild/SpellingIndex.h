@@ -14,7 +14,9 @@ namespace mondaro {
 // spellings that gave different translations (η: the, ή: or), each spelling with the places of
 // its translations in the headword's row. A headword that the base-form index files as more
 // likely another's form lists the spellings that are its own and not that form's (κανείς, not
-// κάνεις of κάνω), so that typed so it means itself. English spellings differ only by case,
+// κάνεις of κάνω), so that typed so it means itself; one that is not filed lists the spellings
+// by which it is the form of another headword, with that headword (άλλα of άλλος, where the
+// headword is αλλά), so that typed so it means the form. English spellings differ only by case,
 // which tells nothing of the word a reader typed, so the English part stays empty.
 class SpellingIndex {
 public:
@@ -22,7 +24,8 @@ public:
     bool Write(const std::string& folder, std::string& error) const;
     // Reads the written file back and checks it over the whole data: every listed entry is a
     // headword, read back as built; every spelling folds to its headword; every place names a
-    // translation of the row, in rising order. One line per failure (at most a few) goes to
+    // translation of the row, in rising order; a spelling that is another headword's form names
+    // that headword and no places. One line per failure (at most a few) goes to
     // `failures`; true when there is none.
     bool Verify(const std::string& folder, const DictionaryCompiler& compiler,
                 std::vector<std::string>& failures) const;

@@ -67,7 +67,9 @@ double Lap() {
 }
 
 // Every form of the base-form index with its headwords, best first, one a line in UTF-8
-// ("en<TAB>form<TAB>base|base"): what a change of the rules files differently shows in a diff.
+// ("en<TAB>form<TAB>base|base"), then the accented Greek spellings by which a headword is the
+// form of another ("el<TAB>ΆΛΛΑ<TAB>ΑΛΛΟΣ|ΑΛΛΑ"): what a change of the rules files differently
+// shows in a diff.
 bool ListBaseForms(const std::string& path, const DictionaryCompiler& compiler,
                    const BaseFormIndex& baseForms, std::string& error) {
     std::ofstream out(path, std::ios::binary);
@@ -80,6 +82,13 @@ bool ListBaseForms(const std::string& path, const DictionaryCompiler& compiler,
                 out << (n ? "|" : "") << FromCodePage(words[size_t(entries[n] - 1)], language);
             out << '\n';
         }
+    }
+    const std::vector<std::string>& greek = compiler.language(1).words;
+    for (const auto& [entry, readings] : baseForms.formReadings()) {
+        for (const BaseFormIndex::Reading& reading : readings)
+            out << "el\t" << FromCodePage(reading.spelling, kGreek) << '\t'
+                << FromCodePage(greek[size_t(reading.base - 1)], kGreek) << '|'
+                << FromCodePage(greek[size_t(entry - 1)], kGreek) << '\n';
     }
     if (!out.flush()) {
         error = path + ": cannot be written";
