@@ -404,10 +404,22 @@ void FullRowListView::RepaintFocusedRow() {
         viewport()->update();
 }
 
+// The rows are drawn here rather than by the tree view's own paint, which asks the display
+// server where the pointer is on every paint (for the branch under it; these lists have none).
 void FullRowListView::paintEvent(QPaintEvent* event) {
-    QTreeView::paintEvent(event);
-    if (!hasFocus() || FocusedRow() >= 0) return;
+    executeDelayedItemsLayout();
     QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QRect area = event->rect();
+    const int rows = model_->rowCount();
+    for (int row = std::max(0, TopRow()); row < rows; ++row) {
+        const QModelIndex index = model_->index(row, 0);
+        option.rect = visualRect(index);
+        if (option.rect.top() > area.bottom()) break;
+        if (option.rect.bottom() >= area.top()) drawRow(&painter, option, index);
+    }
+    if (!hasFocus() || FocusedRow() >= 0) return;
     ControlPainter::FocusFrame(painter, *this, viewport()->rect().adjusted(1, 1, -1, -1),
                                ControlPainter::RowBackground(false));
 }

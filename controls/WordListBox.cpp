@@ -195,6 +195,12 @@ void WordListBox::mousePressEvent(QMouseEvent* event) {
     if (leftOnRow || SelectedRow() != before) emit selectionChangedByUser();
 }
 
+// After every scroll the view asks the display server where the pointer is, to update the row
+// under it. Typing scrolls the list on every key; only a pointer over the rows needs the answer.
+void WordListBox::verticalScrollbarValueChanged(int value) {
+    if (viewport()->underMouse()) QListView::verticalScrollbarValueChanged(value);
+}
+
 void WordListBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton &&
         !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))

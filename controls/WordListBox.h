@@ -89,6 +89,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void verticalScrollbarValueChanged(int value) override;
 
 private:
     bool MoveSelectionForKey(int key);

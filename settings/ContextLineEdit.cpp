@@ -1,6 +1,7 @@
 #include "ContextLineEdit.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 
 #include "TextFieldMenu.h"
 
@@ -17,6 +18,18 @@ void ContextLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     RunTextFieldCommand(*this, command);
     if (command == OwnerDrawMenu::kCopy || command == OwnerDrawMenu::kCut) emit copiedToClipboard();
     event->accept();
+}
+
+// The field restarts its caret's blinking on a key's press, and again on its release, which
+// repaints the caret a second time for every typed key although it is shown already. The release
+// goes on to the owner as any field's unused key.
+bool ContextLineEdit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) return QWidget::event(event);
+    return QLineEdit::event(event);
+}
+
+void ContextLineEdit::keyReleaseEvent(QKeyEvent* event) {
+    event->ignore();
 }
 
 }  // namespace mondaro

@@ -301,6 +301,32 @@ private slots:
                  0);
     }
 
+    void aScrolledViewPaintsItsRowsWhereTheyNowAre() {
+        ViewFixture fixture(FullRowListView::Selection::Multiple);
+        FullRowListView& view = *fixture.view;
+        for (int i = 0; i < 60; ++i)
+            fixture.AddRows({{"", ""}});
+        view.scrollTo(view.model()->index(40, 0), QAbstractItemView::PositionAtTop);
+        const int top = view.TopRow();
+        QVERIFY(top > 0);
+        int last = top;
+        while (fixture.RowRect(last + 1).bottom() < view.viewport()->height())
+            ++last;
+        QVERIFY(last > top + 1);
+        // The first and the last visible row selected, the rows between them not.
+        view.SetRowState(top, true, false);
+        view.SetRowState(last, true, false);
+        const QImage picture = fixture.Picture();
+        const auto textArea = [&](int row) {
+            const QRect rect = fixture.RowRect(row);
+            return QRect(fixture.ColumnStart(1) + 1, rect.top(),
+                         fixture.ColumnEnd(1) - fixture.ColumnStart(1) - 2, rect.height());
+        };
+        QCOMPARE(PixelsOtherThan(picture, textArea(top), kHighlight), 0);
+        QCOMPARE(PixelsOtherThan(picture, textArea(last), kHighlight), 0);
+        QCOMPARE(PixelsOtherThan(picture, textArea(top + 1), kWindow), 0);
+    }
+
     void labelWiderThanColumn0IsCutAtItsEdge() {
         ViewFixture fixture;
         FullRowListView& view = *fixture.view;
