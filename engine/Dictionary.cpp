@@ -86,7 +86,11 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     language1 = language1Code;
     language2 = language2Code;
     const bool lookups = set != DataSet::WordLists;
-    const bool lists = set != DataSet::Lookups;
+    const bool oneWay = set == DataSet::LookupsFrom1 || set == DataSet::LookupsFrom2;
+    const bool lists = set == DataSet::All || set == DataSet::WordLists;
+    // The direction tables the set reads.
+    const bool tables[2] = {lookups && set != DataSet::LookupsFrom2,
+                            lookups && set != DataSet::LookupsFrom1};
     auto inFolder = [&folder](const char* name) { return folder + "/" + name; };
     for (int i = 0; i < 2 && lookups; ++i) {
         if (!readers_->words[i].Open(inFolder(dictdata::kWordFile[i]),
@@ -95,7 +99,8 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
             break;
         }
     }
-    for (int i = 0; i < 2 && lookups && error_.empty(); ++i) {
+    for (int i = 0; i < 2 && error_.empty(); ++i) {
+        if (!tables[i]) continue;
         if (!readers_->tables[i].Open(inFolder(dictdata::kTableFile[i])))
             error_ = readers_->tables[i].error();
         // The reader needs the label and translation columns.
@@ -107,7 +112,8 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     if (lookups && error_.empty() &&
         !readers_->pronunciations.Open(inFolder(dictdata::kPronunciationFile)))
         error_ = readers_->pronunciations.error();
-    if (lookups && error_.empty() && !readers_->spellings.Open(inFolder(dictdata::kSpellingFile)))
+    if (lookups && !oneWay && error_.empty() &&
+        !readers_->spellings.Open(inFolder(dictdata::kSpellingFile)))
         error_ = readers_->spellings.error();
     for (int i = 0; i < 2 && lists && error_.empty(); ++i) {
         WordList list;
@@ -131,7 +137,7 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
         };
         if (!readers_->words[i].countIsComplete())
             error_ = wordFile + ": damaged (its word tree cannot be read to the end)";
-        else if (counts[i] != readers_->tables[i].RowCount())
+        else if (tables[i] && counts[i] != readers_->tables[i].RowCount())
             error_ = mismatch(dictdata::kTableFile[i], readers_->tables[i].RowCount(), "rows");
         else if (uint32_t(counts[i]) != readers_->pronunciations.Count(i))
             error_ = mismatch(dictdata::kPronunciationFile, int(readers_->pronunciations.Count(i)),

@@ -59,11 +59,13 @@ bool WordTrie::Open(const std::string& path, const TrieTables& tables) {
     }
     Close();
     file_ = std::move(file);
-    tables_ = tables;
-    codes_ = ResolvedValues(tables_.a);
-    extras_ = ResolvedValues(tables_.b);
-    counts_ = ResolvedValues(tables_.c);
-    distances_ = ResolvedValues(tables_.d);
+    // Tables A to D are read only through their decoded values: only the offsets are kept.
+    tables_.rootOffset = tables.rootOffset;
+    tables_.e = tables.e;
+    codes_ = ResolvedValues(tables.a);
+    extras_ = ResolvedValues(tables.b);
+    counts_ = ResolvedValues(tables.c);
+    distances_ = ResolvedValues(tables.d);
     readBudget_ = kReadsPerByte * (file_.size() + 1) + kReadAllowance;
     error_.clear();
     return true;

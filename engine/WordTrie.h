@@ -73,7 +73,7 @@ private:
     int counterValue() const;
 
     MappedFile file_;
-    TrieTables tables_;
+    TrieTables tables_;  // the root and table E; A to D are decoded into the four below
     // Tables A to D with their values decoded, so that a node read is one look-up each.
     std::vector<uint32_t> codes_, extras_, counts_, distances_;
     std::string error_;

@@ -164,6 +164,21 @@ TEST_F(DictionaryTest, ADataSetNeedsOnlyItsOwnFiles) {
     EXPECT_EQ(lookups.Pronunciation(En("HOUSE"), kEnglish), kHousePronunciation);
     EXPECT_EQ(Texts(lookups.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All), 3),
               Texts(whole.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All), 3));
+    // One direction's lookups read neither the other direction's table nor the spellings.
+    for (const char* file : {dictdata::kTableFile[1], dictdata::kSpellingFile})
+        std::filesystem::remove(dir_.File(file));
+    EXPECT_FALSE(lookups.Open(kEnglish, kGreek, dir_.File(""), DataSet::Lookups));
+    Dictionary oneWay;
+    ASSERT_TRUE(oneWay.Open(kEnglish, kGreek, dir_.File(""), DataSet::LookupsFrom1))
+        << oneWay.error();
+    EXPECT_EQ(Texts(oneWay.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All), 3),
+              Texts(whole.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All), 3));
+    EXPECT_EQ(oneWay.Pronunciation(En("HOUSE"), kEnglish), kHousePronunciation);
+    EXPECT_STREQ(oneWay.Translation(1, kGreek, kEnglish, TranslationTexts::All).texts,
+                 dictdata::kNoTranslation);
+    EXPECT_TRUE(oneWay.SpellingSenses(1, kGreek, "ή").empty());
+    EXPECT_FALSE(oneWay.Open(kEnglish, kGreek, dir_.File(""), DataSet::LookupsFrom2));
+    EXPECT_NE(oneWay.error().find(dictdata::kTableFile[1]), std::string::npos) << oneWay.error();
     Dictionary lists;
     EXPECT_FALSE(lists.Open(kEnglish, kGreek, dir_.File(""), DataSet::WordLists));
     EXPECT_NE(lists.error().find(dictdata::kWordListFile[0]), std::string::npos);

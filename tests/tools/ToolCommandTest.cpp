@@ -359,6 +359,19 @@ TEST_F(LookupTool, EachCommandReadsOnlyItsFilesAndNamesABrokenOne) {
         RunCommand(MONDARO_LOOKUP + data + " --from el --query α", ErrorOutput::Captured);
     EXPECT_EQ(damaged.status, 1);
     EXPECT_NE(damaged.out.find(greek + ": damaged"), std::string::npos) << damaged.out;
+
+    // A lookup reads its own direction's table and no spellings; a translation of text reads
+    // both.
+    const std::string greekTable = copy.File("data/l2l1data.bin");
+    std::filesystem::remove(greekTable);
+    std::filesystem::remove(copy.File("data/spelling.bin"));
+    EXPECT_EQ(RunCommand(MONDARO_LOOKUP + data + " house").out, lookup.out);
+    for (const char* args : {" --from el σπίτι", " --translate house"}) {
+        Result other = RunCommand(MONDARO_LOOKUP + data + args, ErrorOutput::Captured);
+        EXPECT_EQ(other.status, 1) << args;
+        EXPECT_NE(other.out.find(greekTable + ": file is missing"), std::string::npos)
+            << args << ": " << other.out;
+    }
 }
 
 // A copy of the data with one byte changed still reads as data; --check finds it. A pipe in a

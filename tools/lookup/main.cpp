@@ -209,6 +209,21 @@ int PrintExport(const std::string& path, int from) {
     return 0;
 }
 
+// Only the files the command reads: a scan of the words nothing but the stored lists, a lookup
+// or an export one direction's files without the lists, a translation of text (which matches
+// typed spellings to senses) both directions'.
+DataSet DataSetFor(const LookupOptions& request) {
+    switch (request.action) {
+        case LookupOptions::Action::Query:
+        case LookupOptions::Action::Count:
+            return DataSet::WordLists;
+        case LookupOptions::Action::Translate:
+            return DataSet::Lookups;
+        default:
+            return request.from == kEnglish ? DataSet::LookupsFrom1 : DataSet::LookupsFrom2;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,12 +263,7 @@ int main(int argc, char** argv) {
                      "mondaro-lookup: the dictionary data is damaged; reinstall the package\n");
         return 1;
     }
-    // Only the files the command reads: a lookup maps no word list, a scan of the words nothing
-    // else.
-    const bool scansWords = request.action == LookupOptions::Action::Query ||
-                            request.action == LookupOptions::Action::Count;
-    if (!TheDictionary.Open(kEnglish, kGreek, request.data,
-                            scansWords ? DataSet::WordLists : DataSet::Lookups)) {
+    if (!TheDictionary.Open(kEnglish, kGreek, request.data, DataSetFor(request))) {
         std::fprintf(stderr, "mondaro-lookup: cannot use the dictionary data: %s\n",
                      TheDictionary.error().c_str());
         return 1;
