@@ -311,6 +311,28 @@ TEST(DictionaryCompilerLabels, AGreekPastBesideAnEnglishVerbFormOrClauseIsAVerb)
     EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΘΑΛΑΣΣΑ")), (T{{"SEA", "N"}}));
 }
 
+TEST(DictionaryCompilerLabels, AFormTheGrammarMakesOfAGreekVerbIsAVerb) {
+    DictionaryCompiler compiler;
+    compiler.UseEnglishVerbForms("written write\n");
+    compiler.Compile(
+        {
+            {"wait", kV, {{Greek("περιμένω"), -1}, {Greek("περίμενε"), -1}}},
+            {"measures", -1, {{Greek("μέτρα"), -1}}},
+            {"written", -1, {{Greek("γραμμένοι"), -1}}},
+        },
+        {
+            {Greek("μετρώ"), kV, {{"count", -1}}},
+            {Greek("γράφω"), kV, {{"write", -1}}},
+        });
+    using T = std::vector<std::pair<std::string, std::string>>;
+    // The past and imperative of περιμένω, whose stem ends as a participle's -μεν- does.
+    EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΠΕΡΙΜΕΝΕ")), (T{{"WAIT", "V"}}));
+    // μέτρα is a past of μετρώ too, but "measures" is no verb by the sources; a participle is
+    // used as an adjective.
+    EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΜΕΤΡΑ")), (T{{"MEASURES", "N"}}));
+    EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΓΡΑΜΜΕΝΟΙ")), (T{{"WRITTEN", "N"}}));
+}
+
 TEST(DictionaryCompilerContent, TheCheckFindsWhatTheSourcesFaultsMade) {
     DictionaryCompiler clean;
     clean.Compile({{"fianc\xE9", kN, {{kSpiti + " (note)", -1}}}}, {});

@@ -9,6 +9,7 @@
 #include "CharacterRules.h"
 #include "DictionaryData.h"
 #include "FunctionWords.h"
+#include "GreekVerbForms.h"
 #include "Language.h"
 #include "PackedTableWriter.h"
 #include "PosLabels.h"
@@ -111,6 +112,18 @@ bool MayBeEnglishComparative(const std::string& english) {
         "MORE", "MOST", "LESS", "LEAST", "BETTER", "BEST", "WORSE", "WORST", "FURTHER"};
     const std::string first = english.substr(0, english.find(' '));
     return first.ends_with("ER") || first.ends_with("EST") || kIrregular.count(first) != 0;
+}
+
+// Whether a stored form of a Greek verb is a participle (-μένος, -θείς in any gender or case),
+// which is used as an adjective or an adverb (αναστατωμένα, agitatedly; δοθείς, given); the
+// past of περιμένω, περίμενα, is none.
+bool IsGreekParticiple(std::string_view form, std::string_view verb) {
+    const size_t passive = form.rfind("\xCC\xC5\xCD");  // -μεν-
+    if (passive != std::string_view::npos && form.size() - passive <= 6 &&
+        passive + 4 > verb.size())
+        return true;
+    return form.find("\xC8\xC5\xC9\xD3") != std::string_view::npos ||  // -θεισ-
+           form.find("\xC8\xC5\xCD\xD4") != std::string_view::npos;    // -θεντ-
 }
 
 bool IsGreekVowel(unsigned char c) {
@@ -289,7 +302,9 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
         ++labelSources_.greekShape;
         return shape;
     }
-    if (IsVerbFormPair(english, greek)) {
+    if (IsVerbFormPair(english, greek) ||
+        (IsGreekVerbForm(greek) &&
+         (englishVerbForms_.count(english) != 0 || SourceLabels(0, english).count(kLabelV) != 0))) {
         ++labelSources_.verbForm;
         return kLabelV;
     }
@@ -397,9 +412,7 @@ bool DictionaryCompiler::IsVerbFormPair(const std::string& english,
         std::none_of(std::begin(kPastEndings), std::end(kPastEndings),
                      [&greek](std::string_view ending) { return greek.ends_with(ending); }))
         return false;
-    const std::set<int> greekLabels = SourceLabels(1, greek);
-    if (std::any_of(greekLabels.begin(), greekLabels.end(), [](int l) { return l != kLabelV; }))
-        return false;
+    if (!OnlyVerbBySources(greek)) return false;
     const size_t space = english.find(' ');
     if (space == std::string::npos) {
         // The -ing forms are as often nouns (letting, νοίκιασμα).
@@ -415,6 +428,30 @@ bool DictionaryCompiler::IsVerbFormPair(const std::string& english,
     const int verbClass = EnglishFunctionWordLabel(verb);
     return kSubjects.count(english.substr(0, space)) != 0 &&
            (verbClass < 0 || verbClass == kLabelV || verbClass == kLabelAux);
+}
+
+// The forms that the grammar makes of every Greek verb of the data (είδα of βλέπω, περίμενε of
+// περιμένω): a Greek word the sources leave unlabelled or call a verb is a verb when it is one.
+void DictionaryCompiler::CollectGreekVerbForms() {
+    greekVerbForms_.clear();
+    for (const auto& [word, info] : maps_[1]) {
+        if (GreekShapeLabel(word, false) != kLabelV || word.find(' ') != std::string::npos)
+            continue;
+        for (std::vector<std::string> forms : {GreekVerbForms(word), GreekIrregularVerbForms(word)})
+            for (std::string& form : forms)
+                if (form != word && !IsGreekParticiple(form, word))
+                    greekVerbForms_.insert(std::move(form));
+    }
+}
+
+// Whether the sources label a Greek word nothing but a verb, if anything.
+bool DictionaryCompiler::OnlyVerbBySources(const std::string& greek) const {
+    const std::set<int> labels = SourceLabels(1, greek);
+    return std::all_of(labels.begin(), labels.end(), [](int l) { return l == kLabelV; });
+}
+
+bool DictionaryCompiler::IsGreekVerbForm(const std::string& greek) const {
+    return greekVerbForms_.count(greek) != 0 && OnlyVerbBySources(greek);
 }
 
 // Whether an English stored form is an adverb made of a known adjective with -LY: REALLY of
@@ -580,6 +617,7 @@ void DictionaryCompiler::Compile(const std::vector<SourceEntry>& englishGreek,
     Collect(greekEnglish, IndexOf(kGreek));
     Number(0);
     Number(1);
+    CollectGreekVerbForms();
 
     for (int index = 0; index < 2; ++index) {
         const Language& target = languages_[static_cast<size_t>(1 - index)];

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "FreedictSource.h"
@@ -53,12 +54,13 @@ public:
         int functionWord = 0;  // the pair's English word is a function word of a known class
         int greekWord = 0;     // the pair's Greek word is a function word of a known class
         int englishShape = 0;  // the pair's English word is an adverb of an adjective (-LY)
-        int verbForm = 0;      // a Greek past beside an English verb form or clause (I had)
-        int greekShape = 0;    // the shape of the pair's Greek word (-ω, -ομαι; -ος)
-        int ownEntry = 0;      // the row's own headword has a label
-        int closedClass = 0;   // the row's other translations agree on one closed class
-        int phrase = 0;        // nothing known: PHR for a text of several words
-        int noun = 0;          // nothing known: N
+        int verbForm = 0;      // a Greek past beside an English verb form or clause (I had), or a
+                           // form the grammar makes of a Greek verb (είδα, περίμενε)
+        int greekShape = 0;   // the shape of the pair's Greek word (-ω, -ομαι; -ος)
+        int ownEntry = 0;     // the row's own headword has a label
+        int closedClass = 0;  // the row's other translations agree on one closed class
+        int phrase = 0;       // nothing known: PHR for a text of several words
+        int noun = 0;         // nothing known: N
         int Total() const {
             return given + otherPair + targetEntry + functionWord + greekWord + englishShape +
                    verbForm + greekShape + ownEntry + closedClass + phrase + noun;
@@ -109,6 +111,11 @@ private:
     bool KnownAdjective(const std::string& english) const;
     bool IsAdverbOfAdjective(const std::string& english) const;
     bool IsVerbFormPair(const std::string& english, const std::string& greek) const;
+    bool OnlyVerbBySources(const std::string& greek) const;
+    // A form the grammar makes of a Greek verb of the data, not a participle, which the sources
+    // call nothing else.
+    bool IsGreekVerbForm(const std::string& greek) const;
+    void CollectGreekVerbForms();
     std::set<int> SourceLabels(int index, const std::string& word) const;
     int KnownLabel(const Target& target, const std::string& head, const WordInfo& info, int index);
     int FallbackLabel(const std::string& word, int sharedClosedClass);
@@ -121,6 +128,7 @@ private:
     int fragments_ = 0;
     std::set<std::string> greekHeadwords_;
     std::set<std::string> englishVerbForms_;
+    std::unordered_set<std::string> greekVerbForms_;  // made by the grammar of the Greek verbs
     LabelSources labelSources_;
 };
 
