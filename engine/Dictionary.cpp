@@ -360,19 +360,22 @@ std::vector<int> Dictionary::BaseForms(const std::string& word, int language) {
     // A headword is filed only where a reader more likely means another headword (saw, πόδια).
     std::vector<int> entries = readers_->baseForms.Entries(form, index, count, wordOf);
     if (!entries.empty()) return entries;
+    const bool headword =
+        readers_->words[index].IndexOf(form.c_str(), WordTrie::Counting::Off) != 0;
     // Typed with the accents by which a headword is another headword's form (άλλα, of άλλος,
     // where the headword is αλλά), the word is that form. Without accents it names none, and
     // the headword is not numbered.
-    const std::string spelling = UpperCase(word.substr(0, kMaxKeyLength), language);
-    const int headword = readers_->words[index].IndexOf(
-        form.c_str(), spelling == form ? WordTrie::Counting::Off : WordTrie::Counting::On);
-    if (headword > 0 && spelling != form && headword <= count) {
-        const int base = readers_->spellings.FormOf(headword, index, spelling);
-        if (base > 0 && base <= count && base != headword) return {base, headword};
+    const std::string spelling =
+        headword ? UpperCase(word.substr(0, kMaxKeyLength), language) : form;
+    if (spelling != form) {
+        const int entry = readers_->words[index].IndexOf(form.c_str(), WordTrie::Counting::On);
+        const int base =
+            entry > 0 && entry <= count ? readers_->spellings.FormOf(entry, index, spelling) : 0;
+        if (base > 0 && base <= count && base != entry) return {base, entry};
     }
     // Dog's, they're: the clitic's host, itself a headword or a form of one.
     const std::string host(CliticHost(form, language));
-    if (headword != 0 || host.empty()) return entries;
+    if (headword || host.empty()) return entries;
     const int entry = readers_->words[index].IndexOf(host.c_str(), WordTrie::Counting::On);
     if (entry > 0) return entry <= count ? std::vector<int>{entry} : std::vector<int>{};
     return readers_->baseForms.Entries(host, index, count, wordOf);
