@@ -86,7 +86,6 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     language1 = language1Code;
     language2 = language2Code;
     const bool lookups = set != DataSet::WordLists;
-    const bool oneWay = set == DataSet::LookupsFrom1 || set == DataSet::LookupsFrom2;
     const bool lists = set == DataSet::All || set == DataSet::WordLists;
     // The direction tables the set reads.
     const bool tables[2] = {lookups && set != DataSet::LookupsFrom2,
@@ -112,7 +111,8 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
     if (lookups && error_.empty() &&
         !readers_->pronunciations.Open(inFolder(dictdata::kPronunciationFile)))
         error_ = readers_->pronunciations.error();
-    if (lookups && !oneWay && error_.empty() &&
+    // Base forms from the second language read the spellings too (άλλα: the form of άλλος).
+    if (lookups && set != DataSet::LookupsFrom1 && error_.empty() &&
         !readers_->spellings.Open(inFolder(dictdata::kSpellingFile)))
         error_ = readers_->spellings.error();
     for (int i = 0; i < 2 && lists && error_.empty(); ++i) {

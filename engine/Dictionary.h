@@ -25,9 +25,10 @@ enum class WordCaching { Off, Lazy };
 // start), or only those one kind of question reads, for a process that asks only that (the lookup
 // tool). Lookups: everything but the stored word lists. LookupsFrom1 and LookupsFrom2: of those,
 // what looking words up in one direction reads (both word files, the direction's table, the
-// base forms and the pronunciations; not the other direction's table nor the spellings, which
-// then answer as for an unknown entry). WordLists: only the lists, which answer Word, Words and
-// WordsContaining; the rest then answers as for an unknown word.
+// base forms and the pronunciations, and from the second language the spellings, whose accents
+// may name another headword's form; not the other direction's table, nor the spellings from the
+// first language, which then answer as for an unknown entry). WordLists: only the lists, which
+// answer Word, Words and WordsContaining; the rest then answers as for an unknown word.
 enum class DataSet { All, Lookups, LookupsFrom1, LookupsFrom2, WordLists };
 
 // The one place where the program touches the dictionary data: the two word files, their

@@ -164,7 +164,8 @@ TEST_F(DictionaryTest, ADataSetNeedsOnlyItsOwnFiles) {
     EXPECT_EQ(lookups.Pronunciation(En("HOUSE"), kEnglish), kHousePronunciation);
     EXPECT_EQ(Texts(lookups.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All), 3),
               Texts(whole.Translation(En("HOUSE"), kEnglish, kGreek, TranslationTexts::All), 3));
-    // One direction's lookups read neither the other direction's table nor the spellings.
+    // Lookups from the first language read neither the other direction's table nor the
+    // spellings.
     for (const char* file : {dictdata::kTableFile[1], dictdata::kSpellingFile})
         std::filesystem::remove(dir_.File(file));
     EXPECT_FALSE(lookups.Open(kEnglish, kGreek, dir_.File(""), DataSet::Lookups));
@@ -393,6 +394,12 @@ TEST_F(DictionaryTest, AHeadwordTypedWithTheAccentsOfAnotherHeadwordsFormIsThatF
         EXPECT_EQ(dictionary.BaseForms(typed, kGreek), entries) << typed;
     // The spelling names no translation of ΖΩΗ's own.
     EXPECT_TRUE(dictionary.SpellingSenses(El(kZeta), kGreek, "\xE6\xFE\xE7").empty());
+    // Lookups from Greek alone read the spellings for it too.
+    Dictionary fromGreek;
+    ASSERT_TRUE(fromGreek.Open(kEnglish, kGreek, dir_.File(""), DataSet::LookupsFrom2))
+        << fromGreek.error();
+    EXPECT_EQ(fromGreek.BaseForms("\xE6\xFE\xE7", kGreek),
+              (std::vector<int>{El(kLast), El(kZeta)}));
 }
 
 TEST_F(DictionaryTest, GivesEachHeadwordsPronunciationInItsLanguage) {
