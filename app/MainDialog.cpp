@@ -117,7 +117,6 @@ bool MainDialog::Setup(const std::string& dataFolder, const std::string& listFol
                        const QString& settingsPath) {
     listFolder_ = listFolder;
     CreateControls();
-    setWindowIcon(ResourceIcon(kIconMainWindow));
     CreatePages();
     // The lists are copied into memory once the user looks something up, off this thread.
     dictionary_.SetWordCaching(WordCaching::Lazy);
@@ -289,6 +288,10 @@ void MainDialog::moveEvent(QMoveEvent* event) {
 
 void MainDialog::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    if (windowIcon_ == WindowIcon::NotSet) {
+        windowIcon_ = WindowIcon::Queued;
+        QTimer::singleShot(0, this, &MainDialog::SetWindowIconOnce);
+    }
     if (!panel_.sizing().layoutReady || isMinimized()) return;
     QPainter painter(this);
     const QRect item = pageTabs_->CurrentTabRect();
@@ -296,8 +299,16 @@ void MainDialog::paintEvent(QPaintEvent* event) {
         painter, TranslationFrameRect(panel_.sizing().clientWidth, 0, item, pageTabs_->geometry()));
 }
 
+void MainDialog::SetWindowIconOnce() {
+    if (windowIcon_ == WindowIcon::Set) return;
+    windowIcon_ = WindowIcon::Set;
+    setWindowIcon(ResourceIcon(kIconMainWindow));
+}
+
 bool MainDialog::event(QEvent* event) {
     if (messages_.Dispatch(event)) return true;
+    // A window shown minimised is not painted, but the task bar shows its icon at once.
+    if (event->type() == QEvent::Show && isMinimized()) SetWindowIconOnce();
     return QWidget::event(event);
 }
 

@@ -178,6 +178,9 @@ private:
     QWidget* ListOfTab(int tab) const;
     // The buttons a running worker disables, and the Query page's stop button.
     void ShowWorkerRunning(bool running);
+    // The window's icon is drawn after the window's first paint (or when it is shown
+    // minimised), so that the start's first paint does not wait for its pictures.
+    void SetWindowIconOnce();
     void ApplyDirectionFonts(int newSource);
     // The pages by tab.
     std::array<TabPage*, 3> Pages() const;
@@ -197,6 +200,7 @@ private:
     EntryHistory history_;
     Pronouncer pronouncer_;
     bool setupDone_ = false;
+    enum class WindowIcon { NotSet, Queued, Set } windowIcon_ = WindowIcon::NotSet;
     int shownEntry_ = 0;  // the entry whose translation the view shows
     MessageTable<MainDialog> messages_;
 

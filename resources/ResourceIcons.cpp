@@ -1,8 +1,12 @@
 #include "ResourceIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <algorithm>
+#include <vector>
 
 namespace mondaro {
 
@@ -44,18 +48,54 @@ QPixmap DictionaryPicture(int size) {
     return pixmap;
 }
 
+// The book at the sizes a window or a panel asks for, each drawn when it is first asked for: an
+// icon that is made but never shown (a tray without a notification area) costs nothing, and the
+// toolkit picks, scales and greys the drawn pictures as it does those of a plain icon.
+class BookIconEngine : public QIconEngine {
+public:
+    explicit BookIconEngine(std::vector<int> sizes) : sizes_(std::move(sizes)) {}
+
+    QIconEngine* clone() const override { return new BookIconEngine(*this); }
+    QString key() const override { return QStringLiteral("mondaro-book"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : sizes_)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        DrawFor(size);
+        return drawn_.pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        DrawFor(rect.size());
+        drawn_.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    // The smallest size that covers `wanted`, else the largest, once.
+    void DrawFor(const QSize& wanted) {
+        const int need = std::max(wanted.width(), wanted.height());
+        const auto covering =
+            std::find_if(sizes_.begin(), sizes_.end(), [need](int size) { return size >= need; });
+        const int size = covering != sizes_.end() ? *covering : sizes_.back();
+        if (std::find(done_.begin(), done_.end(), size) != done_.end()) return;
+        drawn_.addPixmap(DictionaryPicture(size));
+        done_.push_back(size);
+    }
+
+    std::vector<int> sizes_;  // ascending
+    std::vector<int> done_;
+    QIcon drawn_;
+};
+
 }  // namespace
 
 QIcon ResourceIcon(int id) {
-    QIcon icon;
-    if (id == kIconMainWindow) {
-        for (int size : {16, 32, 48, 64})
-            icon.addPixmap(DictionaryPicture(size));
-    } else if (id == kIconTray) {
-        for (int size : {16, 22, 24, 32, 48})
-            icon.addPixmap(DictionaryPicture(size));
-    }
-    return icon;
+    if (id == kIconMainWindow) return QIcon(new BookIconEngine({16, 32, 48, 64}));
+    if (id == kIconTray) return QIcon(new BookIconEngine({16, 22, 24, 32, 48}));
+    return {};
 }
 
 QPixmap ResourceIconPicture(int id, int size) {

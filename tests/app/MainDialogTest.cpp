@@ -168,6 +168,21 @@ private slots:
         fonts_.Release();
     }
 
+    // The window's icon is drawn once the window has been painted, or at once when it is
+    // shown minimised (the task bar shows it without a paint).
+    void theWindowIconComesAfterTheFirstPaintOrWithAMinimisedShow() {
+        QVERIFY(dialog_->windowIcon().isNull());
+        dialog_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+        QTRY_VERIFY(!dialog_->windowIcon().isNull());
+        QCOMPARE(dialog_->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+
+        dialog_ = std::make_unique<MainDialog>(dictionary_, fonts_);
+        QVERIFY(dialog_->Setup(data_.Folder(), listFolder()));
+        dialog_->showMinimized();
+        QVERIFY(!dialog_->windowIcon().isNull());
+    }
+
     // The start makes only the interface language's own face available; another language's
     // comes when it is chosen, and the Properties list's when the list is first shown.
     void ownFacesAreMadeAvailableWhenFirstNeeded() {
