@@ -333,6 +333,23 @@ TEST(DictionaryCompilerLabels, AFormTheGrammarMakesOfAGreekVerbIsAVerb) {
     EXPECT_EQ(TranslationsOf(compiler, 1, Greek("ΓΡΑΜΜΕΝΟΙ")), (T{{"WRITTEN", "N"}}));
 }
 
+// εκτός ("except") and έκτος ("sixth") fold to one headword; each pair keeps its own class, and
+// the preposition of the headword's own class comes first.
+TEST(DictionaryCompilerLabels, AccentsTellFunctionWordsApartInOneHeadword) {
+    DictionaryCompiler compiler;
+    compiler.Compile({{"save", -1, {{Greek("εκτός"), -1}}}},
+                     {
+                         {Greek("έκτος"), -1, {{"sixth", -1}}},
+                         {Greek("εκτός"), -1, {{"except", -1}, {"out", -1}}},
+                     });
+    using T = std::vector<std::pair<std::string, std::string>>;
+    const T row = TranslationsOf(compiler, 1, Greek("ΕΚΤΟΣ"));
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0], std::make_pair(std::string("EXCEPT"), std::string("PREP")));
+    for (const auto& [word, label] : row)
+        EXPECT_EQ(label, word == "SIXTH" ? "NUM" : "PREP") << word;
+}
+
 TEST(DictionaryCompilerContent, TheCheckFindsWhatTheSourcesFaultsMade) {
     DictionaryCompiler clean;
     clean.Compile({{"fianc\xE9", kN, {{kSpiti + " (note)", -1}}}}, {});

@@ -74,6 +74,10 @@ TEST(GreekWordLabelsTest, FunctionWordsAndShapes) {
         EXPECT_EQ(GreekShapeLabel(Stored(c.word), true), c.shape) << c.word;
     }
     EXPECT_EQ(GreekShapeLabel(Stored("ΝΕΟΣ"), false), -1) << "-ος is a noun's ending too";
+    // Told apart by the accent alone; without one, neither.
+    for (const auto& [spelling, label] : std::initializer_list<std::pair<const char*, int>>{
+             {"εκτός", kLabelPrep}, {"ΕΚΤΌΣ", kLabelPrep}, {"έκτος", kLabelNum}, {"εκτος", -1}})
+        EXPECT_EQ(GreekAccentedFunctionWordLabel(Stored(spelling)), label) << spelling;
     EXPECT_EQ(EnglishFunctionWordLabel("MUST"), kLabelAux);
     EXPECT_EQ(EnglishFunctionWordLabel("MY"), kLabelPron);
 }

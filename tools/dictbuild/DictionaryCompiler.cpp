@@ -253,7 +253,10 @@ int DictionaryCompiler::KnownLabel(const Target& target, const std::string& head
     const std::string& english = index == 0 ? head : target.word;
     const std::string greek = WithoutNotes(index == 0 ? target.word : head);
     const int englishWord = EnglishFunctionWordLabel(english);
-    const int greekWord = GreekFunctionWordLabel(greek);
+    int greekWord = GreekFunctionWordLabel(greek);
+    if (greekWord < 0)
+        greekWord =
+            GreekAccentedFunctionWordLabel(index == 0 ? target.spelling : target.headSpelling);
     const bool grammarKnows = englishWord >= 0 || greekWord >= 0;
     auto functionClass = [&]() {
         if (englishWord >= 0) {
@@ -501,7 +504,14 @@ std::vector<DictionaryCompiler::Target> DictionaryCompiler::Ordered(const WordIn
             e.rank = Rank(1 - index, WithoutNotes(t.spelling));
             e.unused = to == kEnglish && frequencies_ != nullptr && e.rank == 0;
             e.marginal = marginal;
-            e.sameClass = headClass >= 0 && headClass == FunctionWordLabel(1 - index, bare);
+            // A Greek word that folds with one of another class is told by its accent (εκτός).
+            const int pairClass = headClass >= 0 || index == 0
+                                      ? headClass
+                                      : GreekAccentedFunctionWordLabel(t.headSpelling);
+            int otherClass = FunctionWordLabel(1 - index, bare);
+            if (otherClass < 0 && index == 0)
+                otherClass = GreekAccentedFunctionWordLabel(t.spelling);
+            e.sameClass = pairClass >= 0 && pairClass == otherClass;
             const std::string& greek = index == 0 ? t.spelling : t.headSpelling;
             const std::string& english = index == 0 ? head : bare;
             e.otherDegree = IsGreekComparative(greek) && !MayBeEnglishComparative(english);

@@ -75,7 +75,7 @@ constexpr std::pair<std::string_view, int> kWords[] = {
     {"ALAS", kInterjection},   {"OUCH", kInterjection},   {"HURRAH", kInterjection},
     {"HOORAY", kInterjection}, {"PERHAPS", kAdverb},      {"MAYBE", kAdverb},
     {"MANY", kLabelA},         {"FEW", kLabelA},          {"SEVERAL", kLabelA},
-    {"WHY", kAdverb},          {"HOW", kAdverb},
+    {"WHY", kAdverb},          {"HOW", kAdverb},          {"EXCEPT", kPreposition},
 };
 
 // Greek in UTF-8, small letters; folded to stored forms when first asked for. Besides the closed
@@ -204,6 +204,13 @@ constexpr std::pair<std::string_view, int> kGreekWords[] = {
     {"λίγα", kLabelA},         {"σαν", kConjunction},
 };
 
+// Function words that fold with a word of another class (εκτός, έκτος; ζήτω, ζητώ), in UTF-8.
+constexpr std::pair<std::string_view, int> kAccentedGreekWords[] = {
+    {"εκτός", kPreposition},
+    {"έκτος", kNumeral},
+    {"ζήτω", kInterjection},
+};
+
 const std::map<std::string, int>& GreekWords() {
     static const std::map<std::string, int> words = [] {
         std::map<std::string, int> stored;
@@ -229,6 +236,19 @@ bool EndsWith(std::string_view word, std::string_view utf8Ending) {
 int GreekFunctionWordLabel(std::string_view storedWord) {
     const auto& words = GreekWords();
     auto found = words.find(std::string(storedWord));
+    return found == words.end() ? -1 : found->second;
+}
+
+int GreekAccentedFunctionWordLabel(std::string_view spelling) {
+    static const std::map<std::string, int> words = [] {
+        std::map<std::string, int> capitals;
+        std::string bytes;
+        for (const auto& [word, label] : kAccentedGreekWords) {
+            if (ToCodePage(word, kGreek, bytes)) capitals.emplace(UpperCase(bytes, kGreek), label);
+        }
+        return capitals;
+    }();
+    auto found = words.find(UpperCase(spelling, kGreek));
     return found == words.end() ? -1 : found->second;
 }
 

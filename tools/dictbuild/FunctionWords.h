@@ -20,6 +20,11 @@ bool HasEnglishAdjectiveShape(std::string_view storedWord);
 // class is given.
 int GreekFunctionWordLabel(std::string_view storedWord);
 
+// The class of a Greek function word that folding merges with a word of another class, told by
+// its accent (εκτός, "except", beside έκτος, "sixth"): `spelling` in code page 1253 with its
+// accents, in any case; -1 for any other spelling.
+int GreekAccentedFunctionWordLabel(std::string_view spelling);
+
 // The class that the shape of a Greek word tells, -1 when it tells none: V for the endings of the
 // active and passive present (-ω, -ώ, -ομαι, -άμαι, -ούμαι, -ιέμαι), A for participles (-μένος),
 // -ικός and the comparative and superlative, and for any -ος, -η, -ο when `adjectiveElsewhere`
