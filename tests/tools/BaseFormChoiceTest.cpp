@@ -110,7 +110,9 @@ TEST(BaseFormChoiceByTranslation, AHeadwordTranslatedAsTheBasesFormIsFiled) {
                       {"disappoint", kV, {{Spelled("απογοητεύω"), -1}}},
                       {"disappointed", kA, {{Spelled("απογοητευμένος"), -1}}},
                       {"child", kN, {{Spelled("παιδί"), -1}}},
-                      {"children", kN, {{Spelled("παιδιά"), -1}}}},
+                      {"children", kN, {{Spelled("παιδιά"), -1}}},
+                      {"drink", kV, {{Spelled("πίνω"), -1}}},
+                      {"he drank", kV, {{Spelled("ήπιε"), -1}}}},
                      {});
     WordFrequencies frequency;
     auto number = [&compiler](int index, const std::string& word) {
@@ -120,18 +122,21 @@ TEST(BaseFormChoiceByTranslation, AHeadwordTranslatedAsTheBasesFormIsFiled) {
     const BaseFormChoice choice(compiler, frequency, {}, {});
     // The English forms: hours is no headword's, disappointed and children are headwords.
     std::array<BaseFormChoice::Forms, 2> forms = {
-        BaseFormChoice::Forms{{"HOURS", {number(0, "HOUR")}}}, BaseFormChoice::Forms{}};
+        BaseFormChoice::Forms{{"HOURS", {number(0, "HOUR")}}, {"DRANK", {number(0, "DRINK")}}},
+        BaseFormChoice::Forms{}};
     const std::array<BaseFormChoice::Forms, 2> headwordForms = {
         BaseFormChoice::Forms{{"DISAPPOINTED", {number(0, "DISAPPOINT")}},
                               {"CHILDREN", {number(0, "CHILD")}}},
         BaseFormChoice::Forms{{Greek("ώρες"), {number(1, Greek("ώρα"))}},
                               {Greek("λεφτά"), {number(1, Greek("λεπτό"))}},
                               {Greek("απογοητευμένος"), {number(1, Greek("απογοητεύω"))}},
-                              {Greek("παιδιά"), {number(1, Greek("παιδί"))}}}};
+                              {Greek("παιδιά"), {number(1, Greek("παιδί"))}},
+                              {Greek("ήπιε"), {number(1, Greek("πίνω"))}}}};
     std::set<std::string> filed;
     choice.FileHeadwordForms(1, headwordForms, forms, filed);
-    // λεφτά: money is no form of minute; απογοητευμένος: disappointed, an adjective.
-    EXPECT_EQ(filed, (std::set<std::string>{Greek("ώρες"), Greek("παιδιά")}));
+    // λεφτά: money is no form of minute; απογοητευμένος: disappointed, an adjective. Ήπιε: he
+    // drank, read by its verb.
+    EXPECT_EQ(filed, (std::set<std::string>{Greek("ώρες"), Greek("παιδιά"), Greek("ήπιε")}));
     EXPECT_EQ(forms[1][Greek("ώρες")],
               (std::vector<int>{number(1, Greek("ώρα")), number(1, Greek("ώρες"))}));
     // The other way round: children, translated παιδιά, which the Greek forms make παιδί's.

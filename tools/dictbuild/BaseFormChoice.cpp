@@ -4,6 +4,7 @@
 
 #include "CharacterRules.h"
 #include "DictionaryData.h"
+#include "FunctionWords.h"
 #include "Language.h"
 #include "PosLabels.h"
 
@@ -190,7 +191,12 @@ bool BaseFormChoice::TranslatesAsForm(int index, int headword, int base,
     // A participle the sources make an adjective of is a word of its own (απογοητευμένος:
     // disappointed; determined), not read as its verb.
     if (own.empty() || own.front().label == kLabelA || own.front().label == kLabelAdv) return false;
-    const std::string& first = targetWords[size_t(own.front().word - 1)];
+    std::string first = targetWords[size_t(own.front().word - 1)];
+    // A Greek verb's form translated with its subject (ήπιε: he drank) is read by its verb.
+    const size_t space = first.find(' ');
+    if (index == 1 && space != std::string::npos &&
+        EnglishFunctionWordLabel(std::string_view(first).substr(0, space)) == kLabelPron)
+        first.erase(0, space + 1);
     for (const Forms* inflected : {&forms[size_t(1 - index)], &headwordForms[size_t(1 - index)]}) {
         auto found = inflected->find(first);
         if (found == inflected->end()) continue;
