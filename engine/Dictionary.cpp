@@ -162,11 +162,10 @@ bool Dictionary::Open(int language1Code, int language2Code, const std::string& f
 
 bool Dictionary::Cached(int index) {
     if (readers_->unchecked[index].isOpen()) {
-        const std::string path = folder_ + "/" + dictdata::kWordListFile[index];
         const bool empty = readers_->unchecked[index].count() == 0;
         if (!readers_->caches[index].Build(std::move(readers_->unchecked[index])) && !empty) {
             cached_[index] = false;
-            error_ = DamagedList(path);
+            error_ = DamagedList(folder_ + "/" + dictdata::kWordListFile[index]);
         }
     }
     return cached_[index];
@@ -235,6 +234,13 @@ int Dictionary::WordsContaining(int first, int count, int language, std::string_
     };
     std::lock_guard<std::mutex> guard(lock_);
     const int index = IndexFor(language);
+    // A scan of a whole list not yet read checks it in the same pass, keeping no starts.
+    const WordList& unchecked = readers_->unchecked[index];
+    if (unchecked.isOpen() && first == 1 && count >= unchecked.count()) {
+        if (WordCache::ScanContaining(unchecked, key, visitor)) return unchecked.count();
+        error_ = DamagedList(folder_ + "/" + dictdata::kWordListFile[index]);
+        return 0;
+    }
     if (Cached(index)) return readers_->caches[index].WordsContaining(first, count, key, visitor);
     Filter filter(key, visitor);
     return readers_->words[index].WordsFrom(first, count, filter);

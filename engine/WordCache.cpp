@@ -31,6 +31,32 @@ uint64_t NulMask(const char* bytes) {
     return mask;
 }
 
+// The one pass over a list's block that checks it: hands each word's start and end (its NUL),
+// in order, to `onWord`; true when every word has 1 to 63 bytes and there are `count` of them.
+// Each NUL ends a word. The NULs of 64 bytes at a time become the bits of one mask, so that the
+// loop over them ends once a block rather than once a word.
+template <typename OnWord>
+bool CheckWords(std::string_view block, size_t count, OnWord&& onWord) {
+    const char* const data = block.data();
+    size_t found = 0;
+    size_t start = 0;
+    // A length of 0 wraps round: one unsigned test finds both an empty and a long word.
+    bool lengthsFit = true;
+    const auto wordEnds = [&](size_t end) __attribute__((always_inline)) {
+        lengthsFit &= end - start - 1 < kMaxWordBytes;
+        if (found < count) onWord(found, start, end);
+        ++found;
+        start = end + 1;
+    };
+    size_t at = 0;
+    for (; block.size() - at >= 64 && found <= count; at += 64)
+        for (uint64_t nuls = NulMask(data + at); nuls != 0; nuls &= nuls - 1)
+            wordEnds(at + static_cast<size_t>(std::countr_zero(nuls)));
+    for (; at < block.size() && found <= count; ++at)
+        if (data[at] == '\0') wordEnds(at);
+    return lengthsFit && found == count;
+}
+
 }  // namespace
 
 bool WordCache::Build(WordList list) {
@@ -41,28 +67,11 @@ bool WordCache::Build(WordList list) {
     // Starts are 32-bit: a list of more than 4 GiB is not cached.
     bool sound = list_.count() > 0 && block.size() <= UINT32_MAX;
     try {
-        // Each NUL ends a word of 1 to 63 bytes. The NULs of 64 bytes at a time become the bits
-        // of one mask, so that the loop over them ends once a block rather than once a word.
-        const char* const data = block.data();
         const size_t count = sound ? static_cast<size_t>(list_.count()) : 0;
         starts_.resize(count);
-        size_t found = 0;
-        size_t start = 0;
-        // A length of 0 wraps round: one unsigned test finds both an empty and a long word.
-        bool lengthsFit = true;
-        const auto wordEnds = [&](size_t end) __attribute__((always_inline)) {
-            lengthsFit &= end - start - 1 < kMaxWordBytes;
-            if (found < count) starts_[found] = static_cast<uint32_t>(start);
-            ++found;
-            start = end + 1;
-        };
-        size_t at = 0;
-        for (; block.size() - at >= 64 && found <= count; at += 64)
-            for (uint64_t nuls = NulMask(data + at); nuls != 0; nuls &= nuls - 1)
-                wordEnds(at + static_cast<size_t>(std::countr_zero(nuls)));
-        for (; at < block.size() && found <= count; ++at)
-            if (data[at] == '\0') wordEnds(at);
-        sound = sound && lengthsFit && found == count;
+        sound = sound && CheckWords(block, count, [this](size_t n, size_t start, size_t) {
+                    starts_[n] = static_cast<uint32_t>(start);
+                });
     } catch (const std::bad_alloc&) {
         sound = false;
     }
@@ -108,6 +117,40 @@ int WordCache::WordsContaining(int first, int count, std::string_view key,
         at = Word(++n);
     }
     return last - first + 1;
+}
+
+bool WordCache::ScanContaining(const WordList& list, std::string_view key, WordVisitor& visitor) {
+    const std::string_view block = list.block();
+    // As the dictionary takes it: an empty list has nothing to check.
+    if (list.count() <= 0) return true;
+    if (block.size() > UINT32_MAX) return false;
+    const auto count = static_cast<size_t>(list.count());
+    // The next place at or after `from` where the key starts; a word holds no NUL, so a key with
+    // one starts nowhere, and an empty key starts at every word.
+    const bool none = key.find('\0') != std::string_view::npos;
+    const auto nextHit = [&](size_t from) {
+        if (none || from >= block.size()) return block.size();
+        if (key.empty()) return from;
+        const void* hit = memmem(block.data() + from, block.size() - from, key.data(), key.size());
+        return hit == nullptr ? block.size()
+                              : static_cast<size_t>(static_cast<const char*>(hit) - block.data());
+    };
+    // The matches wait until the pass has checked the whole list: a damaged one hands out none.
+    std::vector<std::pair<uint32_t, int>> matches;  // start, number
+    size_t hit = nextHit(0);
+    bool sound = false;
+    try {
+        sound = CheckWords(block, count, [&](size_t n, size_t start, size_t end) {
+            if (hit > end) return;
+            matches.emplace_back(static_cast<uint32_t>(start), static_cast<int>(n) + 1);
+            hit = nextHit(end + 1);
+        });
+    } catch (const std::bad_alloc&) {
+    }
+    if (!sound) return false;
+    for (const auto& [start, number] : matches)
+        if (visitor.OnWord(block.data() + start, number) == WalkCommand::Stop) break;
+    return true;
 }
 
 void WordCache::VisitByDepth(WordVisitor& visitor) const {

@@ -33,6 +33,11 @@ public:
     // does (the visitor's Stop ends the pass early and returns 0). An empty key matches every
     // word.
     int WordsContaining(int first, int count, std::string_view key, WordVisitor& visitor) const;
+    // WordsContaining over a whole list that no cache was built for: one pass that checks the
+    // list as Build does and finds the key, keeping no starts (for a process that scans the list
+    // once). The visitor gets nothing, and the answer is false, for a list Build refuses; an empty
+    // list is sound and holds nothing.
+    static bool ScanContaining(const WordList& list, std::string_view key, WordVisitor& visitor);
     // The walk of WordTrie::Visit from the first word, for a visitor that answers a depth or
     // Stop (the nearest-word search): the same words in the same order, each with its number.
     // A depth d not deeper than the word passes over every word that shares its first d

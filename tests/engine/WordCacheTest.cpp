@@ -110,6 +110,28 @@ TEST_F(WordCacheTest, WordsContainingFindsTheWordsThatHoldTheKey) {
     EXPECT_EQ(stopper.seen.size(), 2u);
 }
 
+// A scan of a whole list with no cache built finds what the cache finds, with the same numbers,
+// and stops where the visitor says.
+TEST_F(WordCacheTest, AScanOfTheWholeListFindsWhatTheCacheFinds) {
+    WordCache cache;
+    ASSERT_TRUE(BuildCache(cache, dir_, "words", words_));
+    WordList list;
+    ASSERT_TRUE(list.Open(dir_.File("words.lst")));
+    const std::string keys[] = {"OUSE", "B", "ZZ", "Q", "A", "", "S", std::string("A\0A", 3)};
+    for (const std::string& key : keys) {
+        Recorder fromCache, fromScan;
+        cache.WordsContaining(1, count(), key, fromCache);
+        EXPECT_TRUE(WordCache::ScanContaining(list, key, fromScan)) << key;
+        EXPECT_EQ(fromScan.seen, fromCache.seen) << key;
+    }
+    Recorder stopper(2);
+    EXPECT_TRUE(WordCache::ScanContaining(list, "B", stopper));
+    EXPECT_EQ(stopper.seen.size(), 2u);
+    Recorder none;
+    EXPECT_TRUE(WordCache::ScanContaining(WordList{}, "A", none));
+    EXPECT_TRUE(none.seen.empty());
+}
+
 TEST_F(WordCacheTest, WordsFromAnswersAsTheTreeDoes) {
     WordCache cache;
     ASSERT_TRUE(BuildCache(cache, dir_, "words", words_));

@@ -24,6 +24,15 @@ std::vector<uint8_t> ListBytes(uint32_t count, const std::string& body) {
     return bytes;
 }
 
+class Counter : public WordVisitor {
+public:
+    WalkCommand OnWord(const char*, int) override {
+        ++words;
+        return WalkCommand::Next;
+    }
+    int words = 0;
+};
+
 }  // namespace
 
 TEST(WordListTest, ReadsBackTheWordsWritten) {
@@ -96,6 +105,10 @@ TEST(WordListTest, ADamagedListIsRefused) {
             EXPECT_TRUE(list.block().empty()) << c.what;
             continue;
         }
+        // The scan that checks as it goes hands out none of a damaged list's words.
+        Counter scanned;
+        EXPECT_FALSE(WordCache::ScanContaining(list, "", scanned)) << c.what;
+        EXPECT_EQ(scanned.words, 0) << c.what;
         WordCache cache;
         EXPECT_FALSE(cache.Build(std::move(list))) << c.what;
         EXPECT_EQ(cache.count(), 0) << c.what;
