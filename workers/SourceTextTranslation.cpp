@@ -6,6 +6,8 @@
 
 #include "Dictionary.h"
 #include "DictionaryData.h"
+#include "Language.h"
+#include "PosLabels.h"
 #include "TranslationRecord.h"
 
 namespace mondaro {
@@ -15,6 +17,9 @@ namespace {
 constexpr int kLongestPhrase = 5;
 constexpr int kWordsPerIntermediate = 16;
 constexpr std::string_view kMarks = "!,.:;?";
+// σε, which Greek joins to the article after it, and the article ο, in code page 1253.
+constexpr const char* kGreekPreposition = "\xF3\xE5";
+constexpr const char* kGreekArticle = "\xEF";
 
 bool Stopped(const std::atomic<int32_t>& stop) {
     return stop.load() != 0;
@@ -83,20 +88,98 @@ bool BaseFormTranslation(Dictionary& dictionary, const std::string& word, int so
     return false;
 }
 
+// The label of the entry's first translation; -1 when it has none.
+int FirstLabel(Dictionary& dictionary, int entry, int source, int target) {
+    if (entry == 0) return -1;
+    TranslationRecord record =
+        dictionary.Translation(entry, source, target, TranslationTexts::FirstOnly);
+    return record.count > 0 ? record.labels[0] : -1;
+}
+
+// The article's translation, that of ο; false where the data has no article there.
+bool TheArticle(Dictionary& dictionary, int source, int target, std::string& shown) {
+    std::string key = kGreekArticle;
+    const int article = dictionary.FindEntry(key, source, EntryMatch::Exact);
+    return FirstLabel(dictionary, article, source, target) == kLabelArt &&
+           EntryTranslation(dictionary, article, source, target, shown);
+}
+
+// The stored form of a typed word.
+std::string Stored(Dictionary& dictionary, const std::string& word, int source) {
+    std::string key = word;
+    dictionary.FindEntry(key, source, EntryMatch::Exact);
+    return key;
+}
+
+// Greek joins the preposition σε to the article after it (στο, στην, στον: σε το, σε την): such
+// a word is the preposition's translation and the article's, "TO THE"; its base form alone would
+// drop the article.
+bool JoinedArticleTranslation(Dictionary& dictionary, const std::string& word, int source,
+                              int target, std::string& shown) {
+    constexpr std::string_view kSigma = "\xF3\xD3";  // σ, Σ in code page 1253
+    if (source != kGreek || word.size() < 3 || kSigma.find(word[0]) == std::string_view::npos ||
+        !IsArticleForm(Stored(dictionary, word.substr(1), source)))
+        return false;
+    std::string key = kGreekPreposition, preposition, the;
+    const int entry = dictionary.FindEntry(key, source, EntryMatch::Exact);
+    if (FirstLabel(dictionary, entry, source, target) != kLabelPrep ||
+        !EntryTranslation(dictionary, entry, source, target, preposition) ||
+        !TheArticle(dictionary, source, target, the))
+        return false;
+    shown = preposition + " " + the;
+    return true;
+}
+
+// The first label of what a single word reads as: its own entry's, else its best base form's;
+// -1 for a word that is neither.
+int WordLabel(Dictionary& dictionary, const std::string& word, int source, int target) {
+    std::string key = word;
+    int entry = dictionary.FindEntry(key, source, EntryMatch::Exact);
+    if (entry == 0) {
+        const std::vector<int> bases = dictionary.BaseForms(word, source);
+        if (!bases.empty()) entry = bases.front();
+    }
+    return FirstLabel(dictionary, entry, source, target);
+}
+
+// A form of the Greek article before a noun: the article's translation.
+bool ArticleTranslation(Dictionary& dictionary, const std::string& word, const std::string& next,
+                        int source, int target, std::string& shown) {
+    return source == kGreek && !next.empty() &&
+           ReadsAsArticle(Stored(dictionary, word, source),
+                          WordLabel(dictionary, next, source, target)) &&
+           TheArticle(dictionary, source, target, shown);
+}
+
 // One word: typed with the accents of one of its headword's own spellings, what that spelling
 // gave, even where the word is more often the form of another headword; else its base form
 // first, which a headword only has where a reader more likely means another headword (saw: see);
 // then the word itself.
-bool WordTranslation(Dictionary& dictionary, const std::string& word, int source, int target,
-                     std::string& shown) {
+bool WordTranslation(Dictionary& dictionary, const std::string& word, const std::string& next,
+                     int source, int target, std::string& shown) {
     std::string key = word;
     const int entry = dictionary.FindEntry(key, source, EntryMatch::Exact);
-    return (entry != 0 && SpellingTranslation(dictionary, entry, word, source, target, shown)) ||
+    return ArticleTranslation(dictionary, word, next, source, target, shown) ||
+           (entry != 0 && SpellingTranslation(dictionary, entry, word, source, target, shown)) ||
+           (entry == 0 && JoinedArticleTranslation(dictionary, word, source, target, shown)) ||
            BaseFormTranslation(dictionary, word, source, target, shown) ||
            EntryTranslation(dictionary, entry, source, target, shown);
 }
 
 }  // namespace
+
+bool IsArticleForm(std::string_view storedWord) {
+    // ΤΟ ΤΑ ΤΟΥ ΤΗΣ ΤΩΝ ΤΟΝ ΤΗΝ ΤΗ ΤΟΥΣ ΤΙΣ in code page 1253.
+    static constexpr std::string_view kForms[] = {
+        "\xD4\xCF",     "\xD4\xC1",     "\xD4\xCF\xD5", "\xD4\xC7\xD3",     "\xD4\xD9\xCD",
+        "\xD4\xCF\xCD", "\xD4\xC7\xCD", "\xD4\xC7",     "\xD4\xCF\xD5\xD3", "\xD4\xC9\xD3"};
+    return std::find(std::begin(kForms), std::end(kForms), storedWord) != std::end(kForms);
+}
+
+bool ReadsAsArticle(std::string_view storedWord, int nextLabel) {
+    return (nextLabel == kLabelN || nextLabel == kLabelA || nextLabel == kLabelNum) &&
+           IsArticleForm(storedWord);
+}
 
 std::string PrepareSourceText(std::string text, const std::atomic<int32_t>& stop) {
     for (size_t i = 0; i < text.size() && !Stopped(stop);) {
@@ -150,7 +233,8 @@ SourceTextOutput TranslateSourceText(
         }
         if (!found) {
             e = h;
-            found = WordTranslation(dictionary, tokens[h], source, target, shown);
+            const std::string& next = h + 1 < tokens.size() ? tokens[h + 1] : std::string();
+            found = WordTranslation(dictionary, tokens[h], next, source, target, shown);
         }
         if (found)
             output.Append(shown + ' ', target);

@@ -6,6 +6,7 @@
 #include "Dictionary.h"
 #include "DictionaryFiles.h"
 #include "Language.h"
+#include "PosLabels.h"
 
 using namespace mondaro;
 
@@ -30,6 +31,8 @@ const std::map<std::string, std::string> kEntries = {
     {"KEY", "noun: kleidi"},
     {"LOCK", "verb: kleidono: kleidi"},
     {"!", "thavmastiko"},
+    {"TO", "se"},
+    {"HIM", "ton"},
     {"<NEXT>", "epomeno"},
 };
 
@@ -37,6 +40,12 @@ const std::map<std::string, std::string> kEntries = {
 // (feet), a form of ΣΠΙΤΙ here, and ποδιά (apron).
 const std::string kEta = "\xC7";
 const std::string kApron = "\xD0\xCF\xC4\xC9\xC1";
+// ΣΕ, the preposition that Greek joins to the article after it (στην), and ΤΗΝ, a form of Η.
+const std::string kSe = "\xD3\xC5";
+const std::string kTin = "\xD4\xC7\xCD";
+// Ο, the article, and ΤΟΝ, which is a form of it and the pronoun "him".
+const std::string kOmicron = "\xCF";
+const std::string kTon = "\xD4\xCF\xCD";
 
 // Greek words of the list besides the translations: folded capitals in code page 1253.
 const std::vector<std::string> kGreekHeadwords = {
@@ -45,6 +54,9 @@ const std::vector<std::string> kGreekHeadwords = {
     "\xCC\xC5\xC3\xC1\xCB\xCF",                  // MEGALO
     kEta,
     kApron,
+    kSe,
+    kOmicron,
+    kTon,
 };
 
 // Entry r (from 0) translates to word translationOf[r] (numbered from 1), with label 0.
@@ -83,8 +95,11 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
     WriteDirectionTable(dir_, "l1l2data.bin", Rows(englishToGreek));
     std::vector<TranslationRow> greekRows = Rows(greekToEnglish);
     const int eta = int(NumberOf(greek_, kEta)), apron = int(NumberOf(greek_, kApron));
-    greekRows[size_t(eta - 1)] = {{int(NumberOf(english_, "THE")), 0},
+    greekRows[size_t(eta - 1)] = {{int(NumberOf(english_, "THE")), kLabelArt},
                                   {int(NumberOf(english_, "A")), 0}};
+    greekRows[NumberOf(greek_, kSe) - 1] = {{int(NumberOf(english_, "TO")), kLabelPrep}};
+    greekRows[NumberOf(greek_, kOmicron) - 1] = {{int(NumberOf(english_, "THE")), kLabelArt}};
+    greekRows[NumberOf(greek_, kTon) - 1] = {{int(NumberOf(english_, "HIM")), kLabelPron}};
     greekRows[size_t(apron - 1)] = {{int(NumberOf(english_, "NEW")), 0}};
     WriteDirectionTable(dir_, "l2l1data.bin", greekRows);
     // η gave THE, ή gave A; ποδιά gave NEW, and πόδια nothing of its own.
@@ -99,7 +114,8 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
          {"BIGGER", {int(NumberOf(english_, "BIG"))}},
          {"SAW", {int(NumberOf(english_, "SEE")), int(NumberOf(english_, "SAW"))}}},
         {{"\xD3\xD0\xC9\xD4\xC9\xC1", {int(NumberOf(greek_, kGreekHeadwords[0]))}},
-         {kApron, {int(NumberOf(greek_, kGreekHeadwords[0])), int(NumberOf(greek_, kApron))}}});
+         {kApron, {int(NumberOf(greek_, kGreekHeadwords[0])), int(NumberOf(greek_, kApron))}},
+         {kTin, {eta}}});
     WritePronunciationFile(dir_, english_.size(), greek_.size(),
                            {{int(NumberOf(english_, "HOUSE")), "h\u02C8a\u028As"}});
 }

@@ -5,6 +5,7 @@
 
 #include "Dictionary.h"
 #include "Language.h"
+#include "PosLabels.h"
 #include "SourceTextTranslation.h"
 #include "WorkerDictionary.h"
 #include "WorkerTests.h"
@@ -174,6 +175,77 @@ private slots:
             << QByteArray("\xF0\xEF\xE4\xE9\xE1") << QByteArray("! ");
     }
     void TranslatesTheSpellingTyped() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, output);
+        std::atomic<int32_t> go{0};
+        SourceTextOutput got =
+            TranslateSourceText(text.toStdString(), dictionary_, kGreek, kEnglish, go, nullptr);
+        QCOMPARE(QByteArray::fromStdString(got.Bytes()), output);
+    }
+
+    // στην is σε joined to την, στον to τον: the preposition's and the article's translation;
+    // a word of that shape whose rest is no form of the article (στι) is not.
+    void TranslatesThePrepositionJoinedToTheArticle_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("joined") << QByteArray("\xF3\xF4\xE7\xED") << QByteArray("TO THE ");
+        QTest::newRow("capitals") << QByteArray("\xD3\xD4\xC7\xCD") << QByteArray("TO THE ");
+        QTest::newRow("joined to a form that is also a pronoun")
+            << QByteArray("\xF3\xF4\xEF\xED") << QByteArray("TO THE ");
+        QTest::newRow("in a text")
+            << QByteArray("\xF3\xF0\xDF\xF4\xE9 \xF3\xF4\xE7\xED x") << QByteArray("! TO THE x ");
+        QTest::newRow("the rest no article")
+            << QByteArray("\xF3\xF4\xE9") << QByteArray("\xF3\xF4\xE9 ");
+        QTest::newRow("the article alone") << QByteArray("\xF4\xE7\xED") << QByteArray("THE ");
+    }
+    void TranslatesThePrepositionJoinedToTheArticle() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, output);
+        std::atomic<int32_t> go{0};
+        SourceTextOutput got =
+            TranslateSourceText(text.toStdString(), dictionary_, kGreek, kEnglish, go, nullptr);
+        QCOMPARE(QByteArray::fromStdString(got.Bytes()), output);
+        // From English nothing is joined: "sthe" is copied as typed.
+        QCOMPARE(TranslateSourceText("sthe", dictionary_, kEnglish, kGreek, go, nullptr).Bytes(),
+                 std::string("sthe "));
+    }
+
+    void ReadsAFormOfTheArticleAsTheArticleBeforeANoun_data() {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<int>("nextLabel");
+        QTest::addColumn<bool>("article");
+        const QByteArray ton("\xD4\xCF\xCD"), tou("\xD4\xCF\xD5"), tis("\xD4\xC7\xD3");
+        QTest::newRow("τον before a noun") << ton << int(kLabelN) << true;
+        QTest::newRow("του before an adjective") << tou << int(kLabelA) << true;
+        QTest::newRow("τις before a numeral")
+            << QByteArray("\xD4\xC9\xD3") << int(kLabelNum) << true;
+        QTest::newRow("της before a verb") << tis << int(kLabelV) << false;
+        QTest::newRow("τον before a pronoun") << ton << int(kLabelPron) << false;
+        QTest::newRow("τον at the end") << ton << -1 << false;
+        QTest::newRow("a noun before a noun")
+            << QByteArray("\xD3\xD0\xC9\xD4\xC9") << int(kLabelN) << false;
+        QTest::newRow("ο, no pronoun, left as it is")
+            << QByteArray("\xCF") << int(kLabelN) << false;
+    }
+    void ReadsAFormOfTheArticleAsTheArticleBeforeANoun() {
+        QFETCH(QByteArray, word);
+        QFETCH(int, nextLabel);
+        QFETCH(bool, article);
+        QCOMPARE(ReadsAsArticle(word.toStdString(), nextLabel), article);
+    }
+
+    // τον: "him" alone and before a mark, the article before σπίτι (an A in this fixture).
+    void TranslatesAFormOfTheArticleByTheNextWord_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("before a noun")
+            << QByteArray("\xF4\xEF\xED \xF3\xF0\xDF\xF4\xE9") << QByteArray("THE ! ");
+        QTest::newRow("alone") << QByteArray("\xF4\xEF\xED") << QByteArray("HIM ");
+        QTest::newRow("before a mark") << QByteArray("\xF4\xEF\xED.") << QByteArray("HIM . ");
+        QTest::newRow("before an unknown word")
+            << QByteArray("\xF4\xEF\xED x") << QByteArray("HIM x ");
+    }
+    void TranslatesAFormOfTheArticleByTheNextWord() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, output);
         std::atomic<int32_t> go{0};
