@@ -151,15 +151,35 @@ bool ArticleTranslation(Dictionary& dictionary, const std::string& word, const s
            TheArticle(dictionary, source, target, shown);
 }
 
+// A Greek weak pronoun after a noun: its possessive translation (see PossessivePlace).
+bool PossessiveTranslation(Dictionary& dictionary, const std::string& word,
+                           const std::string& previous, int source, int target,
+                           std::string& shown) {
+    if (source != kGreek || target != kEnglish || previous.empty()) return false;
+    std::string key = word;
+    const int entry = dictionary.FindEntry(key, source, EntryMatch::Exact);
+    if (entry == 0) return false;
+    const int previousLabel = WordLabel(dictionary, previous, source, target);
+    if (previousLabel != kLabelN) return false;  // the one case PossessivePlace takes
+    const TranslationRecord record =
+        dictionary.Translation(entry, source, target, TranslationTexts::All);
+    std::vector<std::string> texts(size_t(std::max(record.count, 0)));
+    for (size_t i = 0; i < texts.size(); ++i)
+        TextAt(record, int(i), texts[i]);
+    const int place = PossessivePlace(texts, previousLabel);
+    return place >= 0 && TextAt(record, place, shown);
+}
+
 // One word: typed with the accents of one of its headword's own spellings, what that spelling
 // gave, even where the word is more often the form of another headword; else its base form
 // first, which a headword only has where a reader more likely means another headword (saw: see);
 // then the word itself.
-bool WordTranslation(Dictionary& dictionary, const std::string& word, const std::string& next,
-                     int source, int target, std::string& shown) {
+bool WordTranslation(Dictionary& dictionary, const std::string& word, const std::string& previous,
+                     const std::string& next, int source, int target, std::string& shown) {
     std::string key = word;
     const int entry = dictionary.FindEntry(key, source, EntryMatch::Exact);
     return ArticleTranslation(dictionary, word, next, source, target, shown) ||
+           PossessiveTranslation(dictionary, word, previous, source, target, shown) ||
            (entry != 0 && SpellingTranslation(dictionary, entry, word, source, target, shown)) ||
            (entry == 0 && JoinedArticleTranslation(dictionary, word, source, target, shown)) ||
            BaseFormTranslation(dictionary, word, source, target, shown) ||
@@ -179,6 +199,18 @@ bool IsArticleForm(std::string_view storedWord) {
 bool ReadsAsArticle(std::string_view storedWord, int nextLabel) {
     return (nextLabel == kLabelN || nextLabel == kLabelA || nextLabel == kLabelNum) &&
            IsArticleForm(storedWord);
+}
+
+int PossessivePlace(const std::vector<std::string>& translations, int previousLabel) {
+    static constexpr std::string_view kPossessives[] = {"MY",  "YOUR", "HIS",  "HER",
+                                                        "ITS", "OUR",  "THEIR"};
+    if (previousLabel != kLabelN) return -1;
+    for (size_t i = 0; i < translations.size(); ++i) {
+        if (std::find(std::begin(kPossessives), std::end(kPossessives), translations[i]) !=
+            std::end(kPossessives))
+            return int(i);
+    }
+    return -1;
 }
 
 std::string PrepareSourceText(std::string text, const std::atomic<int32_t>& stop) {
@@ -233,8 +265,9 @@ SourceTextOutput TranslateSourceText(
         }
         if (!found) {
             e = h;
+            const std::string& previous = h > 0 ? tokens[h - 1] : std::string();
             const std::string& next = h + 1 < tokens.size() ? tokens[h + 1] : std::string();
-            found = WordTranslation(dictionary, tokens[h], next, source, target, shown);
+            found = WordTranslation(dictionary, tokens[h], previous, next, source, target, shown);
         }
         if (found)
             output.Append(shown + ' ', target);

@@ -31,12 +31,19 @@ bool IsArticleForm(std::string_view storedWord);
 // that are also weak pronouns are those ("της ήρθαν": her, "τον είδα": him).
 bool ReadsAsArticle(std::string_view storedWord, int nextLabel);
 
+// Of a Greek word's translations into English, the place of the possessive (my, your, his,
+// her, its, our, their) where the previous word's first label is `previousLabel`: after a noun a
+// weak pronoun is the possessive ("ο πατέρας μου": my, where μου alone is first "me"). -1 where
+// the previous word is no noun or none of the translations is a possessive.
+int PossessivePlace(const std::vector<std::string>& translations, int previousLabel);
+
 // Translates free text word by word, the longest headword of up to five words first, each match
 // by its first translation (the part after its first ": " if it has one) in the target
 // language; a word typed with the accents of one of the spellings that its headword stands for
 // takes the first translation that spelling gave (ή: or, where η is the), even where the word is
 // more often another headword's form; a form of the Greek article before a noun takes the
-// article's translation (see ReadsAsArticle); a word that is no headword takes its best base form's
+// article's translation (see ReadsAsArticle), and a weak pronoun after a noun its possessive
+// (see PossessivePlace); a word that is no headword takes its best base form's
 // first translation, and one without a base form is copied in the source language. Every item is
 // followed by one space. `onIntermediate` receives the output so far after every 16th word; the
 // return value is the output when the loop ended.

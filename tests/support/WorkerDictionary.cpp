@@ -33,6 +33,7 @@ const std::map<std::string, std::string> kEntries = {
     {"!", "thavmastiko"},
     {"TO", "se"},
     {"HIM", "ton"},
+    {"HIS", "tou"},
     {"<NEXT>", "epomeno"},
 };
 
@@ -43,9 +44,9 @@ const std::string kApron = "\xD0\xCF\xC4\xC9\xC1";
 // ΣΕ, the preposition that Greek joins to the article after it (στην), and ΤΗΝ, a form of Η.
 const std::string kSe = "\xD3\xC5";
 const std::string kTin = "\xD4\xC7\xCD";
-// Ο, the article, and ΤΟΝ, which is a form of it and the pronoun "him".
+// Ο, the article, and ΤΟΥ, which is a form of it and the weak pronoun "him", "his".
 const std::string kOmicron = "\xCF";
-const std::string kTon = "\xD4\xCF\xCD";
+const std::string kTou = "\xD4\xCF\xD5";
 
 // Greek words of the list besides the translations: folded capitals in code page 1253.
 const std::vector<std::string> kGreekHeadwords = {
@@ -56,7 +57,7 @@ const std::vector<std::string> kGreekHeadwords = {
     kApron,
     kSe,
     kOmicron,
-    kTon,
+    kTou,
 };
 
 // Entry r (from 0) translates to word translationOf[r] (numbered from 1), with label 0.
@@ -99,7 +100,9 @@ WorkerDictionary::WorkerDictionary() : translations_(kEntries) {
                                   {int(NumberOf(english_, "A")), 0}};
     greekRows[NumberOf(greek_, kSe) - 1] = {{int(NumberOf(english_, "TO")), kLabelPrep}};
     greekRows[NumberOf(greek_, kOmicron) - 1] = {{int(NumberOf(english_, "THE")), kLabelArt}};
-    greekRows[NumberOf(greek_, kTon) - 1] = {{int(NumberOf(english_, "HIM")), kLabelPron}};
+    greekRows[NumberOf(greek_, kTou) - 1] = {{int(NumberOf(english_, "HIM")), kLabelPron},
+                                             {int(NumberOf(english_, "HIS")), kLabelPron}};
+    greekRows[NumberOf(greek_, kGreekHeadwords[0]) - 1] = {{1, kLabelN}};  // ΣΠΙΤΙ
     greekRows[size_t(apron - 1)] = {{int(NumberOf(english_, "NEW")), 0}};
     WriteDirectionTable(dir_, "l2l1data.bin", greekRows);
     // η gave THE, ή gave A; ποδιά gave NEW, and πόδια nothing of its own.

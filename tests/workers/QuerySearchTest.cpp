@@ -72,7 +72,7 @@ private slots:
     }
 
     void ReportsProgressEvery100Entries() {
-        QCOMPARE(fixture_.EnglishCount(), 270);
+        QCOMPARE(fixture_.EnglishCount(), 271);
         std::vector<int> progress;
         std::atomic<int32_t> go{0};
         SearchQuery(

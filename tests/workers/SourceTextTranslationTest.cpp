@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(got.Bytes()), output);
     }
 
-    // στην is σε joined to την, στον to τον: the preposition's and the article's translation;
+    // στην is σε joined to την, στου to του: the preposition's and the article's translation;
     // a word of that shape whose rest is no form of the article (στι) is not.
     void TranslatesThePrepositionJoinedToTheArticle_data() {
         QTest::addColumn<QByteArray>("text");
@@ -191,7 +191,7 @@ private slots:
         QTest::newRow("joined") << QByteArray("\xF3\xF4\xE7\xED") << QByteArray("TO THE ");
         QTest::newRow("capitals") << QByteArray("\xD3\xD4\xC7\xCD") << QByteArray("TO THE ");
         QTest::newRow("joined to a form that is also a pronoun")
-            << QByteArray("\xF3\xF4\xEF\xED") << QByteArray("TO THE ");
+            << QByteArray("\xF3\xF4\xEF\xF5") << QByteArray("TO THE ");
         QTest::newRow("in a text")
             << QByteArray("\xF3\xF0\xDF\xF4\xE9 \xF3\xF4\xE7\xED x") << QByteArray("! TO THE x ");
         QTest::newRow("the rest no article")
@@ -234,16 +234,40 @@ private slots:
         QCOMPARE(ReadsAsArticle(word.toStdString(), nextLabel), article);
     }
 
-    // τον: "him" alone and before a mark, the article before σπίτι (an A in this fixture).
+    void FindsThePossessiveAfterANoun_data() {
+        QTest::addColumn<QByteArray>("translations");
+        QTest::addColumn<int>("previousLabel");
+        QTest::addColumn<int>("place");
+        QTest::newRow("μου after a noun") << QByteArray("ME|MY|MOO") << int(kLabelN) << 1;
+        QTest::newRow("της, first already") << QByteArray("HER|ER") << int(kLabelN) << 0;
+        QTest::newRow("after a verb") << QByteArray("ME|MY") << int(kLabelV) << -1;
+        QTest::newRow("at the start") << QByteArray("ME|MY") << -1 << -1;
+        QTest::newRow("no possessive") << QByteArray("WE") << int(kLabelN) << -1;
+        QTest::newRow("a phrase holding one") << QByteArray("OF MY OWN") << int(kLabelN) << -1;
+    }
+    void FindsThePossessiveAfterANoun() {
+        QFETCH(QByteArray, translations);
+        QFETCH(int, previousLabel);
+        QFETCH(int, place);
+        std::vector<std::string> texts;
+        for (const QByteArray& text : translations.split('|'))
+            texts.push_back(text.toStdString());
+        QCOMPARE(PossessivePlace(texts, previousLabel), place);
+    }
+
+    // του: "him" alone and before a mark, the article before the noun σπίτι, the possessive
+    // after it.
     void TranslatesAFormOfTheArticleByTheNextWord_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("output");
-        QTest::newRow("before a noun")
-            << QByteArray("\xF4\xEF\xED \xF3\xF0\xDF\xF4\xE9") << QByteArray("THE ! ");
-        QTest::newRow("alone") << QByteArray("\xF4\xEF\xED") << QByteArray("HIM ");
-        QTest::newRow("before a mark") << QByteArray("\xF4\xEF\xED.") << QByteArray("HIM . ");
-        QTest::newRow("before an unknown word")
-            << QByteArray("\xF4\xEF\xED x") << QByteArray("HIM x ");
+        const QByteArray tou("\xF4\xEF\xF5"), spiti("\xF3\xF0\xDF\xF4\xE9");
+        QTest::newRow("before a noun") << tou + " " + spiti << QByteArray("THE ! ");
+        QTest::newRow("alone") << tou << QByteArray("HIM ");
+        QTest::newRow("before a mark") << tou + "." << QByteArray("HIM . ");
+        QTest::newRow("before an unknown word") << tou + " x" << QByteArray("HIM x ");
+        QTest::newRow("after a noun") << spiti + " " + tou << QByteArray("! HIS ");
+        QTest::newRow("between nouns") << spiti + " " + tou + " " + spiti << QByteArray("! THE ! ");
+        QTest::newRow("after an unknown word") << "x " + tou << QByteArray("x HIM ");
     }
     void TranslatesAFormOfTheArticleByTheNextWord() {
         QFETCH(QByteArray, text);
