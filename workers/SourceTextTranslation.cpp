@@ -145,9 +145,11 @@ int WordLabel(Dictionary& dictionary, const std::string& word, int source, int t
 // A form of the Greek article before a noun: the article's translation.
 bool ArticleTranslation(Dictionary& dictionary, const std::string& word, const std::string& next,
                         int source, int target, std::string& shown) {
-    return source == kGreek && !next.empty() &&
-           ReadsAsArticle(Stored(dictionary, word, source),
-                          WordLabel(dictionary, next, source, target)) &&
+    if (source != kGreek || next.empty()) return false;
+    const std::string stored = Stored(dictionary, word, source);
+    // The next word is looked up only after a form of the article.
+    return IsArticleForm(stored) &&
+           ReadsAsArticle(stored, WordLabel(dictionary, next, source, target)) &&
            TheArticle(dictionary, source, target, shown);
 }
 
@@ -158,7 +160,8 @@ bool PossessiveTranslation(Dictionary& dictionary, const std::string& word,
     if (source != kGreek || target != kEnglish || previous.empty()) return false;
     std::string key = word;
     const int entry = dictionary.FindEntry(key, source, EntryMatch::Exact);
-    if (entry == 0) return false;
+    // Only a pronoun is looked at further (μου, σου, της: me, you, her first).
+    if (FirstLabel(dictionary, entry, source, target) != kLabelPron) return false;
     const int previousLabel = WordLabel(dictionary, previous, source, target);
     if (previousLabel != kLabelN) return false;  // the one case PossessivePlace takes
     const TranslationRecord record =
