@@ -265,9 +265,10 @@ int main(int argc, char** argv) {
     }
     std::printf("pronunciation file: %ju bytes\n", pronunciationBytes);
     std::printf(
-        "spellings: %zu Greek headwords whose accented spellings give different translations "
-        "or mean the headword rather than another's form, in %ju bytes\n",
-        spellings.rows(1).size(), spellingBytes);
+        "spellings: %zu Greek headwords whose accented spellings give different translations, "
+        "mean the headword rather than another's form or another's form rather than the "
+        "headword (%zu of them), in %ju bytes\n",
+        spellings.rows(1).size(), baseForms.formReadings().size(), spellingBytes);
     std::printf("size: %ju bytes of data files from %ju bytes of sources (%.0f%%)\n", written, read,
                 read ? 100.0 * static_cast<double>(written) / static_cast<double>(read) : 0.0);
     std::printf("verification: %s (%ld nearest-word searches of every word and its beginnings)\n",
