@@ -9,6 +9,7 @@
 
 #include "ControlPainter.h"
 #include "Dictionary.h"
+#include "ThumbScrollBar.h"
 #include "WordListBox.h"
 #include "WordListHost.h"
 
@@ -73,7 +74,7 @@ WordListPage::WordListPage(WordListHost& host, Dictionary& dictionary, QWidget* 
     : TabPage(kTemplateId, dictionary, parent),
       host_(host),
       listBox_(new WordListBox(this)),
-      scrollBar_(new QScrollBar(Qt::Vertical, this)) {
+      scrollBar_(new ThumbScrollBar(Qt::Vertical, this)) {
     listBox_->setObjectName(QString::number(kListBoxId));
     listBox_->SetRowHeightFont(font());
     scrollBar_->setObjectName(QString::number(kScrollBarId));

@@ -19,6 +19,7 @@ int RunSizeGripBarTest(int argc, char** argv);
 int RunControlPainterTest(int argc, char** argv);
 int RunHyperLinkTest(int argc, char** argv);
 int RunWordListBoxTest(int argc, char** argv);
+int RunThumbScrollBarTest(int argc, char** argv);
 int RunTitleTipTest(int argc, char** argv);
 int RunThemeContrastTest(int argc, char** argv);
 

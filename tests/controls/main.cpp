@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
                               {"ControlPainterTest", RunControlPainterTest},
                               {"HyperLinkTest", RunHyperLinkTest},
                               {"WordListBoxTest", RunWordListBoxTest},
+                              {"ThumbScrollBarTest", RunThumbScrollBarTest},
                               {"TitleTipTest", RunTitleTipTest},
                               {"ThemeContrastTest", RunThemeContrastTest},
                           });
