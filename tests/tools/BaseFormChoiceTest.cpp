@@ -73,6 +73,32 @@ TEST_F(BaseFormChoiceTest, TheMoreFrequentSpellingOfAGreekFormPutsItsHeadwordFir
     EXPECT_EQ(forms[Greek("ημέρες")], (std::vector<int>{day, tame}));
 }
 
+// Each spelling of a headword has its reading of the form: χωριού is χωριό's, though χωρίου,
+// of χωρίο, shares a longer start with one of ΧΩΡΙΟ's spellings; so the diminutive χωριουδάκι,
+// which reads χωριού too, is not put before it.
+TEST_F(BaseFormChoiceTest, EachSpellingOfAHeadwordReadsTheFormItsOwnWay) {
+    DictionaryCompiler compiler;
+    compiler.Compile({{"village", kN, {{Spelled("χωριό"), -1}}},
+                      {"passage", kN, {{Spelled("χωρίο"), -1}}},
+                      {"hamlet", kN, {{Spelled("χωριουδάκι"), -1}}}},
+                     {});
+    Write("greek.txt", "χωριό\nχωριού\n");
+    std::string error;
+    ASSERT_TRUE(LoadFrequencyTables(dir_.File(""), frequency_, error)) << error;
+    std::vector<std::string> spellings;
+    for (const char* word : {"χωριό", "χωρίο", "χωριού", "χωρίου", "χωριουδάκι"})
+        spellings.push_back(Spelled(word));
+    BaseFormChoice choice(compiler, frequency_, spellings, {});
+    const auto& words = compiler.language(1).words;
+    auto number = [&words](const std::string& word) {
+        return int(std::find(words.begin(), words.end(), word) - words.begin()) + 1;
+    };
+    const int village = number(Greek("χωριό")), hamlet = number(Greek("χωριουδάκι"));
+    BaseFormChoice::Forms forms = {{Greek("χωριού"), {village, hamlet}}};
+    choice.OrderByReading(forms);
+    EXPECT_EQ(forms[Greek("χωριού")], (std::vector<int>{village, hamlet}));
+}
+
 TEST_F(BaseFormChoiceTest, AHeadwordIsFiledWhereTheOtherReadingIsUsedMore) {
     BaseFormChoice choice(compiler_, frequency_, spellings_, sourceWords_);
     std::array<BaseFormChoice::Forms, 2> forms;

@@ -66,17 +66,21 @@ BaseFormChoice::Reading BaseFormChoice::ReadingOf(const std::string& form,
     auto headwordSpellings = spellingsOf_.find(headword);
     Reading best;
     if (spellings == spellingsOf_.end() || headwordSpellings == spellingsOf_.end()) return best;
-    size_t bestShared = 0;
-    for (const std::string& spelling : spellings->second) {
-        size_t shared = 0;
-        for (const std::string& own : headwordSpellings->second)
-            shared = std::max(shared, dictdata::SharedStart(spelling, own));
-        const int rank = frequency_[1].RankOf(spelling);
-        if (best.spelling.empty() || shared > bestShared ||
-            (shared == bestShared && Better(rank, best.rank))) {
-            best = {spelling, rank};
-            bestShared = shared;
+    // Each of the headword's spellings reads the form as the spelling that shares the longest
+    // start with it (χωριό: χωριού, χωρίο: χωρίου); the reading used most is the headword's.
+    for (const std::string& own : headwordSpellings->second) {
+        Reading nearest;
+        size_t nearestShared = 0;
+        for (const std::string& spelling : spellings->second) {
+            const size_t shared = dictdata::SharedStart(spelling, own);
+            const int rank = frequency_[1].RankOf(spelling);
+            if (nearest.spelling.empty() || shared > nearestShared ||
+                (shared == nearestShared && Better(rank, nearest.rank))) {
+                nearest = {spelling, rank};
+                nearestShared = shared;
+            }
         }
+        if (best.spelling.empty() || Better(nearest.rank, best.rank)) best = nearest;
     }
     return best;
 }
