@@ -177,10 +177,7 @@ private slots:
     void TranslatesTheSpellingTyped() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, output);
-        std::atomic<int32_t> go{0};
-        SourceTextOutput got =
-            TranslateSourceText(text.toStdString(), dictionary_, kGreek, kEnglish, go, nullptr);
-        QCOMPARE(QByteArray::fromStdString(got.Bytes()), output);
+        QCOMPARE(FromGreek(text), output);
     }
 
     // στην is σε joined to την, στου to του: the preposition's and the article's translation;
@@ -201,11 +198,9 @@ private slots:
     void TranslatesThePrepositionJoinedToTheArticle() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, output);
-        std::atomic<int32_t> go{0};
-        SourceTextOutput got =
-            TranslateSourceText(text.toStdString(), dictionary_, kGreek, kEnglish, go, nullptr);
-        QCOMPARE(QByteArray::fromStdString(got.Bytes()), output);
+        QCOMPARE(FromGreek(text), output);
         // From English nothing is joined: "sthe" is copied as typed.
+        std::atomic<int32_t> go{0};
         QCOMPARE(TranslateSourceText("sthe", dictionary_, kEnglish, kGreek, go, nullptr).Bytes(),
                  std::string("sthe "));
     }
@@ -272,10 +267,7 @@ private slots:
     void TranslatesAFormOfTheArticleByTheNextWord() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, output);
-        std::atomic<int32_t> go{0};
-        SourceTextOutput got =
-            TranslateSourceText(text.toStdString(), dictionary_, kGreek, kEnglish, go, nullptr);
-        QCOMPARE(QByteArray::fromStdString(got.Bytes()), output);
+        QCOMPARE(FromGreek(text), output);
     }
 
     // σπίτια, a form of ΣΠΙΤΙ, is translated; its run is in the target language.
@@ -289,6 +281,14 @@ private slots:
     }
 
 private:
+    // The Source Text translation of a Greek text into English.
+    QByteArray FromGreek(const QByteArray& text) {
+        std::atomic<int32_t> go{0};
+        return QByteArray::fromStdString(
+            TranslateSourceText(text.toStdString(), dictionary_, kGreek, kEnglish, go, nullptr)
+                .Bytes());
+    }
+
     WorkerDictionary fixture_;
     Dictionary dictionary_;
 };
