@@ -38,6 +38,28 @@ std::vector<std::string> Words(const DictionaryCompiler& compiler, const std::st
     return words;
 }
 
+// Builds the base-form index of `compiler` with empty exception lists, a spelling dictionary
+// of `spelled` (code page 1253) and the frequency tables `english` and `greek`, written to `dir`.
+bool BuildBaseForms(const DictionaryCompiler& compiler, TempDir& dir,
+                    const std::vector<std::string>& spelled, const std::string& english,
+                    const std::string& greek, const std::vector<std::string>& sourceWords,
+                    BaseFormIndex& baseForms, std::string& error) {
+    for (const char* list : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"})
+        dir.Write(list, {});
+    const std::string affixes = "SET ISO8859-7\n";
+    std::string dictionary = std::to_string(spelled.size()) + "\n";
+    for (const std::string& word : spelled)
+        dictionary += word + "\n";
+    dir.Write("el.aff", {affixes.begin(), affixes.end()});
+    dir.Write("el.dic", {dictionary.begin(), dictionary.end()});
+    dir.Write("english.tsv", {english.begin(), english.end()});
+    dir.Write("greek.txt", {greek.begin(), greek.end()});
+    WordFrequencies frequency;
+    return LoadFrequencyTables(dir.File(""), frequency, error) &&
+           baseForms.Build(compiler, dir.File(""), dir.File("el.dic"), frequency, sourceWords,
+                           error);
+}
+
 class SpellingIndexTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -121,22 +143,10 @@ TEST(SpellingIndexFiled, AFiledHeadwordListsItsOwnSpellingNotTheForms) {
                       {"you do", -1, {{kaneis, -1}}}},
                      {{kano, 6, {{"do", -1}, {"make", -1}}}, {kaneisNobody, -1, {{"nobody", -1}}}});
     TempDir dir;
-    for (const char* list : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"})
-        dir.Write(list, {});
-    const std::string affixes = "SET ISO8859-7\n";
-    const std::string spelled = "3\n" + kano + "\n" + kaneis + "\n" + kaneisNobody + "\n";
-    dir.Write("el.aff", {affixes.begin(), affixes.end()});
-    dir.Write("el.dic", {spelled.begin(), spelled.end()});
-    const std::string english = "do\nnobody\n";
-    const std::string greek = "κάνεις\nκάνω\nκανείς\n";
-    dir.Write("english.tsv", {english.begin(), english.end()});
-    dir.Write("greek.txt", {greek.begin(), greek.end()});
-    WordFrequencies frequency;
-    std::string error;
-    ASSERT_TRUE(LoadFrequencyTables(dir.File(""), frequency, error)) << error;
     BaseFormIndex baseForms;
-    ASSERT_TRUE(baseForms.Build(compiler, dir.File(""), dir.File("el.dic"), frequency,
-                                {kano, kaneisNobody}, error))
+    std::string error;
+    ASSERT_TRUE(BuildBaseForms(compiler, dir, {kano, kaneis, kaneisNobody}, "do\nnobody\n",
+                               "κάνεις\nκάνω\nκανείς\n", {kano, kaneisNobody}, baseForms, error))
         << error;
     const std::string kANEIS = "\xCA\xC1\xCD\xC5\xC9\xD3";
     ASSERT_EQ(baseForms.filedHeadwords(1), std::set<std::string>{kANEIS});
@@ -166,22 +176,10 @@ TEST(SpellingIndexReadings, ASpellingOfAnotherHeadwordsFormNamesThatHeadword) {
     compiler.Compile({{"other", kPron, {{allos, -1}}}, {"but", kConj, {{but, -1}}}},
                      {{allos, kPron, {{"other", -1}}}, {but, kConj, {{"but", -1}}}});
     TempDir dir;
-    for (const char* list : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"})
-        dir.Write(list, {});
-    const std::string affixes = "SET ISO8859-7\n";
-    const std::string spelled = "3\n" + allos + "\n" + alla + "\n" + but + "\n";
-    dir.Write("el.aff", {affixes.begin(), affixes.end()});
-    dir.Write("el.dic", {spelled.begin(), spelled.end()});
-    const std::string greek = "αλλά\nάλλα\nάλλος\n";
-    const std::string english = "but\nother\n";
-    dir.Write("english.tsv", {english.begin(), english.end()});
-    dir.Write("greek.txt", {greek.begin(), greek.end()});
-    WordFrequencies frequency;
-    std::string error;
-    ASSERT_TRUE(LoadFrequencyTables(dir.File(""), frequency, error)) << error;
     BaseFormIndex baseForms;
-    ASSERT_TRUE(
-        baseForms.Build(compiler, dir.File(""), dir.File("el.dic"), frequency, {allos, but}, error))
+    std::string error;
+    ASSERT_TRUE(BuildBaseForms(compiler, dir, {allos, alla, but}, "but\nother\n",
+                               "αλλά\nάλλα\nάλλος\n", {allos, but}, baseForms, error))
         << error;
     EXPECT_TRUE(baseForms.filedHeadwords(1).empty());
 
