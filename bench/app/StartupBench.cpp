@@ -1,12 +1,15 @@
 // Start-up of the program on a real display, against a minimal Qt window with the same kinds of
-// widgets: the time from starting the process to its first painted window, and the resident
-// memory once it has settled. Run under X (Xvfb and a window manager will do):
+// widgets: the time from starting the process to its first painted window, the processor time
+// the process spent until then (all its threads; less swayed by other work on the machine than
+// the wall time), and the resident memory once it has settled. Run under X (Xvfb and a window
+// manager will do):
 //   DISPLAY=:N build/bench/startup_bench [ROUNDS [OTHER_STARTUP_BENCH...]]
 // Each round starts both as processes of their own, each in a fresh home and run folder (the
 // program is single-instance per user and writes its lists and settings there), and prints the
-// medians. Copies of this benchmark from other builds are run in the same rounds, the order
-// turning each round, so that a change is measured against the build before it on a machine
-// whose load comes and goes.
+// medians. Copies of this benchmark from other builds are run in the same rounds, each with the
+// staged folder of its own build (it names it when started with --stage), the order turning
+// each round, so that a change is measured against the build before it on a machine whose load
+// comes and goes.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -46,10 +49,14 @@ namespace fs = std::filesystem;
 // How long a started window is left to settle before its memory is read.
 constexpr int kSettleMs = 500;
 
-long long MonotonicNs() {
+long long ClockNs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+long long MonotonicNs() {
+    return ClockNs(CLOCK_MONOTONIC);
 }
 
 long ResidentKb() {
@@ -72,8 +79,10 @@ protected:
             seen_ = true;
             QTimer::singleShot(0, this, [] {
                 const long long painted = MonotonicNs();
-                QTimer::singleShot(kSettleMs, [painted] {
-                    std::printf("painted %lld rss %ld\n", painted, ResidentKb());
+                const long long processor = ClockNs(CLOCK_PROCESS_CPUTIME_ID);
+                QTimer::singleShot(kSettleMs, [painted, processor] {
+                    std::printf("painted %lld rss %ld cpu %lld\n", painted, ResidentKb(),
+                                processor);
                     std::fflush(stdout);
                     QApplication::closeAllWindows();
                     QTimer::singleShot(2000, [] { QCoreApplication::exit(0); });
@@ -136,12 +145,14 @@ int RunMinimalWindow(int argc, char** argv) {
 
 struct Sample {
     double ms = 0;
+    double cpuMs = 0;  // 0 from a build that does not report it
     long kb = 0;
 };
 
 // Starts this program in `mode` in a fresh home and run folder (for the program: the staged
 // folder's files linked in) and reads its report.
-bool RunOnce(const std::string& binary, const std::string& mode, Sample& sample) {
+bool RunOnce(const std::string& binary, const std::string& stage, const std::string& mode,
+             Sample& sample) {
     char pattern[] = "/tmp/mondaro-startup-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return false;
     const fs::path root = pattern;
@@ -149,7 +160,7 @@ bool RunOnce(const std::string& binary, const std::string& mode, Sample& sample)
     fs::create_directories(run);
     fs::create_directories(root / "runtime");
     fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    for (const auto& entry : fs::directory_iterator(MONDARO_STAGE_DIR))
+    for (const auto& entry : fs::directory_iterator(stage))
         if (entry.path().extension() != ".sav")
             fs::create_symlink(entry.path(), run / entry.path().filename());
 
@@ -193,6 +204,8 @@ bool RunOnce(const std::string& binary, const std::string& mode, Sample& sample)
     std::string word;
     bool read = static_cast<bool>(report >> word >> painted >> word >> sample.kb);
     sample.ms = double(painted - started) / 1e6;
+    long long processor = 0;
+    if (report >> word >> processor) sample.cpuMs = double(processor) / 1e6;
     fs::remove_all(root);
     return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -202,12 +215,27 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The staged folder another build's benchmark was made for, as it says.
+std::string StageOf(const std::string& binary) {
+    const std::string command = "'" + binary + "' --stage";
+    std::string stage;
+    if (FILE* answer = popen(command.c_str(), "r")) {
+        char line[4096];
+        if (std::fgets(line, sizeof line, answer) != nullptr) stage = line;
+        pclose(answer);
+    }
+    while (!stage.empty() && stage.back() == '\n')
+        stage.pop_back();
+    return stage.empty() ? std::string(MONDARO_STAGE_DIR) : stage;
+}
+
 // One program to start in each round: a binary and its mode.
 struct Contender {
     std::string label;
     std::string binary;
     std::string mode;
-    std::vector<double> ms, kb;
+    std::string stage;  // the staged folder of its build: its data and fonts
+    std::vector<double> ms, cpuMs, kb;
 };
 
 int Drive(const char* self, int rounds, const std::vector<std::string>& others) {
@@ -215,19 +243,21 @@ int Drive(const char* self, int rounds, const std::vector<std::string>& others) 
         std::fprintf(stderr, "startup_bench: needs an X display (DISPLAY)\n");
         return 2;
     }
-    std::vector<Contender> contenders = {{"program", self, "program", {}, {}},
-                                         {"minimal window", self, "minimal", {}, {}}};
+    std::vector<Contender> contenders = {
+        {"program", self, "program", MONDARO_STAGE_DIR, {}, {}, {}},
+        {"minimal window", self, "minimal", MONDARO_STAGE_DIR, {}, {}, {}}};
     for (const std::string& other : others)
-        contenders.push_back({"program of " + other, other, "program", {}, {}});
+        contenders.push_back({"program of " + other, other, "program", StageOf(other), {}, {}, {}});
     for (int round = 0; round < rounds; ++round) {
         for (size_t step = 0; step < contenders.size(); ++step) {
             Contender& next = contenders[(size_t(round) + step) % contenders.size()];
             Sample sample;
-            if (!RunOnce(next.binary, next.mode, sample)) {
+            if (!RunOnce(next.binary, next.stage, next.mode, sample)) {
                 std::fprintf(stderr, "startup_bench: the %s did not report\n", next.label.c_str());
                 return 1;
             }
             next.ms.push_back(sample.ms);
+            next.cpuMs.push_back(sample.cpuMs);
             next.kb.push_back(double(sample.kb));
         }
     }
@@ -236,15 +266,18 @@ int Drive(const char* self, int rounds, const std::vector<std::string>& others) 
     std::printf("medians of %d rounds   program   minimal window   ratio\n", rounds);
     std::printf("to first paint         %7.1f ms %7.1f ms       %.2f\n", Median(program.ms),
                 Median(minimal.ms), Median(program.ms) / Median(minimal.ms));
+    std::printf("processor time to it   %7.1f ms %7.1f ms       %.2f\n", Median(program.cpuMs),
+                Median(minimal.cpuMs), Median(program.cpuMs) / Median(minimal.cpuMs));
     std::printf("resident after start   %7.1f MB %7.1f MB       %.2f\n", Median(program.kb) / 1024,
                 Median(minimal.kb) / 1024, Median(program.kb) / Median(minimal.kb));
     for (size_t i = 2; i < contenders.size(); ++i) {
         const Contender& other = contenders[i];
         std::printf(
             "%s: to first paint %.1f ms (%.2f of the minimal window; this build %.3f of "
-            "it), resident %.1f MB\n",
+            "it), processor time %.1f ms (this build %.3f of it), resident %.1f MB\n",
             other.label.c_str(), Median(other.ms), Median(other.ms) / Median(minimal.ms),
-            Median(program.ms) / Median(other.ms), Median(other.kb) / 1024);
+            Median(program.ms) / Median(other.ms), Median(other.cpuMs),
+            Median(program.cpuMs) / Median(other.cpuMs), Median(other.kb) / 1024);
     }
     return 0;
 }
@@ -258,6 +291,7 @@ int main(int argc, char** argv) {
         return mondaro::DictionaryApp::Run(1, programArgv);
     }
     if (mode == "--minimal") return RunMinimalWindow(1, argv);
+    if (mode == "--stage") return std::puts(MONDARO_STAGE_DIR) < 0 ? 1 : 0;
     const std::vector<std::string> others(argv + std::min(argc, 2), argv + argc);
     return Drive(argv[0], mode.empty() ? 5 : std::max(1, std::atoi(mode.c_str())), others);
 }

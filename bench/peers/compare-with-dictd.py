@@ -129,7 +129,8 @@ def window_benchmarks():
 
 
 def startup():
-    """(program, minimal window) to the first paint, in seconds, or None without a display."""
+    """((program, minimal window) to the first paint, the same in processor time), in seconds,
+    or None without a display."""
     binary = os.path.join(BUILD, "bench", "startup_bench")
     env = dict(os.environ)
     server = manager = None
@@ -144,17 +145,21 @@ def startup():
             manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
             time.sleep(1)
-        out = subprocess.run([binary, "7"], env=env, capture_output=True, text=True, check=True)
+        out = subprocess.run([binary, "15"], env=env, capture_output=True, text=True, check=True)
     finally:
         for process in (manager, server):
             if process:
                 process.terminate()
                 process.wait()
+    figures = {}
     for line in out.stdout.splitlines():
-        if line.startswith("to first paint"):
-            fields = line.split()
-            return float(fields[3]) * 1e-3, float(fields[5]) * 1e-3
-    return None
+        for name in ("to first paint", "processor time to it"):
+            if line.startswith(name):
+                fields = line[len(name):].split()
+                figures[name] = float(fields[0]) * 1e-3, float(fields[2]) * 1e-3
+    if "to first paint" not in figures:
+        return None
+    return figures["to first paint"], figures.get("processor time to it")
 
 
 def keystroke_on_display():
@@ -214,7 +219,10 @@ def main():
         rows.append(("key stroke to painted translation, X display (DAMAGE) / 2 ms goal",
                      on_display, 2e-3))
     if started:
-        rows.append(("start-up to first paint / minimal Qt window", *started))
+        rows.append(("start-up to first paint / minimal Qt window", *started[0]))
+        if started[1]:
+            rows.append(("start-up, processor time to first paint / minimal Qt window",
+                         *started[1]))
     print("| figure | ours | peer | ratio |")
     print("| --- | --- | --- | --- |")
     for name, ours, theirs in rows:
