@@ -56,31 +56,42 @@ void AskAbout(mondaro::Dictionary& dictionary, int source, int target, int count
     }
 }
 
-// Every word of the language, and those that hold a few keys: each one a word of the list.
-void ScanWords(mondaro::Dictionary& dictionary, int language) {
-    class Checker : public mondaro::WordVisitor {
-    public:
-        explicit Checker(int count) : count_(count) {}
-        mondaro::WalkCommand OnWord(const char* word, int number) override {
-            const size_t length = std::strlen(word);
-            Require(length >= 1 && length <= 63, "a listed word is 1 to 63 bytes");
-            Require(number > last_ && number <= count_, "listed words come in order");
-            last_ = number;
-            return mondaro::WalkCommand::Next;
-        }
-        void Reset() { last_ = 0; }
+class Checker : public mondaro::WordVisitor {
+public:
+    explicit Checker(int count) : count_(count) {}
+    mondaro::WalkCommand OnWord(const char* word, int number) override {
+        const size_t length = std::strlen(word);
+        Require(length >= 1 && length <= 63, "a listed word is 1 to 63 bytes");
+        Require(number > last_ && number <= count_, "listed words come in order");
+        last_ = number;
+        return mondaro::WalkCommand::Next;
+    }
+    void Reset() { last_ = 0; }
 
-    private:
-        int count_;
-        int last_ = 0;
-    };
-    const int count = language == mondaro::kEnglish ? dictionary.wordCount1 : dictionary.wordCount2;
-    Checker checker(count);
-    Require(dictionary.Words(1, count + 1, language, checker) == count, "every word is listed");
+private:
+    int count_;
+    int last_ = 0;
+};
+
+int WordCount(const mondaro::Dictionary& dictionary, int language) {
+    return language == mondaro::kEnglish ? dictionary.wordCount1 : dictionary.wordCount2;
+}
+
+// The words of the language that hold a few keys: each one a word of the list.
+void ScanKeys(mondaro::Dictionary& dictionary, int language) {
+    Checker checker(WordCount(dictionary, language));
     for (const char* key : {"", "A", "OUSE", "\xC1"}) {
         checker.Reset();
-        dictionary.WordsContaining(1, count, language, key, checker);
+        dictionary.WordsContaining(1, WordCount(dictionary, language), language, key, checker);
     }
+}
+
+// Every word of the language, and the scans again: each one a word of the list.
+void ScanWords(mondaro::Dictionary& dictionary, int language) {
+    const int count = WordCount(dictionary, language);
+    Checker checker(count);
+    Require(dictionary.Words(1, count + 1, language, checker) == count, "every word is listed");
+    ScanKeys(dictionary, language);
 }
 
 }  // namespace
@@ -102,10 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dictionary.WaitForWordCaches();
     AskAbout(dictionary, mondaro::kEnglish, mondaro::kGreek, dictionary.wordCount1);
     AskAbout(dictionary, mondaro::kGreek, mondaro::kEnglish, dictionary.wordCount2);
-    // The stored lists alone, as the lookup tool's scans open them.
+    // The stored lists alone, as the lookup tool's scans open them: first the scans that check a
+    // list as they read it, then the words.
     mondaro::Dictionary lists;
-    if (lists.Open(mondaro::kEnglish, mondaro::kGreek, files.folder(), mondaro::DataSet::WordLists))
+    if (lists.Open(mondaro::kEnglish, mondaro::kGreek, files.folder(),
+                   mondaro::DataSet::WordLists)) {
+        for (int language : {mondaro::kEnglish, mondaro::kGreek})
+            ScanKeys(lists, language);
         for (int language : {mondaro::kEnglish, mondaro::kGreek})
             ScanWords(lists, language);
+    }
     return 0;
 }
