@@ -1,15 +1,17 @@
 // The window as the user sees it, on the staged real data (offscreen): the Query from the search
-// button to the last result shown and the progress bar back at its start, against the same
-// search without a window; and a key stroke in the entry box until the translation view has
-// painted the new translation, against the engine's part of it (the nearest entry and its
-// translation).
+// button to the end of the last paint it causes (the results listed, the buttons and the progress
+// bar back at their start), against the same search without a window; and a key stroke in the entry
+// box until the translation view has painted the new translation, against the engine's part of it
+// (the nearest entry and its translation).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -27,25 +29,80 @@ using namespace mondaro;
 
 namespace {
 
+// Notes when the window has last painted itself: the window's update request is handled here,
+// so that the clock is read once its paint has reached the screen.
+class PaintClock : public QObject {
+public:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastPaintEnd;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest || handling_) return false;
+        handling_ = true;
+        watched->event(event);
+        handling_ = false;
+        lastPaintEnd = Clock::now();
+        ++paints;
+        return true;
+    }
+
+private:
+    bool handling_ = false;
+};
+
+// Events until the window has gone `quiet` without painting (sleeping, not spinning, so that the
+// CPU column stays the window's own work).
+void WaitUntilQuiet(const PaintClock& clock, std::chrono::milliseconds quiet) {
+    for (;;) {
+        const auto since = std::max(clock.lastPaintEnd, PaintClock::Clock::now() - quiet);
+        const auto left = since + quiet - PaintClock::Clock::now();
+        if (left <= PaintClock::Clock::duration::zero()) return;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(std::chrono::duration_cast<std::chrono::milliseconds>(left) +
+                   std::chrono::milliseconds(1));
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 void BM_QueryInWindow(benchmark::State& state, const char* query) {
     StagedWindow& window = StagedWindow::Shared();
     if (!window.ready) return state.SkipWithError("no staged data");
     MainDialog& dialog = *window.dialog;
     dialog.entryCombo()->SetEntryText(query);
-    QApplication::processEvents();
+    PaintClock clock;
+    dialog.installEventFilter(&clock);
+    // A gap that no paint of the Query's leaves: its results, layout and paints follow each
+    // other without a wait.
+    constexpr std::chrono::milliseconds kQuiet(5);
+    WaitUntilQuiet(clock, kQuiet);
     int results = 0;
+    int paints = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const int paintsBefore = clock.paints;
+        const auto start = PaintClock::Clock::now();
         dialog.StartQuerySearch();
-        window.WaitForWorker();  // the last batch painted
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        window.WaitForWorker();
+        // Whatever the results left to lay out and paint, until the window stays still.
+        WaitUntilQuiet(clock, kQuiet);
+        if (clock.paints == paintsBefore) {
+            dialog.removeEventFilter(&clock);
+            return state.SkipWithError("the Query painted nothing");
+        }
+        state.SetIterationTime(std::chrono::duration<double>(clock.lastPaintEnd - start).count());
+        paints = clock.paints - paintsBefore;
         QProgressBar* progress = dialog.queryPage()->progressBar();
-        if (progress->value() != progress->minimum())
+        if (progress->value() != progress->minimum()) {
+            dialog.removeEventFilter(&clock);
             return state.SkipWithError("progress not back at its start");
+        }
         results = dialog.queryPage()->resultList()->RowCount();
     }
+    dialog.removeEventFilter(&clock);
     state.counters["results"] = results;
+    state.counters["paints"] = paints;
 }
 BENCHMARK_CAPTURE(BM_QueryInWindow, ouse, "ouse")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QueryInWindow, e, "e")->UseManualTime()->Unit(benchmark::kMillisecond);
