@@ -75,6 +75,10 @@ void WordListBox::SetRows(std::vector<std::string> rows) {
     verticalScrollBar()->setValue(0);
 }
 
+void WordListBox::LayOutRowsNow() {
+    executeDelayedItemsLayout();
+}
+
 int WordListBox::RowCount() const {
     return model_->rowCount();
 }

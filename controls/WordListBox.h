@@ -32,6 +32,10 @@ public:
     void AddRow(const std::string& bytes);
     void SetRows(std::vector<std::string> rows);
     int RowCount() const;
+    // Lays the rows out now rather than when the event loop comes round to it, so that the scroll
+    // bar that the new rows need is in place before the window next paints: one paint, not one
+    // for the rows and another for the scroll bar.
+    void LayOutRowsNow();
     std::string RowText(int row) const;
     // Where a row is drawn in the viewport (for any row, shown or not).
     QRect RowRect(int row) const;

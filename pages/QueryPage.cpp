@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include <QProgressBar>
 #include <QScrollBar>
 
+#include "CachedProgressBar.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "FilteredPage.h"
@@ -27,7 +27,7 @@ QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filte
       filtered_(filtered),
       resultList_(new WordListBox(this)),
       results_(new QueryResultModel(dictionary, resultList_->textLanguage, this)),
-      progressBar_(new QProgressBar(this)),
+      progressBar_(new CachedProgressBar(this)),
       stopBar_(new ToolBar(this)) {
     resultList_->setObjectName(QString::number(kResultListId));
     resultList_->UseModel(results_);
@@ -81,10 +81,12 @@ void QueryPage::ShowResultTranslation() {
 
 void QueryPage::AddResults(const std::vector<int>& numbers) {
     results_->Append(numbers);
+    resultList_->LayOutRowsNow();
 }
 
 void QueryPage::ClearResults() {
     resultList_->ResetContent();
+    resultList_->LayOutRowsNow();
 }
 
 void QueryPage::SetProgressRange(int low, int high) {
@@ -110,10 +112,12 @@ void QueryPage::DisableStopButton() {
 void QueryPage::SetProgress(int position) {
     // A position outside the range shows at its nearest end: 0 after a search empties the bar
     // (the bar itself would ignore it).
+    const int value = std::clamp(position, progressBar_->minimum(), progressBar_->maximum());
+    if (value == progressBar_->value()) return;
     // The bar repaints itself at once when its chunk moves, and that paint takes every other
     // change waiting in the window with it; with updates held it is painted with the rest.
     progressBar_->setUpdatesEnabled(false);
-    progressBar_->setValue(std::clamp(position, progressBar_->minimum(), progressBar_->maximum()));
+    progressBar_->setValue(value);
     progressBar_->setUpdatesEnabled(true);
 }
 

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return RunTestClasses(argc, argv,
                           {
+                              {"CachedProgressBarTest", RunCachedProgressBarTest},
                               {"LayoutTest", RunLayoutTest},
                               {"FullRowListViewTest", RunFullRowListViewTest},
                               {"EntryComboBoxTest", RunEntryComboBoxTest},

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -111,6 +112,21 @@ private slots:
         page_->AddResults({10});
         QCOMPARE(Results()->RowText(0), words_.English(10));
         QCOMPARE(Results()->SelectedRow(), -1);
+    }
+
+    // The list lays out a batch as it comes, so the window paints the rows and the scroll bar
+    // they need together, not the rows first and the scroll bar in a second paint.
+    void aBatchAndItsScrollBarAreLaidOutAtOnce() {
+        QScrollBar* bar = Results()->verticalScrollBar();
+        QVERIFY(!bar->isVisible());
+        std::vector<int> numbers;
+        for (int i = 1; i <= 3 * Results()->VisibleRowCount(); ++i)
+            numbers.push_back(i);
+        page_->AddResults(numbers);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), int(numbers.size()) - Results()->VisibleRowCount());
+        page_->ClearResults();
+        QVERIFY(!bar->isVisible());
     }
 
     void rightPressSelectsAndShowsTheTranslationOfItsRow() {
