@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "QueryPage.h"
 #include "QueryWorker.h"
+#include "ResidentThread.h"
 #include "SourceTextPanel.h"
 #include "SourceTextWorker.h"
 
@@ -10,7 +11,7 @@ namespace mondaro {
 
 namespace {
 // About a frame of the display, in ticks of the steady clock.
-constexpr std::chrono::steady_clock::rep kProgressCallInterval =
+constexpr std::chrono::steady_clock::rep kFrameCallInterval =
     std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::milliseconds(15))
         .count();
 }  // namespace
@@ -31,8 +32,14 @@ void WorkerBridge::Attach(SourceTextPanel& panel, QueryPage& queryPage,
 
 void WorkerBridge::MarkStarted(int source) {
     source_ = source;
-    queryProgressQueued_.store(false);
-    lastProgressCall_.store(0);
+    {
+        std::lock_guard<std::mutex> guard(pendingLock_);
+        pendingResults_.clear();
+    }
+    frameQueued_.store(false);
+    // The first results and position wait a frame too: a search that ends within it shows
+    // everything with its end, in one layout and one paint.
+    lastFrameCall_.store(std::chrono::steady_clock::now().time_since_epoch().count());
     stopRequested = 0;
     idle = 0;
     showRunning_(true);
@@ -43,8 +50,12 @@ void WorkerBridge::StartQuery(std::string query, int source, int entryCount) {
     queryRunning_ = true;
     // Read here, not asked for by the worker: a call that waits for this thread costs the
     // worker a round trip.
-    queryWorker_ = std::make_unique<QueryWorker>(dictionary_, *this, std::move(query),
-                                                 panel_->SourceText(source), source, entryCount);
+    // The last worker's thread may still be returning from its end call.
+    queryWorker_.reset();
+    if (!queryThread_) queryThread_ = std::make_unique<ResidentThread>();
+    queryWorker_ =
+        std::make_unique<QueryWorker>(*queryThread_, dictionary_, *this, std::move(query),
+                                      panel_->SourceText(source), source, entryCount);
 }
 
 void WorkerBridge::StartSourceText(std::string text, int source, int target) {
@@ -75,48 +86,40 @@ void WorkerBridge::SetSourceResultText(const SourceTextOutput& output) {
     windowCalls_.Call([&] { panel_->ShowResult(output); });
 }
 void WorkerBridge::AddQueryResults(std::vector<int> numbers) {
+    std::lock_guard<std::mutex> guard(pendingLock_);
+    pendingResults_.insert(pendingResults_.end(), numbers.begin(), numbers.end());
+}
+void WorkerBridge::ShowPendingResults() {
+    std::vector<int> batch;
     {
         std::lock_guard<std::mutex> guard(pendingLock_);
-        pendingResults_.insert(pendingResults_.end(), numbers.begin(), numbers.end());
-        if (resultsQueued_) return;
-        resultsQueued_ = true;
+        batch.swap(pendingResults_);
     }
-    const bool queued = windowCalls_.Post([this] {
-        std::vector<int> batch;
-        {
-            std::lock_guard<std::mutex> guard(pendingLock_);
-            batch.swap(pendingResults_);
-            resultsQueued_ = false;
-        }
-        queryPage_->AddResults(batch);
-    });
-    if (!queued) {
-        std::lock_guard<std::mutex> guard(pendingLock_);
-        pendingResults_.clear();
-        resultsQueued_ = false;
-    }
+    if (!batch.empty()) queryPage_->AddResults(batch);
 }
 void WorkerBridge::SetQueryProgress(int position) {
-    // The latest position wins: a progress call still queued shows it when it runs (it clears
-    // its flag before it reads the position). A call wakes the interface thread, and a fast
-    // search reports every microsecond or two, so a position on the way is queued at most once
-    // a frame; the end's 0 always is.
+    // The latest position wins: a frame call still queued shows it when it runs (it clears its
+    // flag before it reads the position). A call wakes the interface thread, and a fast search
+    // reports every microsecond or two, so the results found since the last call and the
+    // position go over at most once a frame, in one call; the end's 0 always does.
     queryProgress_.store(position);
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    if (position != 0 && now - lastProgressCall_.load() < kProgressCallInterval) return;
-    if (queryProgressQueued_.exchange(true)) return;
-    lastProgressCall_.store(now);
+    if (position != 0 && now - lastFrameCall_.load() < kFrameCallInterval) return;
+    if (frameQueued_.exchange(true)) return;
+    lastFrameCall_.store(now);
     const bool queued = windowCalls_.Post([this] {
-        queryProgressQueued_.store(false);
+        frameQueued_.store(false);
+        ShowPendingResults();
         queryPage_->SetProgress(queryProgress_.load());
     });
-    if (!queued) queryProgressQueued_.store(false);
+    if (!queued) frameQueued_.store(false);
 }
 void WorkerBridge::RestoreIdleButtons() {
     windowCalls_.Call([&] { showRunning_(false); });
 }
 void WorkerBridge::EndQuery(std::string sourceTextAtStart) {
     const bool queued = windowCalls_.Post([this, atStart = std::move(sourceTextAtStart)] {
+        ShowPendingResults();
         showRunning_(false);
         queryPage_->SetProgress(0);
         if (panel_->SourceText(source_) != atStart) panel_->RestartCountdown();

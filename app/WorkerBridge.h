@@ -19,6 +19,7 @@ namespace mondaro {
 class Dictionary;
 class QueryPage;
 class QueryWorker;
+class ResidentThread;
 class SourceTextPanel;
 class SourceTextWorker;
 
@@ -67,6 +68,8 @@ public:
 
 private:
     void MarkStarted(int source);
+    // On the interface thread: the results held back, at the end of the list.
+    void ShowPendingResults();
 
     Dictionary& dictionary_;
     QObject& mainWindow_;
@@ -75,19 +78,21 @@ private:
     std::function<void(bool running)> showRunning_;
     // The source language of the running worker; the direction never changes under it.
     int source_ = 0;
-    // Results not yet shown, all taken by the one call queued at a time to show them: a fast
-    // search hands a batch over every few microseconds, the list takes them a frame at a time.
+    // Results not yet shown: the worker hands a batch over every few microseconds, the window
+    // takes them a frame at a time, in the call that also moves the progress bar, or with the
+    // Query's end.
     std::mutex pendingLock_;
     std::vector<int> pendingResults_;
-    bool resultsQueued_ = false;
-    // The Query's progress position, shown by the one progress call queued at a time.
+    // The Query's progress position, shown by the one frame call queued at a time.
     std::atomic<int> queryProgress_{0};
-    std::atomic<bool> queryProgressQueued_{false};
-    // When a progress call was last queued, on the steady clock; atomic, as a worker's last
-    // position can come after the next worker has been started.
-    std::atomic<std::chrono::steady_clock::rep> lastProgressCall_{0};
+    std::atomic<bool> frameQueued_{false};
+    // When a frame call was last queued (or the Query started), on the steady clock.
+    std::atomic<std::chrono::steady_clock::rep> lastFrameCall_{0};
     // Declared before the workers: they are ended before the gate goes.
     WindowCalls windowCalls_;
+    // The Query's thread, made at the first Query and kept: a search starts on a thread that
+    // waits for it, not on a new one. Declared before the worker, which is ended first.
+    std::unique_ptr<ResidentThread> queryThread_;
     std::unique_ptr<QueryWorker> queryWorker_;
     // The interface thread: from the Query's start until its end has reached the window. The
     // worker's thread may still be on its last steps then; it is joined later.

@@ -11,8 +11,20 @@ QueryWorker::QueryWorker(Dictionary& dictionary, WorkerHost& host, std::string q
                          std::string sourceTextAtStart, int source, int entryCount)
     : dictionary_(dictionary),
       host_(host),
-      thread_([this, query = std::move(query), atStart = std::move(sourceTextAtStart), source,
-               entryCount]() mutable { Run(std::move(query), atStart, source, entryCount); }) {}
+      thread_(Body(std::move(query), std::move(sourceTextAtStart), source, entryCount)) {}
+
+QueryWorker::QueryWorker(ResidentThread& thread, Dictionary& dictionary, WorkerHost& host,
+                         std::string query, std::string sourceTextAtStart, int source,
+                         int entryCount)
+    : dictionary_(dictionary),
+      host_(host),
+      thread_(thread, Body(std::move(query), std::move(sourceTextAtStart), source, entryCount)) {}
+
+std::function<void()> QueryWorker::Body(std::string query, std::string sourceTextAtStart,
+                                        int source, int entryCount) {
+    return [this, query = std::move(query), atStart = std::move(sourceTextAtStart), source,
+            entryCount]() mutable { Run(std::move(query), atStart, source, entryCount); };
+}
 
 void QueryWorker::Run(std::string query, const std::string& sourceTextAtStart, int source,
                       int entryCount) {

@@ -29,14 +29,15 @@ public:
     virtual void SetSourceResultText(const SourceTextOutput& output) = 0;
     // Matching headwords, as their numbers in the source language's list, added at the end of
     // the results in their order. An implementation may queue this and SetQueryProgress instead of
-    // waiting for the window, and a queued progress may show a later position in place of its own;
-    // the other calls still wait until everything queued before them has reached the windows.
+    // waiting for the window, hold results back until a later SetQueryProgress or the end, and
+    // let a queued progress show a later position in place of its own; the other calls still wait
+    // until everything queued or held before them has reached the windows.
     virtual void AddQueryResults(std::vector<int> numbers) = 0;
     virtual void SetQueryProgress(int position) = 0;
     // Enables the direction and search buttons and disables the Query page's stop button.
     virtual void RestoreIdleButtons() = 0;
-    // The Query worker's last call, which may be queued: once everything queued before it has
-    // reached the windows, the buttons as RestoreIdleButtons leaves them, the progress bar back
+    // The Query worker's last call, which may be queued: once everything queued or held before it
+    // has reached the windows, the buttons as RestoreIdleButtons leaves them, the progress bar back
     // at its start, the Source Text countdown restarted when that text is no longer
     // `sourceTextAtStart` (text typed during the search still gets translated), and idle set.
     // UM_WORKER_DONE (kQueryWorkerDone) is posted behind it, so that the window reads it with

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ResidentThread.h"
 #include "WorkerHost.h"
 
 namespace mondaro {
@@ -20,7 +21,16 @@ WorkerThread::WorkerThread(std::function<void()> body)
           finished_.store(true);
       }) {}
 
+WorkerThread::WorkerThread(ResidentThread& thread, std::function<void()> body)
+    : resident_(&thread) {
+    resident_->Run([this, body = std::move(body)] {
+        body();
+        finished_.store(true);
+    });
+}
+
 WorkerThread::~WorkerThread() {
+    if (resident_ != nullptr) resident_->Wait();
     if (thread_.joinable()) thread_.join();
 }
 

@@ -914,6 +914,33 @@ private slots:
         QCOMPARE(progress->value(), progress->minimum());
     }
 
+    // Results go over with the frame's progress call or with the end, never each batch on its
+    // own: a search that ends within a frame is listed in one insertion with its end.
+    void resultsWaitForTheFramesCallOrTheEnd() {
+        WorkerBridge& workers = dialog_->workers();
+        WordListBox* results = dialog_->queryPage()->resultList();
+        QProgressBar* progress = dialog_->queryPage()->progressBar();
+        dialog_->queryPage()->SetProgressRange(1, 500);
+        QSignalSpy insertions(results->model(), &QAbstractItemModel::rowsInserted);
+        workers.AddQueryResults({1, 2});
+        workers.AddQueryResults({3});
+        QCoreApplication::sendPostedEvents(&workers.windowCalls());
+        QCOMPARE(results->RowCount(), 0);
+        workers.SetQueryProgress(300);  // the first since the window was made: due at once
+        QCoreApplication::sendPostedEvents(&workers.windowCalls());
+        QCOMPARE(results->RowCount(), 3);
+        QCOMPARE(progress->value(), 300);
+        QCOMPARE(insertions.count(), 1);
+        workers.AddQueryResults({4, 5});
+        workers.EndQuery(std::string());
+        QCoreApplication::sendPostedEvents(&workers.windowCalls());
+        QCOMPARE(results->RowCount(), 5);
+        QCOMPARE(results->RowText(4), dictionary_.Word(5, mondaro::SourceLanguage));
+        QCOMPARE(insertions.count(), 2);
+        QCOMPARE(progress->value(), progress->minimum());
+        QCOMPARE(workers.idle.load(), 1);
+    }
+
     void aWorkerThatEndedIsJoinedWhenItsMessageArrivesDuringTheOther() {
         // The Query worker ends, and the Source Text worker starts before the window has read
         // the Query worker's UM_WORKER_DONE.

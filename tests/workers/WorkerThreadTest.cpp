@@ -1,12 +1,17 @@
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Dictionary.h"
 #include "Language.h"
 #include "QueryWorker.h"
 #include "RecordingHost.h"
+#include "ResidentThread.h"
 #include "SourceTextWorker.h"
 #include "WorkerDictionary.h"
 #include "WorkerTests.h"
@@ -48,12 +53,23 @@ private slots:
         QCOMPARE(host.Calls(), (Calls{"result:" + Words(16), "buttons:", "done:0 idle 1"}));
     }
 
+    void QueryWorkerListsMatchesThenRestoresTheWindow_data() {
+        QTest::addColumn<bool>("resident");
+        QTest::newRow("on a thread of its own") << false;
+        QTest::newRow("on a resident thread") << true;
+    }
     void QueryWorkerListsMatchesThenRestoresTheWindow() {
+        QFETCH(bool, resident);
         RecordingHost host;
         host.words = &dictionary_;
+        ResidentThread thread;
         {
-            QueryWorker worker(dictionary_, host, "house", "typed", kEnglish,
-                               fixture_.EnglishCount());
+            const int count = fixture_.EnglishCount();
+            std::unique_ptr<QueryWorker> worker =
+                resident ? std::make_unique<QueryWorker>(thread, dictionary_, host, "house",
+                                                         "typed", kEnglish, count)
+                         : std::make_unique<QueryWorker>(dictionary_, host, "house", "typed",
+                                                         kEnglish, count);
         }
         QCOMPARE(host.Calls(), (Calls{"match:GREENHOUSE", "match:HOUSE", "progress:10",
                                       "progress:20", "end:typed", "done:1 idle 1"}));
@@ -79,6 +95,33 @@ private slots:
         QCOMPARE(host.CallsNamed("progress"), Calls{});
         QCOMPARE(host.CallsNamed("end"), Calls{""});
         QCOMPARE(host.CallsNamed("done"), Calls{"1 idle 1"});
+    }
+
+    // One thread runs the bodies one after the other; each is waited for before the next
+    // starts, and the last still running when the thread goes is let finish.
+    void aResidentThreadRunsEachBodyInTurnOnItself() {
+        std::vector<std::thread::id> ran;
+        std::vector<int> order;
+        std::atomic<bool> lastFinished{false};
+        {
+            ResidentThread thread;
+            for (int body = 0; body < 3; ++body)
+                thread.Run([&, body] {
+                    QThread::msleep(5);
+                    ran.push_back(std::this_thread::get_id());
+                    order.push_back(body);
+                });
+            thread.Wait();
+            QCOMPARE(order, (std::vector<int>{0, 1, 2}));
+            thread.Run([&] {
+                QThread::msleep(20);
+                lastFinished = true;
+            });
+        }
+        QVERIFY(lastFinished);
+        QCOMPARE(ran.size(), size_t(3));
+        QVERIFY(ran[0] != std::this_thread::get_id());
+        QVERIFY(ran[1] == ran[0] && ran[2] == ran[0]);
     }
 
     // The worker's dictionary calls interleave with the interface thread's own lookups.
