@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "CachedProgressBar.h"
+#include "CachedScrollBar.h"
 #include "DialogTemplate.h"
 #include "Dictionary.h"
 #include "FilteredPage.h"
@@ -34,7 +35,9 @@ QueryPage::QueryPage(PageHost& host, Dictionary& dictionary, FilteredPage& filte
     progressBar_->setObjectName(QString::number(kProgressBarId));
     stopBar_->setObjectName(QString::number(kStopBarId));
 
-    // Unlike the Main page's list box, this one scrolls itself and has its own border.
+    // Unlike the Main page's list box, this one scrolls itself and has its own border. Its
+    // scroll bar is repainted with every new set of results.
+    resultList_->setVerticalScrollBar(new CachedScrollBar(Qt::Vertical));
     resultList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resultList_->setFrameShape(QFrame::StyledPanel);
     resultList_->setFrameShadow(QFrame::Sunken);

@@ -8,6 +8,7 @@
 
 // Each test class of the controls, run by name from main().
 int RunCachedProgressBarTest(int argc, char** argv);
+int RunCachedScrollBarTest(int argc, char** argv);
 int RunLayoutTest(int argc, char** argv);
 int RunFullRowListViewTest(int argc, char** argv);
 int RunEntryComboBoxTest(int argc, char** argv);

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     return RunTestClasses(argc, argv,
                           {
                               {"CachedProgressBarTest", RunCachedProgressBarTest},
+                              {"CachedScrollBarTest", RunCachedScrollBarTest},
                               {"LayoutTest", RunLayoutTest},
                               {"FullRowListViewTest", RunFullRowListViewTest},
                               {"EntryComboBoxTest", RunEntryComboBoxTest},
