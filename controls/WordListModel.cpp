@@ -15,6 +15,11 @@ void WordListModel::SetRowHeight(int height) {
     if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
 }
 
+QModelIndex WordListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column != 0 || parent.isValid() || row >= rowCount()) return {};
+    return createIndex(row, 0);
+}
+
 QVariant WordListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     switch (role) {

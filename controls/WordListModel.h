@@ -21,6 +21,10 @@ public:
 
     void SetRowHeight(int height);
 
+    // The list view asks for the index of every row each time it lays the rows out (31,000 for
+    // a Query of one letter): answered with one check of the row, not the base class's calls.
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 protected:
