@@ -11,20 +11,15 @@ CachedProgressBar::CachedProgressBar(QWidget* parent) : QProgressBar(parent) {}
 void CachedProgressBar::paintEvent(QPaintEvent*) {
     QStyleOptionProgressBar option;
     initStyleOption(&option);
-    const Key key{size(),
-                  devicePixelRatioF(),
+    const Key key{StyleLookOf(*this, option),
                   option.minimum,
                   option.maximum,
                   option.progress,
-                  int(option.state),
-                  option.palette.cacheKey(),
-                  style(),
-                  int(option.direction),
                   option.textVisible,
                   option.textVisible ? option.text : QString()};
     if (picture_.isNull() || !(key == key_)) {
-        picture_ = QPixmap(size() * key.pixelRatio);
-        picture_.setDevicePixelRatio(key.pixelRatio);
+        picture_ = QPixmap(size() * key.look.pixelRatio);
+        picture_.setDevicePixelRatio(key.look.pixelRatio);
         // Transparent where the style leaves the page showing (its rounded corners).
         picture_.fill(Qt::transparent);
         QStylePainter painter(&picture_, this);

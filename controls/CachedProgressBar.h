@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QProgressBar>
 
+#include "StyleLook.h"
+
 namespace mondaro {
 
 // A progress bar that keeps the picture it last drew: the style draws it again only when what it
@@ -23,13 +25,8 @@ protected:
 private:
     // What the picture shows; a bar whose key is the same looks the same.
     struct Key {
-        QSize size;
-        qreal pixelRatio = 0;
+        StyleLook look;
         int minimum = 0, maximum = 0, value = 0;
-        int state = 0;
-        qint64 palette = 0;
-        const QStyle* style = nullptr;
-        int direction = 0;
         bool textVisible = false;
         QString text;
         bool operator==(const Key&) const = default;

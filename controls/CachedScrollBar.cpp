@@ -20,19 +20,12 @@ CachedScrollBar::CachedScrollBar(Qt::Orientation orientation, QWidget* parent)
 void CachedScrollBar::paintEvent(QPaintEvent*) {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const Key key{size(),
-                  devicePixelRatioF(),
-                  int(option.orientation),
-                  int(option.state),
-                  int(option.activeSubControls),
-                  int(option.direction),
-                  option.palette.cacheKey(),
-                  style(),
-                  option.sliderValue == option.minimum,
+    const Key key{StyleLookOf(*this, option), int(option.orientation),
+                  int(option.activeSubControls), option.sliderValue == option.minimum,
                   option.sliderValue == option.maximum};
     if (groove_.isNull() || !(key == key_)) {
-        groove_ = Draw(option, kGroove, key.pixelRatio);
-        arrows_ = Draw(option, kArrows, key.pixelRatio);
+        groove_ = Draw(option, kGroove, key.look.pixelRatio);
+        arrows_ = Draw(option, kArrows, key.look.pixelRatio);
         key_ = key;
         ++grooveDrawings_;
     }

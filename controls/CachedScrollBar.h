@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "StyleLook.h"
+
 class QStyleOptionSlider;
 
 namespace mondaro {
@@ -27,14 +29,9 @@ protected:
 private:
     // What the groove and arrows show; the slider's position and size are not part of it.
     struct Key {
-        QSize size;
-        qreal pixelRatio = 0;
+        StyleLook look;
         int orientation = 0;
-        int state = 0;
         int activeSubControls = 0;
-        int direction = 0;
-        qint64 palette = 0;
-        const QStyle* style = nullptr;
         // A style may draw an arrow that can go no further as disabled.
         bool atMinimum = false, atMaximum = false;
         bool operator==(const Key&) const = default;
